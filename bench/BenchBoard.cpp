@@ -1,0 +1,88 @@
+#include "BenchBoard.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <cstdint>
+
+namespace bench {
+
+namespace {
+
+// Smooth gradients with a grain of noise, so that the JPEG is as hard to decode as a photo.
+QImage Detailed(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    std::uint32_t noise = 12345;
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            const int grain = static_cast<int>((noise >> 24) % 32) - 16;
+            const int r = (x * 255 / width + grain) & 0xFF;
+            const int g = (y * 255 / height + grain) & 0xFF;
+            const int b = ((x + y) * 255 / (width + height) - grain) & 0xFF;
+            line[x] = qRgb(r, g, b);
+        }
+    }
+    return image;
+}
+
+QString Write(const QString& name, const QImage& image, const char* format) {
+    const QString path = BenchDir().filePath(name);
+    QImageWriter writer(path, format);
+    writer.setQuality(90);
+    if (!writer.write(image)) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+    return path;
+}
+
+}  // namespace
+
+BenchBoard::BenchBoard() {
+    surfaces.board.create(PuzzlePic::kBoardWidth, PuzzlePic::kBoardHeight);
+    surfaces.tile.create(80, 80);
+    surfaces.preview.create(PuzzlePic::kPreviewWidth, PuzzlePic::kPreviewHeight);
+    surfaces.windowDC = true;
+    board.m_hintColor = platform::MakeColor(255, 255, 0);
+}
+
+void BenchBoard::Deal(const QString& path, int rows, int columns, bool solvableOnly) {
+    if (!board.LoadPicture(path)) {
+        qFatal("cannot load %s", qPrintable(path));
+    }
+    board.FreeGrid();
+    board.m_rows = rows;
+    board.m_columns = columns;
+    board.BuildBoard(solvableOnly);
+}
+
+const QTemporaryDir& BenchDir() {
+    static const QTemporaryDir dir;
+    return dir;
+}
+
+const QString& BoardSizePicture() {
+    static const QString path = Write(QStringLiteral("board.bmp"), Detailed(240, 320), "bmp");
+    return path;
+}
+
+const QString& PhotoPicture() {
+    static const QString path = Write(QStringLiteral("photo.jpg"), Detailed(6000, 4000), "jpeg");
+    return path;
+}
+
+long long ResidentBytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+        }
+    }
+    return 0;
+}
+
+}  // namespace bench

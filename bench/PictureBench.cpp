@@ -1,0 +1,60 @@
+// A 24-megapixel photo: loading and dealing it against a plain full-size decode, and the
+// memory that a loaded photo keeps compared with a board-size picture.
+#include <benchmark/benchmark.h>
+
+#include <QImageReader>
+
+#include "BenchBoard.h"
+
+namespace bench {
+namespace {
+
+void BM_PhotoLoadAndDeal(benchmark::State& state) {
+    const QString& photo = PhotoPicture();
+    BenchBoard b;
+    for (auto _ : state) {
+        b.Deal(photo, 4, 3);
+        benchmark::DoNotOptimize(b.board.FindBlank());
+    }
+}
+BENCHMARK(BM_PhotoLoadAndDeal)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PhotoFullDecode(benchmark::State& state) {
+    const QString& photo = PhotoPicture();
+    for (auto _ : state) {
+        QImageReader reader(photo);
+        QImage image = reader.read();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PhotoFullDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Memory held once a picture is loaded and dealt: the decoded picture's own bytes, and how
+// much the process grew. Arg: 1 for the photo, 0 for a 240 x 320 picture.
+void BM_MemoryAfterLoad(benchmark::State& state) {
+    const QString& path = state.range(0) ? PhotoPicture() : BoardSizePicture();
+    double pictureBytes = 0;
+    double residentGrowth = 0;
+    for (auto _ : state) {
+        const long long before = ResidentBytes();
+        BenchBoard b;
+        b.Deal(path, 4, 3);
+        residentGrowth = static_cast<double>(ResidentBytes() - before);
+        // The board's own copy is private; a second load shows what one picture keeps.
+        platform::Picture picture;
+        picture.load(path);
+        pictureBytes = static_cast<double>(picture.image().sizeInBytes());
+    }
+    constexpr double kMb = 1024.0 * 1024.0;
+    state.counters["picture_MB"] = pictureBytes / kMb;
+    state.counters["rss_growth_MB"] = residentGrowth / kMb;
+}
+BENCHMARK(BM_MemoryAfterLoad)
+    ->ArgName("photo")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bench

@@ -1,0 +1,370 @@
+#include "platform/DialogBase.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+#include <climits>
+
+#include "platform/Files.h"
+#include "platform/ModalHost.h"
+#include "platform/SpinControl.h"
+
+namespace platform {
+
+namespace {
+
+QRect PixelRect(const ControlTemplate& c) {
+    const int left = DluToPxX(c.x);
+    const int top = DluToPxY(c.y);
+    return QRect(QPoint(left, top), QPoint(DluToPxX(c.x + c.w) - 1, DluToPxY(c.y + c.h) - 1));
+}
+
+QLabel* MakeLabel(QWidget* parent, const ControlTemplate& c) {
+    auto* label = new QLabel(c.text, parent);
+    Qt::Alignment align = Qt::AlignLeft;
+    align |= (c.style & StCenterV) ? Qt::AlignVCenter : Qt::AlignTop;
+    label->setAlignment(align);
+    if (c.style & StSunken) {
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    } else if (c.style & StBorder) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    }
+    return label;
+}
+
+}  // namespace
+
+// ---- data exchange ---------------------------------------------------------------------
+
+bool ParseLeadingInt(const QString& text, int& value) {
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    if (i >= text.size() || !text[i].isDigit() || text[i].unicode() > u'9') return false;
+    long long number = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        number = number * 10 + (text[i].unicode() - u'0');
+        if (number > static_cast<long long>(INT_MAX) + 1)
+            number = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negative) number = -number;
+    value = static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX));
+    return true;
+}
+
+namespace {
+
+void FailExchange(DataExchange& dx, int id, const QString& text) {
+    dx.failed = true;
+    MessageBox(&dx.dialog, text, ExecutableBaseName(), MsgButtons::Ok, MsgIcon::Exclamation);
+    if (QLineEdit* e = dx.dialog.edit(id)) {
+        e->setFocus(Qt::OtherFocusReason);
+        e->selectAll();
+    }
+}
+
+}  // namespace
+
+void DDX_Text(DataExchange& dx, int id, int& value) {
+    if (dx.failed) return;
+    dx.lastControl = id;
+    if (!dx.saveAndValidate) {
+        dx.dialog.setControlText(id, QString::number(value));
+        return;
+    }
+    int parsed = 0;
+    if (!ParseLeadingInt(dx.dialog.controlText(id), parsed)) {
+        FailExchange(dx, id, QStringLiteral("Please enter an integer."));
+        return;
+    }
+    value = parsed;
+}
+
+void DDX_Text(DataExchange& dx, int id, QString& value) {
+    if (dx.failed) return;
+    dx.lastControl = id;
+    if (dx.saveAndValidate) {
+        value = dx.dialog.controlText(id);
+    } else {
+        dx.dialog.setControlText(id, value);
+    }
+}
+
+void DDV_MinMaxInt(DataExchange& dx, int value, int minValue, int maxValue) {
+    if (dx.failed || !dx.saveAndValidate) return;
+    if (value < minValue || value > maxValue) {
+        FailExchange(dx, dx.lastControl,
+                     QStringLiteral("Please enter an integer between %1 and %2.")
+                         .arg(minValue)
+                         .arg(maxValue));
+    }
+}
+
+// ---- client area -----------------------------------------------------------------------
+
+ClientArea::ClientArea(DialogBase& owner) : QWidget(&owner), m_owner(owner) {
+    setMouseTracking(true);
+}
+
+namespace {
+
+// The dialog's own drawing lies above its controls, as drawing on a window does above the
+// frames of its group boxes; it lets every mouse event through to the client area.
+class PaintOverlay : public QWidget {
+public:
+    PaintOverlay(DialogBase& owner, QWidget* parent) : QWidget(parent), m_owner(owner) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        m_owner.OnPaintClient(painter);
+    }
+
+private:
+    DialogBase& m_owner;
+};
+
+}  // namespace
+
+void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) m_owner.OnClientMouseUp(event->position().toPoint());
+    QWidget::mouseReleaseEvent(event);
+}
+
+void ClientArea::mouseMoveEvent(QMouseEvent* event) {
+    m_owner.OnClientMouseMove(event->position().toPoint());
+    QWidget::mouseMoveEvent(event);
+}
+
+// ---- dialog ------------------------------------------------------------------------------
+
+DialogBase::DialogBase(const DialogTemplate& tpl, QWidget* parent, QMenuBar* menuBar)
+    : QDialog(parent), m_menuBar(menuBar) {
+    setWindowTitle(tpl.caption);
+    QFont f = font();
+    f.setPointSize(tpl.fontPoints);
+    setFont(f);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (m_menuBar) {
+        m_menuBar->setParent(this);
+        layout->setMenuBar(m_menuBar);
+    }
+    m_client = new ClientArea(*this);
+    m_client->setFixedSize(DluToPxX(tpl.width), DluToPxY(tpl.height));
+    layout->addWidget(m_client);
+    buildControls(tpl);
+    m_overlay = new PaintOverlay(*this, m_client);
+    m_overlay->setGeometry(m_client->rect());
+    m_overlay->raise();
+}
+
+DialogBase::~DialogBase() = default;
+
+void DialogBase::buildControls(const DialogTemplate& tpl) {
+    std::vector<QWidget*> groups;
+    int autoId = -1000;
+    for (const ControlTemplate& c : tpl.controls) {
+        QWidget* w = nullptr;
+        switch (c.kind) {
+            case ControlKind::GroupBox: {
+                auto* g = new QGroupBox(c.text, m_client);
+                g->setAttribute(Qt::WA_TransparentForMouseEvents);
+                groups.push_back(g);
+                w = g;
+                break;
+            }
+            case ControlKind::Static:
+                w = MakeLabel(m_client, c);
+                break;
+            case ControlKind::Placeholder: {
+                auto* frame = new QLabel(m_client);
+                frame->setFrameStyle((c.style & StBorder) ? (QFrame::Box | QFrame::Plain)
+                                                          : QFrame::NoFrame);
+                if (c.style & StWhiteRect) {
+                    frame->setAutoFillBackground(true);
+                    QPalette p = frame->palette();
+                    p.setColor(QPalette::Window, Qt::white);
+                    frame->setPalette(p);
+                }
+                w = frame;
+                break;
+            }
+            case ControlKind::Icon: {
+                auto* icon = new QLabel(m_client);
+                icon->setPixmap(windowIcon().pixmap(32, 32));
+                icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                w = icon;
+                break;
+            }
+            case ControlKind::Edit: {
+                auto* e = new QLineEdit(c.text, m_client);
+                if (c.style & StDigits) {
+                    e->setValidator(new QRegularExpressionValidator(
+                        QRegularExpression(QStringLiteral("[0-9]*")), e));
+                }
+                const int id = c.id;
+                connect(e, &QLineEdit::textChanged, this, [this, id] { OnEditChanged(id); });
+                w = e;
+                break;
+            }
+            case ControlKind::PushButton:
+            case ControlKind::DefPushButton: {
+                auto* b = new QPushButton(c.text, m_client);
+                b->setAutoDefault(false);
+                b->setDefault(c.kind == ControlKind::DefPushButton);
+                const int id = c.id;
+                connect(b, &QPushButton::clicked, this, [this, id] { clickButton(id); });
+                w = b;
+                break;
+            }
+            case ControlKind::Spin:
+                w = new SpinControl(m_client, c.style & StWrap, c.style & StArrowKeys);
+                break;
+        }
+        w->setGeometry(PixelRect(c));
+        if (c.style & StTabStop) {
+            w->setFocusPolicy(Qt::StrongFocus);
+        } else if (c.kind != ControlKind::Edit) {
+            w->setFocusPolicy(Qt::NoFocus);
+        }
+        if (c.style & StHidden) w->hide();
+        m_controls[c.id == kNoId ? autoId-- : c.id] = w;
+    }
+    // Group boxes are frames only: keep them behind the controls they surround.
+    for (QWidget* g : groups) g->lower();
+}
+
+void DialogBase::initialize() {
+    if (m_initialized) return;
+    m_initialized = true;
+    OnInitDialog();
+}
+
+QWidget* DialogBase::control(int id) const {
+    auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+QLineEdit* DialogBase::edit(int id) const { return qobject_cast<QLineEdit*>(control(id)); }
+
+void DialogBase::setControlText(int id, const QString& text) {
+    QWidget* w = control(id);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(text);
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(text);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->setText(text);
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        g->setTitle(text);
+    }
+}
+
+QString DialogBase::controlText(int id) const {
+    QWidget* w = control(id);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+    return {};
+}
+
+void DialogBase::showControl(int id, bool visible) {
+    if (QWidget* w = control(id)) w->setVisible(visible);
+}
+
+void DialogBase::enableControl(int id, bool enabled) {
+    if (QWidget* w = control(id)) w->setEnabled(enabled);
+}
+
+QRect DialogBase::controlRect(int id) const {
+    QWidget* w = control(id);
+    return w ? w->geometry() : QRect();
+}
+
+void DialogBase::setControlTextColor(int id, ColorRef color) {
+    if (QWidget* w = control(id)) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::WindowText, ToQColor(color));
+        p.setColor(QPalette::Text, ToQColor(color));
+        w->setPalette(p);
+    }
+}
+
+void DialogBase::setButtonBitmap(int id, const QPixmap& bitmap) {
+    if (auto* b = qobject_cast<QPushButton*>(control(id))) {
+        b->setText(QString());
+        b->setIcon(QIcon(bitmap));
+        b->setIconSize(bitmap.size());
+    }
+}
+
+void DialogBase::setSpinBuddy(int spinId, int editId) {
+    if (auto* s = dynamic_cast<SpinControl*>(control(spinId))) s->setBuddy(edit(editId));
+}
+
+void DialogBase::setSpinRange(int spinId, int lower, int upper) {
+    if (auto* s = dynamic_cast<SpinControl*>(control(spinId))) s->setRange(lower, upper);
+}
+
+void DialogBase::setSpinPos(int spinId, int pos) {
+    if (auto* s = dynamic_cast<SpinControl*>(control(spinId))) s->setPos(pos);
+}
+
+int DialogBase::spinPos(int spinId) const {
+    auto* s = dynamic_cast<SpinControl*>(control(spinId));
+    return s ? s->pos() : 0;
+}
+
+void DialogBase::clickButton(int id) {
+    if (id == IdOk) {
+        OnOK();
+    } else if (id == IdCancel) {
+        OnCancel();
+    } else {
+        OnCommand(id);
+    }
+}
+
+bool DialogBase::UpdateData(bool saveAndValidate) {
+    DataExchange dx{*this, saveAndValidate};
+    DoDataExchange(dx);
+    return !dx.failed;
+}
+
+void DialogBase::EndDialog(int result) { done(result); }
+
+void DialogBase::done(int result) {
+    m_ended = true;
+    QDialog::done(result);
+}
+
+bool DialogBase::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void DialogBase::OnOK() {
+    if (UpdateData(true)) EndDialog(IdOk);
+}
+
+void DialogBase::OnCancel() { EndDialog(IdCancel); }
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+#pragma once
+// Base of every window and dialog of the program: built from a template, controls
+// addressed by number, data exchange with the standard warnings, OK/Cancel hooks.
+#include <QDialog>
+#include <QPixmap>
+#include <map>
+
+#include "platform/Color.h"
+#include "platform/DialogTemplate.h"
+
+class QMenuBar;
+class QLineEdit;
+
+namespace platform {
+
+class DialogBase;
+
+// Holds the direction and outcome of one data exchange.
+struct DataExchange {
+    DialogBase& dialog;
+    bool saveAndValidate;  // true: controls -> members, with validation
+    bool failed = false;
+    int lastControl = kNoId;  // the control the next range check refers to
+};
+
+// Integer and text exchange with an edit; range check of an integer that was just read.
+void DDX_Text(DataExchange& dx, int id, int& value);
+void DDX_Text(DataExchange& dx, int id, QString& value);
+void DDV_MinMaxInt(DataExchange& dx, int value, int minValue, int maxValue);
+// The number a text starts with after blanks, or nothing when it starts with no number.
+// Numbers beyond the int range saturate.
+bool ParseLeadingInt(const QString& text, int& value);
+
+// The client area: the part of the window below the menu bar. Painting and mouse input of
+// the client area go to the dialog's hooks, in client coordinates.
+class ClientArea : public QWidget {
+public:
+    explicit ClientArea(DialogBase& owner);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    DialogBase& m_owner;
+};
+
+class DialogBase : public QDialog {
+public:
+    explicit DialogBase(const DialogTemplate& tpl, QWidget* parent = nullptr,
+                        QMenuBar* menuBar = nullptr);
+    ~DialogBase() override;
+
+    // Runs OnInitDialog once, before the dialog is first shown.
+    void initialize();
+    bool initialized() const { return m_initialized; }
+
+    // Controls by number.
+    QWidget* control(int id) const;
+    QLineEdit* edit(int id) const;
+    void setControlText(int id, const QString& text);
+    QString controlText(int id) const;
+    void showControl(int id, bool visible);
+    void enableControl(int id, bool enabled);
+    // The control's rectangle in client coordinates.
+    QRect controlRect(int id) const;
+    void setControlTextColor(int id, ColorRef color);
+    void setButtonBitmap(int id, const QPixmap& bitmap);
+    // Spin (up-down) controls.
+    void setSpinBuddy(int spinId, int editId);
+    void setSpinRange(int spinId, int lower, int upper);
+    void setSpinPos(int spinId, int pos);
+    int spinPos(int spinId) const;
+    // Presses a push button as the player would (tests and keyboard use it alike).
+    void clickButton(int id);
+
+    ClientArea* clientArea() const { return m_client; }
+    QMenuBar* menuBar() const { return m_menuBar; }
+
+    // Reads (true) or writes (false) all members through DoDataExchange.
+    bool UpdateData(bool saveAndValidate = true);
+    void EndDialog(int result);
+    bool ended() const { return m_ended; }
+
+    // Overridable behaviour, as the program's dialogs need it.
+    virtual bool OnInitDialog();
+    virtual void DoDataExchange(DataExchange&) {}
+    virtual void OnOK();
+    virtual void OnCancel();
+    virtual void OnCommand(int /*id*/) {}      // push buttons other than OK and Cancel
+    virtual void OnEditChanged(int /*id*/) {}  // an edit's text changed
+    virtual void OnPaintClient(QPainter&) {}   // the dialog's own drawing, over its controls
+    virtual void OnClientMouseUp(QPoint) {}
+    virtual void OnClientMouseMove(QPoint) {}
+
+    void accept() override { OnOK(); }
+    void reject() override { OnCancel(); }
+    void done(int result) override;
+
+private:
+    void buildControls(const DialogTemplate& tpl);
+
+    ClientArea* m_client = nullptr;
+    QWidget* m_overlay = nullptr;  // the dialog's own drawing, above the controls
+    QMenuBar* m_menuBar = nullptr;
+    std::map<int, QWidget*> m_controls;
+    bool m_initialized = false;
+    bool m_ended = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,189 @@
+// Off-screen drawing on QImage through QPainter. Bitmaps are 32-bit RGB like the window's.
+#include "platform/Drawing.h"
+
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Picture.h"
+
+namespace platform {
+
+Bitmap CreateBitmap(int width, int height) {
+    Bitmap bitmap(width, height, QImage::Format_RGB32);
+    if (!bitmap.isNull()) {
+        bitmap.fill(Qt::black);
+    }
+    return bitmap;
+}
+
+void Surface::create(int width, int height) {
+    bitmap = Bitmap(width, height, QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    created = true;
+    halftone = false;
+}
+
+void Surface::release() {
+    bitmap = Bitmap();
+    created = false;
+    halftone = false;
+}
+
+Bitmap Surface::select(Bitmap other) {
+    Bitmap previous = std::move(bitmap);
+    bitmap = std::move(other);
+    return previous;
+}
+
+void BlockCopy(Bitmap& dst, int dx, int dy, const Bitmap& src, int sx, int sy, int w, int h) {
+    // Clip the block to both bitmaps, as a block copy does.
+    if (sx < 0) {
+        w += sx;
+        dx -= sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        h += sy;
+        dy -= sy;
+        sy = 0;
+    }
+    if (dx < 0) {
+        w += dx;
+        sx -= dx;
+        dx = 0;
+    }
+    if (dy < 0) {
+        h += dy;
+        sy -= dy;
+        dy = 0;
+    }
+    w = std::min({w, src.width() - sx, dst.width() - dx});
+    h = std::min({h, src.height() - sy, dst.height() - dy});
+    if (w <= 0 || h <= 0) {
+        return;
+    }
+    if (src.format() == dst.format() && src.depth() == 32) {
+        // Same layout: rows are copied as they are, without any blending.
+        for (int row = 0; row < h; ++row) {
+            const uchar* from = src.constScanLine(sy + row) + static_cast<qsizetype>(sx) * 4;
+            uchar* to = dst.scanLine(dy + row) + static_cast<qsizetype>(dx) * 4;
+            std::memcpy(to, from, static_cast<size_t>(w) * 4);
+        }
+        return;
+    }
+    QPainter painter(&dst);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(dx, dy, src, sx, sy, w, h);
+}
+
+void FrameRect(Bitmap& dst, int w, int h) {
+    if (w <= 0 || h <= 0) {
+        return;
+    }
+    QPainter painter(&dst);
+    painter.fillRect(QRect(0, 0, w, 1), Qt::black);
+    painter.fillRect(QRect(0, h - 1, w, 1), Qt::black);
+    painter.fillRect(QRect(0, 0, 1, h), Qt::black);
+    painter.fillRect(QRect(w - 1, 0, 1, h), Qt::black);
+}
+
+void FillWithPattern(Bitmap& dst, int left, int top, int right, int bottom, const Bitmap& pattern) {
+    SurfacePainter(dst).fillWithPattern(left, top, right, bottom, pattern);
+}
+
+void DrawTextAt(Bitmap& dst, int x, int y, const QString& text, ColorRef color) {
+    SurfacePainter(dst).drawTextAt(x, y, text, color);
+}
+
+SurfacePainter::SurfacePainter(Bitmap& dst) : m_painter(&dst) {}
+
+void SurfacePainter::fillWithPattern(int left, int top, int right, int bottom,
+                                     const Bitmap& pattern) {
+    const QRect rect(left, top, right - left, bottom - top);
+    if (rect.isEmpty() || pattern.isNull()) {
+        return;
+    }
+    const int pw = pattern.width();
+    const int ph = pattern.height();
+    if (left % pw == 0 && top % ph == 0 && rect.width() <= pw && rect.height() <= ph) {
+        // The pattern's origin is the bitmap's, so a rectangle that starts on a multiple of the
+        // pattern size and fits inside one repeat shows the pattern's top-left part unshifted.
+        m_painter.drawImage(rect.topLeft(), pattern, QRect(0, 0, rect.width(), rect.height()));
+        return;
+    }
+    m_painter.setBrushOrigin(0, 0);
+    m_painter.fillRect(rect, QBrush(pattern));
+}
+
+void SurfacePainter::prepareFont() {
+    // The default font, drawn without smoothing so that every text pixel has the colour.
+    QFont font = QGuiApplication::font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    m_painter.setFont(font);
+    m_ascent = QFontMetrics(font).ascent();
+    m_rawFont = QRawFont::fromFont(font);
+    m_digitGlyphs = m_rawFont.glyphIndexesForString(QStringLiteral("0123456789"));
+    m_digitAdvances = m_rawFont.advancesForGlyphIndexes(m_digitGlyphs);
+    const bool allDigits =
+        m_digitGlyphs.size() == 10 && m_digitAdvances.size() == 10 && !m_digitGlyphs.contains(0u);
+    if (!allDigits) {
+        m_digitGlyphs.clear();
+    }
+    m_fontReady = true;
+}
+
+void SurfacePainter::drawTextAt(int x, int y, const QString& text, ColorRef color) {
+    if (!m_fontReady) {
+        prepareFont();
+    }
+    m_painter.setBackgroundMode(Qt::TransparentMode);
+    m_painter.setPen(ToQColor(color));
+    const bool digitsOnly =
+        !m_digitGlyphs.isEmpty() && !text.isEmpty() &&
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!digitsOnly) {
+        m_painter.drawText(x, y + m_ascent, text);
+        return;
+    }
+    // Digits need no shaping: lay their glyphs side by side, as the text engine would.
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    QPointF pen;
+    for (QChar c : text) {
+        const auto digit = static_cast<qsizetype>(c.unicode() - u'0');
+        glyphs.append(m_digitGlyphs[digit]);
+        positions.append(pen);
+        pen += m_digitAdvances[digit];
+    }
+    QGlyphRun run;
+    run.setRawFont(m_rawFont);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    m_painter.drawGlyphRun(QPointF(x, y + m_ascent), run);
+}
+
+void DrawPicture(Surface& dst, const Picture& picture, int w, int h) {
+    const QImage& image = picture.image();
+    if (image.isNull() || w <= 0 || h <= 0 || dst.bitmap.isNull()) {
+        return;
+    }
+    QPainter painter(&dst.bitmap);
+    // A picture with alpha is blended over what the surface holds; others replace it.
+    painter.setCompositionMode(picture.hasAlpha() ? QPainter::CompositionMode_SourceOver
+                                                  : QPainter::CompositionMode_Source);
+    if (image.size() == QSize(w, h)) {
+        painter.drawImage(0, 0, image);
+    } else if (dst.halftone) {
+        // Area-averaged scaling, so that a shrunk picture keeps its fine detail as mixed colour.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(0, 0,
+                          image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    } else {
+        painter.drawImage(QRect(0, 0, w, h), image);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#pragma once
+// Off-screen drawing: bitmaps, memory surfaces and the few operations the board needs.
+#include <QImage>
+#include <QPainter>
+#include <QRawFont>
+#include <QString>
+
+#include "platform/Color.h"
+
+namespace platform {
+
+class Picture;
+
+// A bitmap is a 32-bit pixel buffer. Moving one hands over its pixels without copying.
+using Bitmap = QImage;
+
+// A new bitmap compatible with the window: 32-bit, every pixel black.
+Bitmap CreateBitmap(int width, int height);
+
+// A memory drawing surface and the bitmap selected into it. A surface keeps its
+// stretch mode (smoothing) between calls, as the board relies on.
+struct Surface {
+    Bitmap bitmap;
+    bool created = false;
+    bool halftone = false;
+
+    bool exists() const { return created; }
+    // Creates the surface with a white bitmap of the given size.
+    void create(int width, int height);
+    void release();
+    // Selects another bitmap and hands back the one selected before.
+    Bitmap select(Bitmap other);
+    // Turns on smoothing for scaled drawing (and sets the brush origin to 0,0).
+    void setHalftone() { halftone = true; }
+};
+
+// The process-wide drawing objects of the main window. The board draws through them.
+struct DrawingSurfaces {
+    Surface board;          // 240 x 320
+    Surface tile;           // one tile at a time
+    Surface preview;        // 144 x 192
+    bool windowDC = false;  // the client-area context that serves as model for new bitmaps
+
+    bool allExist() const {
+        return board.exists() && tile.exists() && preview.exists() && windowDC;
+    }
+};
+
+// Plain block copy of w x h pixels from (sx, sy) of src to (dx, dy) of dst.
+void BlockCopy(Bitmap& dst, int dx, int dy, const Bitmap& src, int sx, int sy, int w, int h);
+// One-pixel black outline on the outermost pixels of the rectangle (0, 0, w, h).
+void FrameRect(Bitmap& dst, int w, int h);
+// Fills the rectangle with a pattern brush made of `pattern`, origin at (0, 0) of dst.
+void FillWithPattern(Bitmap& dst, int left, int top, int right, int bottom, const Bitmap& pattern);
+// Draws text in the default font with a transparent background; (x, y) is its top-left corner.
+void DrawTextAt(Bitmap& dst, int x, int y, const QString& text, ColorRef color);
+// Several drawing operations on one bitmap through one painter, for a whole board render.
+// The free functions above do the same one call at a time.
+class SurfacePainter {
+public:
+    explicit SurfacePainter(Bitmap& dst);
+    SurfacePainter(const SurfacePainter&) = delete;
+    SurfacePainter& operator=(const SurfacePainter&) = delete;
+
+    void fillWithPattern(int left, int top, int right, int bottom, const Bitmap& pattern);
+    void drawTextAt(int x, int y, const QString& text, ColorRef color);
+
+private:
+    void prepareFont();
+
+    QPainter m_painter;
+    bool m_fontReady = false;
+    int m_ascent = 0;
+    // Numbers skip text shaping: the digits' glyphs and advances, looked up once per painter.
+    QRawFont m_rawFont;
+    QList<quint32> m_digitGlyphs;
+    QList<QPointF> m_digitAdvances;
+};
+
+// Draws the whole picture scaled into (0, 0, w, h) of the surface, under its stretch mode.
+// A picture with an alpha channel is blended over what the surface holds.
+void DrawPicture(Surface& dst, const Picture& picture, int w, int h);
+
+}  // namespace platform

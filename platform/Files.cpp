@@ -1,0 +1,100 @@
+// Files and the process on Qt.
+#include "platform/Files.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QUrl>
+#include <cstdlib>
+
+#include "platform/ProfileFile.h"
+
+namespace platform {
+namespace {
+
+QString& DirOverride() {
+    static QString dir;
+    return dir;
+}
+
+ProcessHooks*& InstalledHooks() {
+    static ProcessHooks* hooks = nullptr;
+    return hooks;
+}
+
+// Only * and ? are wildcards, as in a directory search; everything else is literal.
+QRegularExpression WildcardPattern(const QString& name) {
+    QString pattern;
+    for (QChar c : name) {
+        if (c == u'*') {
+            pattern += QStringLiteral(".*");
+        } else if (c == u'?') {
+            pattern += u'.';
+        } else {
+            pattern += QRegularExpression::escape(QString(c));
+        }
+    }
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+}
+
+}  // namespace
+
+bool FileExists(const QString& path) {
+    if (path.isEmpty() || path.size() >= kMaxPathChars) return false;
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (!name.contains(u'*') && !name.contains(u'?')) return info.exists();
+    const QRegularExpression pattern = WildcardPattern(name);
+    const QStringList entries =
+        info.dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (pattern.match(entry).hasMatch()) return true;
+    }
+    return false;
+}
+
+bool DeleteFileAt(const QString& path) { return !path.isEmpty() && QFile::remove(path); }
+
+QString ExecutablePath() { return QCoreApplication::applicationFilePath(); }
+
+QString ExecutableDir() {
+    QString dir = DirOverride().isEmpty() ? QCoreApplication::applicationDirPath() : DirOverride();
+    dir = QDir::toNativeSeparators(dir);
+    if (!dir.endsWith(QDir::separator())) dir += QDir::separator();
+    return dir;
+}
+
+QString ExecutableBaseName() { return QFileInfo(ExecutablePath()).completeBaseName(); }
+
+void SetExecutableDirOverride(const QString& dir) { DirOverride() = dir; }
+
+bool IsOpenableUrl(const QString& url) {
+    const QUrl parsed(url, QUrl::StrictMode);
+    if (!parsed.isValid()) return false;
+    const QString scheme = parsed.scheme().toLower();
+    if (scheme == u"mailto") return !parsed.path().isEmpty();
+    return (scheme == u"http" || scheme == u"https") && !parsed.host().isEmpty();
+}
+
+void ProcessHooks::openUrl(const QString& url) {
+    // The addresses are our own texts, but a bad text must never launch a local program.
+    if (!IsOpenableUrl(url)) return;
+    QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
+}
+
+void ProcessHooks::restartExecutable() { QProcess::startDetached(ExecutablePath(), {}); }
+
+void ProcessHooks::exitProcess(int code) { std::exit(code); }
+
+ProcessHooks& Process() {
+    static ProcessHooks real;
+    return InstalledHooks() ? *InstalledHooks() : real;
+}
+
+void SetProcessHooks(ProcessHooks* hooks) { InstalledHooks() = hooks; }
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// Templates and control numbers of the custom level dialog (140), the sound files
+// dialog (141) and the About box (100).
+#include "platform/DialogTemplate.h"
+#include "res/ResourceIds.h"
+
+namespace res {
+
+// Dialog 140: custom level.
+constexpr int IDC_ROWS_EDIT = 1010;
+constexpr int IDC_ROWS_SPIN = 1011;
+constexpr int IDC_COLUMNS_EDIT = 1012;
+constexpr int IDC_COLUMNS_SPIN = 1013;
+constexpr int IDC_ROW_HEIGHT = 1015;
+constexpr int IDC_COLUMN_WIDTH = 1016;
+constexpr int IDC_LEVEL_NAME = 1017;
+
+// Dialog 141: sound files.
+constexpr int IDC_RESTORE_SOUNDS = 1018;
+constexpr int IDC_MOVE_SOUND = 1019;
+constexpr int IDC_PLAY_MOVE = 1020;
+constexpr int IDC_CHANGE_MOVE = 1021;
+constexpr int IDC_CLICK_SOUND = 1022;
+constexpr int IDC_PLAY_CLICK = 1023;
+constexpr int IDC_CHANGE_CLICK = 1024;
+constexpr int IDC_FINISH_SOUND = 1025;
+constexpr int IDC_PLAY_FINISH = 1026;
+constexpr int IDC_CHANGE_FINISH = 1027;
+
+// Dialog 100: About box.
+constexpr int IDC_RUN_COUNT = 1009;
+// The icon has no number of its own in the box; this one lets the box reach its label.
+constexpr int IDC_ABOUT_ICON = 1001;
+
+const platform::DialogTemplate& CustomLevelTemplate();  // dialog 140
+const platform::DialogTemplate& SoundsTemplate();       // dialog 141
+const platform::DialogTemplate& AboutTemplate();        // dialog 100
+
+}  // namespace res

@@ -1,0 +1,303 @@
+// Profile files: reading, the shape of rewritten files, atomic replacement and hostile input.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <climits>
+
+#include "platform/ProfileFile.h"
+#include "tests/platform/TempFiles.h"
+
+using namespace platform;
+using platform_test::ReadBytes;
+using platform_test::WriteBytes;
+
+namespace {
+
+// As a std::string, so that a mismatch prints as text.
+std::string FileText(const QString& path) { return ReadBytes(path).toStdString(); }
+
+class ProfileFileTest : public platform_test::TempDirTest {
+protected:
+    QString ini() const { return path(QStringLiteral("Puzzle.ini")); }
+};
+
+TEST_F(ProfileFileTest, MissingFileSectionOrKeyGivesTheDefault) {
+    EXPECT_EQ(GetProfileInt(ini(), "Basic", "Level", 7), 7);
+    EXPECT_EQ(GetProfileString(ini(), "Basic", "PicPath", "none"), "none");
+    EXPECT_EQ(GetProfileString(ini(), "Basic", "PicPath"), QString());
+
+    WriteBytes(ini(), "[Basic]\nLevel=2\nEmpty=\n");
+    EXPECT_EQ(GetProfileInt(ini(), "Colors", "Level", 7), 7);
+    EXPECT_EQ(GetProfileInt(ini(), "Basic", "RunTimes", -3), -3);
+    EXPECT_EQ(GetProfileString(ini(), "Sounds", "Move", "d"), "d");
+    // A key that is there with an empty value is not missing.
+    EXPECT_EQ(GetProfileString(ini(), "Basic", "Empty", "d"), "");
+    EXPECT_EQ(GetProfileInt(ini(), "Basic", "Empty", 9), 0);
+}
+
+TEST_F(ProfileFileTest, IntegerValuesParseTheLeadingNumberAndSaturate) {
+    struct Case {
+        const char* value;
+        int expected;
+    };
+    const Case cases[] = {
+        {"42", 42},
+        {" \t-17 apples", -17},
+        {"+8", 8},
+        {"12 34", 12},
+        {"007", 7},
+        {"abc", 0},
+        {"-", 0},
+        {"- 5", 0},
+        {"0x10", 0},
+        {"\xEF\xBC\x93", 0},  // a full-width digit is not a number here
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"-2147483649", INT_MIN},
+        {"99999999999999999999999999999999", INT_MAX},
+        {"-99999999999999999999999999999999", INT_MIN},
+    };
+    QByteArray file = "[Basic]\n";
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        file += "K" + QByteArray::number(qulonglong(i)) + "=" + cases[i].value + "\n";
+    }
+    WriteBytes(ini(), file);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(GetProfileInt(ini(), "Basic", QStringLiteral("K%1").arg(i), 99),
+                  cases[i].expected)
+            << "value \"" << cases[i].value << '"';
+    }
+}
+
+TEST_F(ProfileFileTest, StringsAreCutTo259Characters) {
+    const QString exact(kMaxPathChars - 1, u'a');
+    const QString longer = exact + QStringLiteral("bcdef");
+    // An emoji is two UTF-16 units; the cut must not keep half of it.
+    const QString pairAtCut = QString(kMaxPathChars - 2, u'x') + QStringLiteral("\U0001F600");
+    ASSERT_TRUE(WriteProfileString(ini(), "S", "Exact", exact));
+    ASSERT_TRUE(WriteProfileString(ini(), "S", "Longer", longer));
+    ASSERT_TRUE(WriteProfileString(ini(), "S", "Pair", pairAtCut));
+
+    EXPECT_EQ(GetProfileString(ini(), "S", "Exact"), exact);
+    EXPECT_EQ(GetProfileString(ini(), "S", "Longer"), exact);
+    EXPECT_EQ(GetProfileString(ini(), "S", "Pair"), QString(kMaxPathChars - 2, u'x'));
+    // The file itself keeps the whole value.
+    EXPECT_TRUE(ReadBytes(ini()).contains("Longer=" + longer.toUtf8() + "\n"));
+}
+
+TEST_F(ProfileFileTest, NamesCompareWithoutCaseAndKeepTheirSpelling) {
+    WriteBytes(ini(), "[BaSiC]\nLeVeL=3\n");
+    EXPECT_EQ(GetProfileInt(ini(), "basic", "LEVEL", 0), 3);
+    EXPECT_EQ(GetProfileString(ini(), "BASIC", "level"), "3");
+
+    ASSERT_TRUE(WriteProfileString(ini(), "basic", "LEVEL", "4"));
+    EXPECT_EQ(FileText(ini()), "[BaSiC]\nLeVeL=4\n");
+}
+
+TEST_F(ProfileFileTest, NewFileTakesSectionsAndKeysInWriteOrder) {
+    ASSERT_TRUE(WriteProfileString(ini(), "Basic", "Level", "1"));
+    ASSERT_TRUE(WriteProfileString(ini(), "Basic", "RunTimes", "1"));
+    ASSERT_TRUE(WriteProfileString(ini(), "Sounds", "Move", "/a/MOVE.wav"));
+    ASSERT_TRUE(WriteProfileString(ini(), "Basic", "PicPath", ""));
+    ASSERT_TRUE(WriteProfileString(ini(), "Basic", "Level", "2"));
+    EXPECT_EQ(FileText(ini()),
+              "[Basic]\nLevel=2\nRunTimes=1\nPicPath=\n\n\n[Sounds]\nMove=/a/MOVE.wav\n");
+}
+
+TEST_F(ProfileFileTest, RewriteKeepsCommentsOtherSectionsAndKeyOrder) {
+    WriteBytes(ini(),
+               "; written by hand\n"
+               "\n"
+               "; about the basics\n"
+               "[Basic]\n"
+               "Level=1\n"
+               "# the picture\n"
+               "PicPath=/p/a.jpg\n"
+               "RunTimes=5\n"
+               "\n"
+               "[Colors]\n"
+               "CustomNumColor=255\n"
+               "; last words\n"
+               "# really last\n");
+    ASSERT_TRUE(WriteProfileString(ini(), "Basic", "PicPath", "/p/b.jpg"));
+    ASSERT_TRUE(WriteProfileString(ini(), "Basic", "ShowNum", "1"));
+    ASSERT_TRUE(WriteProfileString(ini(), "Colors", "Extra", "x"));
+    // Blank lines are laid out anew: two between sections, one before a commented key.
+    EXPECT_EQ(FileText(ini()),
+              "; written by hand\n"
+              "\n"
+              "\n"
+              "; about the basics\n"
+              "[Basic]\n"
+              "Level=1\n"
+              "\n"
+              "# the picture\n"
+              "PicPath=/p/b.jpg\n"
+              "RunTimes=5\n"
+              "ShowNum=1\n"
+              "\n"
+              "\n"
+              "[Colors]\n"
+              "CustomNumColor=255\n"
+              "Extra=x\n"
+              "\n"
+              "; last words\n"
+              "# really last\n");
+}
+
+TEST_F(ProfileFileTest, FileOfOnlyCommentsKeepsThemOnTop) {
+    WriteBytes(ini(), "; header one\n\n; header two\n");
+    ASSERT_TRUE(WriteProfileString(ini(), "Basic", "Level", "1"));
+    EXPECT_EQ(FileText(ini()), "; header one\n\n; header two\n\n[Basic]\nLevel=1\n");
+}
+
+TEST_F(ProfileFileTest, ChinesePathAndValuesSurvive) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("拼图 设置")));
+    const QString file = path(QStringLiteral("拼图 设置/谜题.ini"));
+    const QString value = QStringLiteral("/home/用户/图片/风景 一.jpg");
+    ASSERT_TRUE(
+        WriteProfileString(file, QStringLiteral("Basic"), QStringLiteral("PicPath"), value));
+    ASSERT_TRUE(WriteProfileString(file, QStringLiteral("声音"), QStringLiteral("移动"), "1"));
+    EXPECT_EQ(GetProfileString(file, "Basic", "PicPath"), value);
+    EXPECT_EQ(GetProfileInt(file, QStringLiteral("声音"), QStringLiteral("移动"), 0), 1);
+    // Stored as UTF-8, without a byte order mark.
+    const QByteArray bytes = ReadBytes(file);
+    EXPECT_TRUE(bytes.startsWith("[Basic]"));
+    EXPECT_TRUE(bytes.contains(value.toUtf8()));
+}
+
+TEST_F(ProfileFileTest, LineBreaksInAValueCannotAddEntries) {
+    ASSERT_TRUE(WriteProfileString(ini(), "Basic", "PicPath", "a\n[Evil]\r\nLevel=9"));
+    EXPECT_EQ(GetProfileString(ini(), "Basic", "PicPath"), "a [Evil]  Level=9");
+    EXPECT_EQ(GetProfileInt(ini(), "Evil", "Level", -1), -1);
+}
+
+TEST_F(ProfileFileTest, FailedWritesLeaveTheFileAsItWas) {
+    const QByteArray original = "[Basic]\r\nLevel=3\r\n; note\r\n";
+    WriteBytes(ini(), original);
+
+    // Names the format cannot hold are refused before anything is touched.
+    EXPECT_FALSE(WriteProfileString(ini(), "Basic", "", "1"));
+    EXPECT_FALSE(WriteProfileString(ini(), "", "Level", "1"));
+    EXPECT_FALSE(WriteProfileString(ini(), "Basic", "A=B", "1"));
+    EXPECT_FALSE(WriteProfileString(ini(), "Ba]sic", "Level", "1"));
+    EXPECT_FALSE(WriteProfileString(ini(), "Basic", "Le\nvel", "1"));
+    EXPECT_FALSE(WriteProfileString(ini(), "Basic", "; Level", "1"));
+    EXPECT_EQ(FileText(ini()), original.toStdString());
+
+    // No directory to write into.
+    EXPECT_FALSE(WriteProfileString(path("missing/Puzzle.ini"), "Basic", "Level", "1"));
+    EXPECT_FALSE(QFile::exists(path("missing")));
+
+    // A name long enough for the file but not for the temporary copy beside it.
+    const QString longName = path(QString(250, u'n'));
+    WriteBytes(longName, original);
+    EXPECT_FALSE(WriteProfileString(longName, "Basic", "Level", "4"));
+    EXPECT_EQ(FileText(longName), original.toStdString());
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(ProfileFileTest, ReadOnlyDirectoryFailsTheWrite) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+    const QByteArray original = "[Basic]\nLevel=3\n";
+    WriteBytes(ini(), original);
+    QFile dir(m_dir.path());
+    const auto permissions = dir.permissions();
+    ASSERT_TRUE(dir.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+    EXPECT_FALSE(WriteProfileString(ini(), "Basic", "Level", "4"));
+    dir.setPermissions(permissions);
+    EXPECT_EQ(FileText(ini()), original.toStdString());
+}
+
+TEST_F(ProfileFileTest, OversizedFileReadsAsEmptyAndIsNotOverwritten) {
+    QByteArray big = "[Basic]\nLevel=3\n";
+    big += QByteArray(5 * 1024 * 1024, 'z');
+    WriteBytes(ini(), big);
+    EXPECT_EQ(GetProfileInt(ini(), "Basic", "Level", 1), 1);
+    EXPECT_FALSE(WriteProfileString(ini(), "Basic", "Level", "4"));
+    EXPECT_TRUE(ReadBytes(ini()) == big);
+}
+
+TEST_F(ProfileFileTest, DirectoryInPlaceOfTheFileIsNeitherReadNorReplaced) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("Puzzle.ini"));
+    EXPECT_EQ(GetProfileInt(ini(), "Basic", "Level", 5), 5);
+    EXPECT_FALSE(WriteProfileString(ini(), "Basic", "Level", "4"));
+    EXPECT_TRUE(QFileInfo(ini()).isDir());
+}
+
+// Every hostile file holds Level=3 in [Basic] somewhere sensible; it must read, and survive a
+// write of another key, and the other sensible content must survive too.
+struct HostileCase {
+    const char* name;
+    QByteArray content;
+    QByteArray keptAfterWrite;  // a piece of the original that a rewrite must keep
+};
+
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
+
+class HostileFileTest : public platform_test::TempDirTest,
+                        public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(HostileFileTest, GoodKeysReadAndSurviveAWrite) {
+    const QString file = path("Puzzle.ini");
+    WriteBytes(file, GetParam().content);
+    EXPECT_EQ(GetProfileInt(file, "Basic", "Level", 1), 3);
+    EXPECT_TRUE(GetProfileString(file, "Other", "Name", "none").startsWith("Hello"));
+
+    ASSERT_TRUE(WriteProfileString(file, "Basic", "RunTimes", "8"));
+    EXPECT_EQ(GetProfileInt(file, "Basic", "Level", 1), 3);
+    EXPECT_EQ(GetProfileInt(file, "Basic", "RunTimes", 0), 8);
+    EXPECT_TRUE(ReadBytes(file).contains(GetParam().keptAfterWrite));
+}
+
+QByteArray Garbage(int size) {
+    QByteArray bytes(size, '\0');
+    quint32 state = 12345;
+    for (char& c : bytes) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+const HostileCase kHostileCases[] = {
+    {"InvalidUtf8", "[Other]\nName=Hello \xff\xfe\xc3(\n[Basic]\n\x80\x81=\xc0\nLevel=3\n",
+     "Name=Hello \xef\xbf\xbd"},
+    {"NulBytes", QByteArrayLiteral("[Other]\nName=Hello\n\0\0junk\n[Basic]\nLevel=3\n"),
+     "Name=Hello\n"},
+    {"OneMegabyteLine",
+     "[Other]\nName=Hello" + QByteArray(1024 * 1024, 'x') + "\n[Basic]\nLevel=3\n",
+     "Name=Hello" + QByteArray(1024 * 1024, 'x') + "\n"},
+    {"LinesWithoutEquals", "[Other]\nName=Hello\njust some words\n[Basic]\nLevel=3\n",
+     "just some words"},
+    {"DuplicateKeysFirstWins", "[Basic]\nLevel=3\nLevel=7\n[Other]\nName=Hello\n",
+     "Level=3\nLevel=7\n"},
+    {"DuplicateSectionsMerge", "[Basic]\nA=1\n[Other]\nName=Hello\n[basic]\nLevel=3\n", "Level=3"},
+    {"BinaryGarbageBeforeTheKeys",
+     Garbage(64 * 1024).replace('\n', ' ') + "\n[Basic]\nLevel=3\n[Other]\nName=Hello\n",
+     "Name=Hello\n"},
+    {"ByteOrderMarkAndCrLf", "\xef\xbb\xbf[Basic]\r\nLevel=3\r\n[Other]\r\nName=Hello\r\n",
+     "Name=Hello\n"},
+    {"SpacesAroundNames", "  [ Basic ]  \n  Level  =  3  \n[Other]\nName=Hello\n", "Name=Hello"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, ::testing::ValuesIn(kHostileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProfileFileTest, PureBinaryFileNeverCrashesAndTakesNewKeys) {
+    WriteBytes(ini(), Garbage(256 * 1024));
+    EXPECT_EQ(GetProfileInt(ini(), "Basic", "Level", 1), 1);
+    ASSERT_TRUE(WriteProfileString(ini(), "Basic", "Level", "2"));
+    EXPECT_EQ(GetProfileInt(ini(), "Basic", "Level", 1), 2);
+}
+
+TEST_F(ProfileFileTest, WritingADuplicatedKeyLeavesOneLineAtTheFirstPlace) {
+    WriteBytes(ini(), "[Basic]\nLevel=3\nA=1\nLevel=7\n");
+    ASSERT_TRUE(WriteProfileString(ini(), "Basic", "Level", "5"));
+    EXPECT_EQ(FileText(ini()), "[Basic]\nLevel=5\nA=1\n");
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#pragma once
+// Drives the real main window on the offscreen platform: its own executable directory,
+// every modal request answered by a script, sounds and process calls recorded.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/CTessarinDlg.h"
+#include "platform/Files.h"
+#include "platform/ModalHost.h"
+#include "platform/Sound.h"
+
+struct RecordingSound : platform::SoundPlayer {
+    std::vector<QString> played;
+    bool play(const QString& path) override {
+        played.push_back(path);
+        return true;
+    }
+};
+
+struct RecordingProcess : platform::ProcessHooks {
+    std::vector<QString> opened;
+    int restarts = 0;
+    std::vector<int> exits;
+    void openUrl(const QString& url) override { opened.push_back(url); }
+    void restartExecutable() override { ++restarts; }
+    void exitProcess(int code) override { exits.push_back(code); }
+};
+
+// Records every modal request; answers from a queue, or with a default.
+class ScriptedResponder {
+public:
+    using Handler = std::function<platform::ModalAnswer(const platform::ModalRequest&)>;
+
+    void install();
+    void uninstall();
+    // The next request is answered by this handler.
+    void push(Handler handler) { m_queue.push_back(std::move(handler)); }
+    void pushResult(int result);
+    void pushFile(const QString& path);
+    void pushColor(platform::ColorRef color);
+
+    std::vector<platform::ModalRequest> requests;
+    // Messages only, for short assertions.
+    std::vector<platform::MessageBoxSpec> messages() const;
+
+private:
+    std::deque<Handler> m_queue;
+};
+
+class AppFixture : public ::testing::Test {
+public:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes Puzzle.ini (raw text) before the window starts.
+    void WriteIni(const QByteArray& text);
+    QString IniPath() const { return m_dir.path() + QStringLiteral("/Puzzle.ini"); }
+    QString ExeDir() const { return m_dir.path() + QStringLiteral("/"); }
+    // A picture file of the given size, with a different colour in every region.
+    QString MakePicture(const QString& name, int width = 240, int height = 320);
+    // Creates the window, initialises it and runs its first paint.
+    void StartWindow();
+    void Paint();
+    // Chooses the picture through the open dialog (answers any size notice with OK).
+    void ChoosePicture(const QString& path);
+    // Sets the arrangement: tile numbers in row-major order, -1 for the blank.
+    void Arrange(const std::vector<int>& tiles);
+    // A release of the left button at a client point, and over the centre of a cell.
+    void ClickAt(QPoint point);
+    void ClickCell(int row, int column);
+    void PressKey(Qt::Key key);
+    void Command(int id);
+    QString Text(int id) const;
+    // The arrangement as tile numbers in row-major order.
+    std::vector<int> Tiles();
+
+    QTemporaryDir m_dir;
+    ScriptedResponder m_responder;
+    RecordingSound m_sound;
+    RecordingProcess m_process;
+    std::unique_ptr<CTessarinDlg> m_dlg;
+};
