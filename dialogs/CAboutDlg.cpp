@@ -3,7 +3,6 @@
 
 #include <QLabel>
 
-#include "dialogs/DialogFont.h"
 #include "res/DialogTemplates.h"
 #include "res/Resources.h"
 
@@ -16,7 +15,6 @@ constexpr int kIconPixels = 32;
 
 CAboutDlg::CAboutDlg(int runCount, QWidget* parent)
     : DialogBase(res::AboutTemplate(), parent), m_runCount(runCount) {
-    dialogs::UseChineseDialogFont(*this);
     const QIcon icon = res::AppIcon();
     setWindowIcon(icon);
     if (auto* label = qobject_cast<QLabel*>(control(res::IDC_ABOUT_ICON))) {

@@ -3,7 +3,6 @@
 
 #include <QScopedValueRollback>
 
-#include "dialogs/DialogFont.h"
 #include "platform/ModalHost.h"
 #include "res/DialogTemplates.h"
 
@@ -47,9 +46,7 @@ QString WidthText(const QString& format, int boardPixels, int count) {
 
 }  // namespace
 
-SetCustomLevel::SetCustomLevel(QWidget* parent) : DialogBase(res::CustomLevelTemplate(), parent) {
-    dialogs::UseChineseDialogFont(*this);
-}
+SetCustomLevel::SetCustomLevel(QWidget* parent) : DialogBase(res::CustomLevelTemplate(), parent) {}
 
 void SetCustomLevel::DoDataExchange(DataExchange& dx) {
     DDX_Text(dx, res::IDC_ROWS_EDIT, m_rows);

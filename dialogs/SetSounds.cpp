@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "dialogs/DialogFont.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
 #include "res/DialogTemplates.h"
@@ -20,11 +19,6 @@ const QString kPlayFailedCaption = QStringLiteral("错误");
 const QString kRestored = QStringLiteral("已恢复默认音效文件路径！");
 const QString kRestoredCaption = QStringLiteral("提示");
 
-// Default files beside the executable, in the order move, click, completion.
-QString DefaultSound(const QString& exeDir, const QString& name) {
-    return exeDir + QDir::toNativeSeparators(QStringLiteral("Sounds/") + name);
-}
-
 }  // namespace
 
 SetSounds::SetSounds(const QString& moveSound, const QString& clickSound,
@@ -33,7 +27,6 @@ SetSounds::SetSounds(const QString& moveSound, const QString& clickSound,
       m_moveSound(moveSound),
       m_clickSound(clickSound),
       m_finishSound(finishSound) {
-    dialogs::UseChineseDialogFont(*this);
     m_fileDialog.filter = kWavFilter;
 }
 
@@ -107,9 +100,9 @@ void SetSounds::OnChange(QString SetSounds::*sound) {
 }
 
 void SetSounds::OnRestoreDefaults() {
-    m_moveSound = DefaultSound(m_exeDir, QStringLiteral("MOVE.wav"));
-    m_clickSound = DefaultSound(m_exeDir, QStringLiteral("CLICK.wav"));
-    m_finishSound = DefaultSound(m_exeDir, QStringLiteral("FINISH.wav"));
+    m_moveSound = m_exeDir + res::kDefaultMoveSound;
+    m_clickSound = m_exeDir + res::kDefaultClickSound;
+    m_finishSound = m_exeDir + res::kDefaultFinishSound;
     UpdateData(false);
     MessageBox(this, kRestored, kRestoredCaption, MsgButtons::Ok, MsgIcon::None);
 }

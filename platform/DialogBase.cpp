@@ -154,7 +154,10 @@ void ClientArea::mouseMoveEvent(QMouseEvent* event) {
 DialogBase::DialogBase(const DialogTemplate& tpl, QWidget* parent, QMenuBar* menuBar)
     : QDialog(parent), m_menuBar(menuBar) {
     setWindowTitle(tpl.caption);
+    // The layouts were made for a compact Chinese dialog font; the CJK UI font is the closest
+    // match here, and the default font stays where it is missing.
     QFont f = font();
+    f.setFamilies({QStringLiteral("Noto Sans CJK SC"), f.family()});
     f.setPointSize(tpl.fontPoints);
     setFont(f);
 

@@ -32,9 +32,4 @@ inline constexpr StringKey kFinishSound{u"Sounds", u"Finish"};
 inline constexpr int kMinRows = 3, kMaxRows = 10;
 inline constexpr int kMinColumns = 3, kMaxColumns = 8;
 
-// Default sound files under the executable's directory.
-inline const QString kDefaultMoveSound = QStringLiteral("Sounds/MOVE.wav");
-inline const QString kDefaultClickSound = QStringLiteral("Sounds/CLICK.wav");
-inline const QString kDefaultFinishSound = QStringLiteral("Sounds/FINISH.wav");
-
 }  // namespace settings

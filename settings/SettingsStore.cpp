@@ -7,7 +7,7 @@
 #include "platform/Menu.h"
 #include "platform/ModalHost.h"
 #include "platform/ProfileFile.h"
-#include "res/ResourceIds.h"
+#include "res/Resources.h"
 #include "settings/Levels.h"
 #include "settings/Options.h"
 #include "settings/SettingsKeys.h"
@@ -86,9 +86,10 @@ void CTessarinDlg::LoadSettings() {
     m_checkAchievable = ReadInt(m_iniPath, kCheckAchievable) == 0;
     OnSolvableOnly();
 
-    m_moveSound = StoredSoundOrDefault(m_iniPath, kMoveSound, m_exeDir + kDefaultMoveSound);
-    m_clickSound = StoredSoundOrDefault(m_iniPath, kClickSound, m_exeDir + kDefaultClickSound);
-    m_finishSound = StoredSoundOrDefault(m_iniPath, kFinishSound, m_exeDir + kDefaultFinishSound);
+    m_moveSound = StoredSoundOrDefault(m_iniPath, kMoveSound, m_exeDir + res::kDefaultMoveSound);
+    m_clickSound = StoredSoundOrDefault(m_iniPath, kClickSound, m_exeDir + res::kDefaultClickSound);
+    m_finishSound =
+        StoredSoundOrDefault(m_iniPath, kFinishSound, m_exeDir + res::kDefaultFinishSound);
 
     const QString picture = ReadString(m_iniPath, kPicPath);
     if (!picture.isEmpty()) {
