@@ -11,13 +11,18 @@
 CTessarinApp::CTessarinApp(int& argc, char** argv) : m_app(argc, argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(res::AppIcon());
+    InstallToolkitTranslation(m_qtTranslator);
+}
+
+bool InstallToolkitTranslation(QTranslator& translator) {
     // Standard buttons and dialogs speak the program's language.
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-    if (m_qtTranslator.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                            QStringLiteral("_"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&m_qtTranslator);
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    QLocale::setDefault(chinese);
+    if (!translator.load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        return false;
     }
+    return QCoreApplication::installTranslator(&translator);
 }
 
 int CTessarinApp::InitInstance() {

@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QTranslator>
 
+// Loads the toolkit's own Simplified Chinese texts (standard buttons and dialogs) into
+// `translator` and installs it; false when the translation is not on this machine.
+bool InstallToolkitTranslation(QTranslator& translator);
+
 class CTessarinApp {
 public:
     CTessarinApp(int& argc, char** argv);

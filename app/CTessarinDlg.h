@@ -102,6 +102,8 @@ protected:
 private:
     // Clock timer: identifier 1, every second; starting it again restarts it.
     void StartClock();
+    // A new deal: steps and seconds back to zero, the clock (re)started and shown at once.
+    void RestartCounters();
     void StopClock();
     void CreateSurfaces();
     void ReleaseSurfaces();

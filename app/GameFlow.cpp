@@ -44,11 +44,7 @@ void CTessarinDlg::SelectPicture() {
             menu().setItemText(res::ID_RESHUFFLE, texts::kReshuffleItem);
         }
         menu().enableItem(res::ID_RESHUFFLE, true);
-        m_steps = 0;
-        UpdateStepsText();
-        m_seconds = 0;
-        StartClock();
-        ClockTick(0);
+        RestartCounters();
         SetStatus(texts::kStatusLoaded);
     }
     Invalidate();
@@ -68,11 +64,7 @@ void CTessarinDlg::Reshuffle() {
     m_flags.BoardReady = true;
     m_flags.GameRunning = false;
     m_flags.GameFinished = false;
-    m_steps = 0;
-    UpdateStepsText();
-    m_seconds = 0;
-    StartClock();
-    ClockTick(0);
+    RestartCounters();
     Invalidate();
     menu().setItemText(res::ID_RESHUFFLE, texts::kReshuffleItem);
     SetStatus(texts::kStatusReshuffled);

@@ -75,11 +75,7 @@ void CTessarinDlg::OnPaintClient(QPainter& painter) {
         m_flags.GameRunning = false;
         m_flags.GameFinished = false;
         m_menu->enableItem(res::ID_RESHUFFLE, true);
-        m_steps = 0;
-        UpdateStepsText();
-        m_seconds = 0;
-        StartClock();
-        ClockTick(0);
+        RestartCounters();
         SetStatus(texts::kStatusRestored);
     }
 
@@ -123,6 +119,14 @@ void CTessarinDlg::StartClock() {
 }
 
 void CTessarinDlg::StopClock() { m_clock.stop(); }
+
+void CTessarinDlg::RestartCounters() {
+    m_steps = 0;
+    UpdateStepsText();
+    m_seconds = 0;
+    StartClock();
+    ClockTick(0);
+}
 
 void CTessarinDlg::OnMenuCommand(int id) {
     switch (id) {

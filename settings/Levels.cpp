@@ -94,11 +94,7 @@ void CTessarinDlg::ApplyLevel(int level, int rows, int columns) {
     Invalidate();
     m_flags.GameRunning = false;
     m_flags.GameFinished = false;
-    m_seconds = 0;
-    StartClock();
-    ClockTick(0);
-    m_steps = 0;
-    UpdateStepsText();
+    RestartCounters();
     UpdateLevelDisplay(true);
 }
 

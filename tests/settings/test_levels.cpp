@@ -43,8 +43,7 @@ TEST_F(Levels, CustomChoiceOfAPresetSizeBecomesThatPreset) {
     AnswerCustomDialog(4, 3);
     Command(res::ID_LEVEL_CUSTOM);
     ASSERT_EQ(m_responder.requests.size(), 1u);
-    const auto* dlg = static_cast<SetCustomLevel*>(m_responder.requests[0].dialog);
-    (void)dlg;
+    EXPECT_EQ(m_responder.requests[0].kind, ModalRequest::Dialog);
     EXPECT_EQ(m_dlg->m_level, 1);
     EXPECT_EQ(Text(res::IDC_LEVEL), QStringLiteral("等级:初级"));
     EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:级别已更改为 初级"));
