@@ -14,9 +14,15 @@ namespace {
 constexpr double kNeededWidth = 480.0;
 constexpr double kNeededHeight = 640.0;
 
-bool ClaimTooLarge(const QSize& size) {
-    const qint64 bytes = static_cast<qint64>(size.width()) * size.height() * 4;
-    return bytes > static_cast<qint64>(Picture::kAllocationLimitMb) * 1024 * 1024;
+// A picture decoded whole must fit the allocation limit. One that the decoder can shrink
+// while decoding (JPEG) may be larger, up to what any real camera makes; beyond that the
+// header is damaged or hostile.
+constexpr qint64 kMaxScalablePixels = qint64(1) << 28;
+
+bool ClaimTooLarge(const QSize& size, bool scalable) {
+    const qint64 pixels = static_cast<qint64>(size.width()) * size.height();
+    if (scalable) return pixels > kMaxScalablePixels;
+    return pixels * 4 > static_cast<qint64>(Picture::kAllocationLimitMb) * 1024 * 1024;
 }
 
 }  // namespace
@@ -30,12 +36,12 @@ bool Picture::load(const QString& path) {
 
     QSize fileSize = reader.size();
     if (fileSize.isValid()) {
-        // A header that claims more than we would ever decode is refused before any decoding,
-        // even where a reduced decode would fit: such a file is damaged or hostile.
-        if (fileSize.isEmpty() || ClaimTooLarge(fileSize)) {
+        const bool scalable = reader.supportsOption(QImageIOHandler::ScaledSize);
+        // A header that claims more than we would ever decode is refused before any decoding.
+        if (fileSize.isEmpty() || ClaimTooLarge(fileSize, scalable)) {
             return false;
         }
-        if (reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        if (scalable) {
             const double factor =
                 std::max(kNeededWidth / fileSize.width(), kNeededHeight / fileSize.height());
             if (factor < 1.0) {

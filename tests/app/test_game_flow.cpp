@@ -219,3 +219,35 @@ TEST_F(GameFlow, SoundSwitchSilencesEverySound) {
     EXPECT_TRUE(m_dlg->m_flags.GameFinished);
     EXPECT_TRUE(m_sound.played.empty());
 }
+
+// Commands 1001 and 32775 ask first only while a game runs.
+TEST_F(GameFlow, CommandsAskOnlyWhileRunning) {
+    struct Case {
+        const char* state;
+        std::function<void(GameFlow&)> reach;
+    };
+    const Case cases[] = {
+        {"dealt", [](GameFlow&) {}},
+        {"finished",
+         [](GameFlow& t) {
+             t.Arrange({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1});
+             t.ClickCell(0, 0);
+             ASSERT_TRUE(t.m_dlg->m_flags.GameFinished);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        StartWithPicture();
+        c.reach(*this);
+        m_responder.requests.clear();
+        m_responder.pushResult(IdCancel);  // the file dialog
+        Command(res::ID_OPEN_PICTURE);
+        ASSERT_EQ(m_responder.requests.size(), 1u);
+        EXPECT_EQ(m_responder.requests[0].kind, ModalRequest::OpenFile);
+        m_responder.requests.clear();
+        Command(res::ID_RESHUFFLE);
+        EXPECT_TRUE(m_responder.requests.empty());
+        EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:拼图已重新排列"));
+        m_dlg.reset();
+    }
+}
