@@ -2,7 +2,8 @@
 # A player's journey with the real executable on a virtual display: the first start without
 # settings, the quit question refused, a picture chosen in the real file dialog, tiles slid
 # with the arrow keys and a click, quit confirmed; then a second start that deals the stored
-# picture at once, the dialogs opened, numbers switched on, and quit again.
+# picture at once, the dialogs opened, numbers switched on, and quit again; a third start
+# that resets all settings and comes back on the defaults.
 set -euo pipefail
 build="$1"
 out="$2"
@@ -181,4 +182,27 @@ answer_quit y
 wait_exit_zero
 [ "$(ini_value RunTimes)" = "2" ] || fail "RunTimes is '$(ini_value RunTimes)' after two runs"
 [ "$(ini_value ShowNum)" = "1" ] || fail "ShowNum was not stored"
+# ---- third run: reset all settings restarts the game on the defaults -----------------------
+start_app
+menu s Up Return
+warn=$(wait_window "警告" 10) || fail "reset question did not appear"
+xdotool windowactivate --sync "$warn" >/dev/null 2>&1 || true
+xdotool key y
+done_box=$(wait_window "已重置所有设置" 10) || fail "reset notice did not appear"
+xdotool windowactivate --sync "$done_box" >/dev/null 2>&1 || true
+xdotool key Return
+wait_exit_zero
+[ -f "$work/Puzzle.ini" ] && fail "Puzzle.ini survived the reset"
+# The game started itself again, detached from us.
+win=$(wait_window "Tessarin V1.2.6" 20) || fail "the game did not start again after the reset"
+app_pid=$(xdotool getwindowpid "$win")
+sleep 0.5
+shot e2e_after_reset
+close_request
+answer_quit y
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "the restarted game did not end after Yes"
+app_pid=""
+[ "$(ini_value RunTimes)" = "1" ] || fail "RunTimes is '$(ini_value RunTimes)' after the reset run"
+[ "$(ini_value PicPath)" = "" ] || fail "the reset run kept the picture '$(ini_value PicPath)'"
 echo "e2e journey passed"
