@@ -3,6 +3,7 @@
 
 #include <QScopedValueRollback>
 
+#include "board/GridSizes.h"
 #include "platform/ModalHost.h"
 #include "res/DialogTemplates.h"
 
@@ -10,32 +11,11 @@ using namespace platform;
 
 namespace {
 
-constexpr int kMinRows = 3, kMaxRows = 10;
-constexpr int kMinColumns = 3, kMaxColumns = 8;
 constexpr int kBoardWidth = 240, kBoardHeight = 320;
-constexpr int kCustomLevel = 4;
 constexpr ColorRef kPureRed = MakeColor(255, 0, 0);
 
-struct PresetName {
-    int rows;
-    int columns;
-    const char16_t* name;  // the leading spaces centre the name in its label
-};
-
-// Indexed by level.
-constexpr PresetName kPresets[] = {
-    {3, 3, u"  入门级"},
-    {4, 3, u"   初级"},
-    {6, 4, u"   中级"},
-    {8, 6, u"   高级"},
-};
-
-int PresetIndex(int rows, int columns) {
-    for (int i = 0; i < 4; ++i) {
-        if (kPresets[i].rows == rows && kPresets[i].columns == columns) return i;
-    }
-    return -1;
-}
+// Names of the preset sizes, indexed by level; the leading spaces centre them in the label.
+constexpr const char16_t* kPresetNames[] = {u"  入门级", u"   初级", u"   中级", u"   高级"};
 
 // A count of 0 or less (the player may type 0) gives no size at all: the label shows "--"
 // in place of the number rather than dividing by it.
@@ -102,15 +82,13 @@ void SetCustomLevel::UpdateWidthLabels() {
 
 void SetCustomLevel::UpdateLevelName() {
     setControlText(res::IDC_LEVEL_NAME, QString());
-    const int preset = PresetIndex(m_rows, m_columns);
-    if (preset >= 0) {
-        setControlText(res::IDC_LEVEL_NAME, QString::fromUtf16(kPresets[preset].name));
-    }
+    const int level = ClassifyLevel(m_rows, m_columns);
+    if (level != kCustomLevel)
+        setControlText(res::IDC_LEVEL_NAME, QString::fromUtf16(kPresetNames[level]));
 }
 
 void SetCustomLevel::OnOK() {
     if (!UpdateData(true)) return;
-    const int preset = PresetIndex(m_rows, m_columns);
-    m_level = preset >= 0 ? preset : kCustomLevel;
+    m_level = ClassifyLevel(m_rows, m_columns);
     EndDialog(IdOk);
 }

@@ -15,23 +15,16 @@ namespace settings {
 namespace {
 
 constexpr LevelPreset kPresets[] = {
-    {3, 3, res::ID_LEVEL_0, u"等级:入门级", u"状态:级别已更改为 入门"},
-    {4, 3, res::ID_LEVEL_1, u"等级:初级", u"状态:级别已更改为 初级"},
-    {6, 4, res::ID_LEVEL_2, u"等级:中级", u"状态:级别已更改为 中级"},
-    {8, 6, res::ID_LEVEL_3, u"等级:高级", u"状态:级别已更改为 高级"},
+    {res::ID_LEVEL_0, u"等级:入门级", u"状态:级别已更改为 入门"},
+    {res::ID_LEVEL_1, u"等级:初级", u"状态:级别已更改为 初级"},
+    {res::ID_LEVEL_2, u"等级:中级", u"状态:级别已更改为 中级"},
+    {res::ID_LEVEL_3, u"等级:高级", u"状态:级别已更改为 高级"},
 };
 
 }  // namespace
 
 const LevelPreset* PresetForLevel(int level) {
     return level >= 0 && level < 4 ? &kPresets[level] : nullptr;
-}
-
-int ClassifyLevel(int rows, int columns) {
-    for (int i = 0; i < 4; ++i) {
-        if (kPresets[i].rows == rows && kPresets[i].columns == columns) return i;
-    }
-    return kCustomLevel;
 }
 
 QString LevelLabel(int level) {
@@ -55,22 +48,22 @@ namespace {
 const QString kLevelQuestion =
     QStringLiteral("游戏正在进行中，更换级别将导致游戏重新开始！\n\t您确定要更换级别吗？");
 
+// A level change ends a running game: the player is asked first.
+bool ConfirmLevelChange(CTessarinDlg& dlg) {
+    return !dlg.m_flags.GameRunning ||
+           MessageBox(&dlg, kLevelQuestion, texts::kRunningCaption, MsgButtons::YesNo,
+                      MsgIcon::Exclamation, IdNo) == IdYes;
+}
+
 }  // namespace
 
 void CTessarinDlg::OnPresetLevel(int level) {
-    if (m_level == level) return;
-    if (m_flags.GameRunning && MessageBox(this, kLevelQuestion, texts::kRunningCaption,
-                                          MsgButtons::YesNo, MsgIcon::Exclamation, IdNo) != IdYes) {
-        return;
-    }
+    if (m_level == level || !ConfirmLevelChange(*this)) return;
     ApplyLevel(level, 0, 0);
 }
 
 void CTessarinDlg::OnCustomLevel() {
-    if (m_flags.GameRunning && MessageBox(this, kLevelQuestion, texts::kRunningCaption,
-                                          MsgButtons::YesNo, MsgIcon::Exclamation, IdNo) != IdYes) {
-        return;
-    }
+    if (!ConfirmLevelChange(*this)) return;
     SetCustomLevel dialog(this);
     dialog.m_rows = m_pic.m_rows;
     dialog.m_columns = m_pic.m_columns;
@@ -83,9 +76,9 @@ void CTessarinDlg::ApplyLevel(int level, int rows, int columns) {
     if (m_flags.GameFinished) menu().setItemText(res::ID_RESHUFFLE, texts::kReshuffleItem);
     if (m_flags.BoardReady) m_pic.FreeGrid();
     if (m_flags.GameRunning) StopClock();
-    if (const LevelPreset* preset = PresetForLevel(level)) {
-        m_pic.m_rows = preset->rows;
-        m_pic.m_columns = preset->columns;
+    if (PresetForLevel(level)) {
+        m_pic.m_rows = kPresetSizes[level].rows;
+        m_pic.m_columns = kPresetSizes[level].columns;
     } else {
         m_pic.m_rows = rows;
         m_pic.m_columns = columns;

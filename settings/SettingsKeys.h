@@ -28,8 +28,4 @@ inline constexpr StringKey kMoveSound{u"Sounds", u"Move"};
 inline constexpr StringKey kClickSound{u"Sounds", u"Click"};
 inline constexpr StringKey kFinishSound{u"Sounds", u"Finish"};
 
-// Sizes a board can be dealt at.
-inline constexpr int kMinRows = 3, kMaxRows = 10;
-inline constexpr int kMinColumns = 3, kMaxColumns = 8;
-
 }  // namespace settings

@@ -47,9 +47,9 @@ void CTessarinDlg::LoadSettings() {
     m_restorePicture = false;
 
     m_level = ReadInt(m_iniPath, kLevel);
-    if (const LevelPreset* preset = PresetForLevel(m_level)) {
-        m_pic.m_rows = preset->rows;
-        m_pic.m_columns = preset->columns;
+    if (PresetForLevel(m_level)) {
+        m_pic.m_rows = kPresetSizes[m_level].rows;
+        m_pic.m_columns = kPresetSizes[m_level].columns;
     } else if (m_level == kCustomLevel) {
         // A stored size the board cannot deal is brought to the nearest size it can.
         m_pic.m_rows = std::clamp(ReadInt(m_iniPath, kCustomRows), kMinRows, kMaxRows);
