@@ -39,22 +39,17 @@ QString Write(const QString& name, const QImage& image, const char* format) {
 
 }  // namespace
 
-BenchBoard::BenchBoard() {
-    surfaces.board.create(PuzzlePic::kBoardWidth, PuzzlePic::kBoardHeight);
-    surfaces.tile.create(80, 80);
-    surfaces.preview.create(PuzzlePic::kPreviewWidth, PuzzlePic::kPreviewHeight);
-    surfaces.windowDC = true;
-    board.m_hintColor = platform::MakeColor(255, 255, 0);
-}
+BenchBoard::BenchBoard() { renderer.setHintColor(platform::MakeColor(255, 255, 0)); }
 
 void BenchBoard::Deal(const QString& path, int rows, int columns, bool solvableOnly) {
-    if (!board.LoadPicture(path)) {
+    platform::Picture picture;
+    if (!picture.load(path)) {
         qFatal("cannot load %s", qPrintable(path));
     }
-    board.FreeGrid();
-    board.m_rows = rows;
-    board.m_columns = columns;
-    board.BuildBoard(solvableOnly);
+    renderer.setPicture(std::move(picture));
+    renderer.cutTiles(rows, columns);
+    arrangement = game::Deal(rows, columns, solvableOnly, random);
+    renderer.drawArrangement(arrangement);
 }
 
 const QTemporaryDir& BenchDir() {

@@ -1,20 +1,21 @@
 #pragma once
-// A board with the surfaces the main window would give it, and pictures written on demand.
+// A renderer with a dealt board, as the main window keeps them, and pictures written on demand.
 #include <QString>
 #include <QTemporaryDir>
 
-#include "board/PuzzlePic.h"
+#include "board/BoardRenderer.h"
+#include "game/Deal.h"
 
 namespace bench {
 
 struct BenchBoard {
     BenchBoard();
-    // Loads the picture and deals a board of the given size.
+    // Loads the picture, cuts it and deals and draws a board of the given size.
     void Deal(const QString& path, int rows, int columns, bool solvableOnly = false);
 
-    GameFlags flags;
-    platform::DrawingSurfaces surfaces;
-    PuzzlePic board{flags, surfaces};
+    BoardRenderer renderer;
+    game::Arrangement arrangement;
+    game::DealRandom random{1};
 };
 
 // Folder for the pictures of this run; removed at exit.

@@ -1,8 +1,7 @@
-// The board's own work: dealing, rendering, moving, and the parity test.
+// The board's own work: cutting and dealing, drawing, moving, and the parity test.
 #include <benchmark/benchmark.h>
 
 #include "BenchBoard.h"
-#include "platform/Random.h"
 
 namespace bench {
 namespace {
@@ -11,12 +10,16 @@ namespace {
 void BM_BuildBoard(benchmark::State& state) {
     BenchBoard b;
     b.Deal(BoardSizePicture(), static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    platform::SeedRandom(1);
+    b.random.seed(1);
+    const int rows = static_cast<int>(state.range(0));
+    const int columns = static_cast<int>(state.range(1));
     const bool solvableOnly = state.range(2) != 0;
+    // What a new deal costs the window: the tiles cut again, the deal, the board drawn.
     for (auto _ : state) {
-        b.board.FreeGrid();
-        b.board.BuildBoard(solvableOnly);
-        benchmark::DoNotOptimize(b.board.FindBlank());
+        b.renderer.cutTiles(rows, columns);
+        b.arrangement = game::Deal(rows, columns, solvableOnly, b.random);
+        b.renderer.drawArrangement(b.arrangement);
+        benchmark::DoNotOptimize(b.renderer.board().constBits());
     }
 }
 BENCHMARK(BM_BuildBoard)
@@ -31,10 +34,10 @@ BENCHMARK(BM_BuildBoard)
 void BM_RenderBoard(benchmark::State& state) {
     BenchBoard b;
     b.Deal(BoardSizePicture(), 10, 8);
-    b.board.m_showNumbers = state.range(0) != 0;
+    b.renderer.setShowNumbers(state.range(0) != 0);
     for (auto _ : state) {
-        b.board.RenderBoard();
-        benchmark::DoNotOptimize(b.surfaces.board.bitmap.constBits());
+        b.renderer.drawArrangement(b.arrangement);
+        benchmark::DoNotOptimize(b.renderer.board().constBits());
     }
 }
 BENCHMARK(BM_RenderBoard)->ArgName("numbers")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -43,11 +46,12 @@ BENCHMARK(BM_RenderBoard)->ArgName("numbers")->Arg(0)->Arg(1)->Unit(benchmark::k
 void BM_MoveTile(benchmark::State& state) {
     BenchBoard b;
     b.Deal(BoardSizePicture(), 10, 8);
-    b.board.m_showNumbers = true;
+    b.renderer.setShowNumbers(true);
     for (auto _ : state) {
-        const int blank = b.board.FindBlank()->position;
+        const int blank = *b.arrangement.blankIndex();
         const int column = blank % 8;
-        const bool moved = b.board.MoveTile(blank / 8, column == 0 ? 1 : column - 1);
+        const bool moved = b.arrangement.slide(blank / 8, column == 0 ? 1 : column - 1);
+        b.renderer.drawArrangement(b.arrangement);
         benchmark::DoNotOptimize(moved);
     }
 }
@@ -56,9 +60,8 @@ BENCHMARK(BM_MoveTile)->Unit(benchmark::kMicrosecond);
 void BM_CheckSolvable(benchmark::State& state) {
     BenchBoard b;
     b.Deal(BoardSizePicture(), 10, 8);
-    ParityInfo info;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(b.board.CheckSolvable(&info));
+        benchmark::DoNotOptimize(b.arrangement.parity());
     }
 }
 BENCHMARK(BM_CheckSolvable)->Unit(benchmark::kMicrosecond);

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/CTessarinDlg.h"
+#include "app/MainWindow.h"
 #include "platform/Files.h"
 #include "platform/Menu.h"
 #include "platform/ModalHost.h"
@@ -20,10 +20,10 @@ struct SilentSound : platform::SoundPlayer {
     bool play(const QString&) override { return true; }
 };
 
-QPoint CellCentre(const CTessarinDlg& dlg, int row, int column) {
-    const PuzzlePic& pic = dlg.m_pic;
-    return dlg.m_boardRect.topLeft() + QPoint(column * pic.m_tileWidth + pic.m_tileWidth / 2,
-                                              row * pic.m_tileHeight + pic.m_tileHeight / 2);
+QPoint CellCentre(const MainWindow& dlg, int row, int column) {
+    const BoardRenderer& r = dlg.renderer();
+    return dlg.boardRect().topLeft() + QPoint(column * r.tileWidth() + r.tileWidth() / 2,
+                                              row * r.tileHeight() + r.tileHeight() / 2);
 }
 
 void BM_ClickMoveToRepaint(benchmark::State& state) {
@@ -42,19 +42,19 @@ void BM_ClickMoveToRepaint(benchmark::State& state) {
         return a;
     });
 
-    CTessarinDlg dlg;
+    MainWindow dlg;
     dlg.initialize();
     dlg.show();
     if (!QTest::qWaitForWindowExposed(&dlg)) state.SkipWithError("the window never showed");
     dlg.clientArea()->repaint();
     dlg.menu().trigger(res::ID_OPEN_PICTURE);
-    dlg.ApplyLevel(4, 10, 8);
+    dlg.applyLevel(4, 10, 8);
     dlg.menu().trigger(res::ID_SHOW_NUMBERS);
 
     // Slide the tile beside the gap back and forth.
-    const PicCell* gap = dlg.m_pic.FindBlank();
-    const int r = gap->position / 8;
-    const int c = gap->position % 8;
+    const int gap = *dlg.session().arrangement().blankIndex();
+    const int r = gap / 8;
+    const int c = gap % 8;
     const QPoint there = CellCentre(dlg, r, c);
     const QPoint beside = CellCentre(dlg, r, c == 0 ? 1 : c - 1);
     bool forth = true;
@@ -63,7 +63,7 @@ void BM_ClickMoveToRepaint(benchmark::State& state) {
         dlg.clientArea()->repaint();
         forth = !forth;
     }
-    state.counters["steps"] = dlg.m_steps;
+    state.counters["steps"] = dlg.session().steps();
     platform::ModalHost::instance().setResponder({});
     platform::SetSoundPlayer(nullptr);
     platform::SetExecutableDirOverride(QString());

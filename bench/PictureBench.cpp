@@ -14,7 +14,7 @@ void BM_PhotoLoadAndDeal(benchmark::State& state) {
     BenchBoard b;
     for (auto _ : state) {
         b.Deal(photo, 4, 3);
-        benchmark::DoNotOptimize(b.board.FindBlank());
+        benchmark::DoNotOptimize(b.renderer.board().constBits());
     }
 }
 BENCHMARK(BM_PhotoLoadAndDeal)->Unit(benchmark::kMillisecond)->UseRealTime();

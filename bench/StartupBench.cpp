@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/CTessarinApp.h"
-#include "app/CTessarinDlg.h"
+#include "app/Application.h"
+#include "app/MainWindow.h"
 #include "platform/Files.h"
 #include "platform/ModalHost.h"
 
@@ -47,8 +47,8 @@ private:
 
 int RunChild(int argc, char** argv) {
     platform::SetExecutableDirOverride(qEnvironmentVariable("TESSARIN_BENCH_DIR"));
-    CTessarinApp app(argc, argv);
-    CTessarinDlg dialog;
+    Application app(argc, argv);
+    MainWindow dialog;
     FirstPaintWatch watch(dialog.clientArea());
     dialog.clientArea()->installEventFilter(&watch);
     platform::ModalHost::instance().runDialog(dialog);

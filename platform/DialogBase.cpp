@@ -42,26 +42,6 @@ QLabel* MakeLabel(QWidget* parent, const ControlTemplate& c) {
 
 // ---- data exchange ---------------------------------------------------------------------
 
-bool ParseLeadingInt(const QString& text, int& value) {
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    if (i >= text.size() || !text[i].isDigit() || text[i].unicode() > u'9') return false;
-    long long number = 0;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        number = number * 10 + (text[i].unicode() - u'0');
-        if (number > static_cast<long long>(INT_MAX) + 1)
-            number = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative) number = -number;
-    value = static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX));
-    return true;
-}
-
 namespace {
 
 void FailExchange(DataExchange& dx, int id, const QString& text) {
@@ -75,7 +55,7 @@ void FailExchange(DataExchange& dx, int id, const QString& text) {
 
 }  // namespace
 
-void DDX_Text(DataExchange& dx, int id, int& value) {
+void exchangeText(DataExchange& dx, int id, int& value) {
     if (dx.failed) return;
     dx.lastControl = id;
     if (!dx.saveAndValidate) {
@@ -90,7 +70,7 @@ void DDX_Text(DataExchange& dx, int id, int& value) {
     value = parsed;
 }
 
-void DDX_Text(DataExchange& dx, int id, QString& value) {
+void exchangeText(DataExchange& dx, int id, QString& value) {
     if (dx.failed) return;
     dx.lastControl = id;
     if (dx.saveAndValidate) {
@@ -100,7 +80,7 @@ void DDX_Text(DataExchange& dx, int id, QString& value) {
     }
 }
 
-void DDV_MinMaxInt(DataExchange& dx, int value, int minValue, int maxValue) {
+void validateRange(DataExchange& dx, int value, int minValue, int maxValue) {
     if (dx.failed || !dx.saveAndValidate) return;
     if (value < minValue || value > maxValue) {
         FailExchange(dx, dx.lastControl,
@@ -130,7 +110,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        m_owner.OnPaintClient(painter);
+        m_owner.onPaintClient(painter);
     }
 
 private:
@@ -140,12 +120,12 @@ private:
 }  // namespace
 
 void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) m_owner.OnClientMouseUp(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) m_owner.onClientMouseUp(event->position().toPoint());
     QWidget::mouseReleaseEvent(event);
 }
 
 void ClientArea::mouseMoveEvent(QMouseEvent* event) {
-    m_owner.OnClientMouseMove(event->position().toPoint());
+    m_owner.onClientMouseMove(event->position().toPoint());
     QWidget::mouseMoveEvent(event);
 }
 
@@ -223,7 +203,7 @@ void DialogBase::buildControls(const DialogTemplate& tpl) {
                         QRegularExpression(QStringLiteral("[0-9]*")), e));
                 }
                 const int id = c.id;
-                connect(e, &QLineEdit::textChanged, this, [this, id] { OnEditChanged(id); });
+                connect(e, &QLineEdit::textChanged, this, [this, id] { onEditChanged(id); });
                 w = e;
                 break;
             }
@@ -257,7 +237,7 @@ void DialogBase::buildControls(const DialogTemplate& tpl) {
 void DialogBase::initialize() {
     if (m_initialized) return;
     m_initialized = true;
-    OnInitDialog();
+    onInitDialog();
 }
 
 QWidget* DialogBase::control(int id) const {
@@ -338,36 +318,36 @@ int DialogBase::spinPos(int spinId) const {
 
 void DialogBase::clickButton(int id) {
     if (id == IdOk) {
-        OnOK();
+        onOk();
     } else if (id == IdCancel) {
-        OnCancel();
+        onCancel();
     } else {
-        OnCommand(id);
+        onCommand(id);
     }
 }
 
-bool DialogBase::UpdateData(bool saveAndValidate) {
+bool DialogBase::updateData(bool saveAndValidate) {
     DataExchange dx{*this, saveAndValidate};
-    DoDataExchange(dx);
+    doDataExchange(dx);
     return !dx.failed;
 }
 
-void DialogBase::EndDialog(int result) { done(result); }
+void DialogBase::endDialog(int result) { done(result); }
 
 void DialogBase::done(int result) {
     m_ended = true;
     QDialog::done(result);
 }
 
-bool DialogBase::OnInitDialog() {
-    UpdateData(false);
+bool DialogBase::onInitDialog() {
+    updateData(false);
     return true;
 }
 
-void DialogBase::OnOK() {
-    if (UpdateData(true)) EndDialog(IdOk);
+void DialogBase::onOk() {
+    if (updateData(true)) endDialog(IdOk);
 }
 
-void DialogBase::OnCancel() { EndDialog(IdCancel); }
+void DialogBase::onCancel() { endDialog(IdCancel); }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include "platform/Color.h"
 #include "platform/DialogTemplate.h"
+#include "platform/Numbers.h"
 
 class QMenuBar;
 class QLineEdit;
@@ -24,12 +25,9 @@ struct DataExchange {
 };
 
 // Integer and text exchange with an edit; range check of an integer that was just read.
-void DDX_Text(DataExchange& dx, int id, int& value);
-void DDX_Text(DataExchange& dx, int id, QString& value);
-void DDV_MinMaxInt(DataExchange& dx, int value, int minValue, int maxValue);
-// The number a text starts with after blanks, or nothing when it starts with no number.
-// Numbers beyond the int range saturate.
-bool ParseLeadingInt(const QString& text, int& value);
+void exchangeText(DataExchange& dx, int id, int& value);
+void exchangeText(DataExchange& dx, int id, QString& value);
+void validateRange(DataExchange& dx, int value, int minValue, int maxValue);
 
 // The client area: the part of the window below the menu bar. Painting and mouse input of
 // the client area go to the dialog's hooks, in client coordinates.
@@ -51,7 +49,7 @@ public:
                         QMenuBar* menuBar = nullptr);
     ~DialogBase() override;
 
-    // Runs OnInitDialog once, before the dialog is first shown.
+    // Runs onInitDialog once, before the dialog is first shown.
     void initialize();
     bool initialized() const { return m_initialized; }
 
@@ -77,24 +75,24 @@ public:
     ClientArea* clientArea() const { return m_client; }
     QMenuBar* menuBar() const { return m_menuBar; }
 
-    // Reads (true) or writes (false) all members through DoDataExchange.
-    bool UpdateData(bool saveAndValidate = true);
-    void EndDialog(int result);
+    // Reads (true) or writes (false) all members through doDataExchange.
+    bool updateData(bool saveAndValidate = true);
+    void endDialog(int result);
     bool ended() const { return m_ended; }
 
     // Overridable behaviour, as the program's dialogs need it.
-    virtual bool OnInitDialog();
-    virtual void DoDataExchange(DataExchange&) {}
-    virtual void OnOK();
-    virtual void OnCancel();
-    virtual void OnCommand(int /*id*/) {}      // push buttons other than OK and Cancel
-    virtual void OnEditChanged(int /*id*/) {}  // an edit's text changed
-    virtual void OnPaintClient(QPainter&) {}   // the dialog's own drawing, over its controls
-    virtual void OnClientMouseUp(QPoint) {}
-    virtual void OnClientMouseMove(QPoint) {}
+    virtual bool onInitDialog();
+    virtual void doDataExchange(DataExchange&) {}
+    virtual void onOk();
+    virtual void onCancel();
+    virtual void onCommand(int /*id*/) {}      // push buttons other than OK and Cancel
+    virtual void onEditChanged(int /*id*/) {}  // an edit's text changed
+    virtual void onPaintClient(QPainter&) {}   // the dialog's own drawing, over its controls
+    virtual void onClientMouseUp(QPoint) {}
+    virtual void onClientMouseMove(QPoint) {}
 
-    void accept() override { OnOK(); }
-    void reject() override { OnCancel(); }
+    void accept() override { onOk(); }
+    void reject() override { onCancel(); }
     void done(int result) override;
 
 private:

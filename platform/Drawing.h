@@ -34,18 +34,6 @@ struct Surface {
     void setHalftone() { halftone = true; }
 };
 
-// The process-wide drawing objects of the main window. The board draws through them.
-struct DrawingSurfaces {
-    Surface board;          // 240 x 320
-    Surface tile;           // one tile at a time
-    Surface preview;        // 144 x 192
-    bool windowDC = false;  // the client-area context that serves as model for new bitmaps
-
-    bool allExist() const {
-        return board.exists() && tile.exists() && preview.exists() && windowDC;
-    }
-};
-
 // Plain block copy of w x h pixels from (sx, sy) of src to (dx, dy) of dst.
 void BlockCopy(Bitmap& dst, int dx, int dy, const Bitmap& src, int sx, int sy, int w, int h);
 // One-pixel black outline on the outermost pixels of the rectangle (0, 0, w, h).

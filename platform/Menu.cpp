@@ -14,10 +14,6 @@ MenuBar::MenuBar(const MenuTemplate& tpl, QWidget* parent) : QMenuBar(parent) {
 }
 
 void MenuBar::build(QMenu* menu, const std::vector<MenuItemTemplate>& items) {
-    // Every submenu gets an exclusive group so that radio marks are drawn as such; only the
-    // marked item is ever checkable, so the group never moves a mark by itself.
-    auto* group = new QActionGroup(menu);
-    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (const MenuItemTemplate& item : items) {
         switch (item.kind) {
             case MenuItemTemplate::Separator:
@@ -28,19 +24,16 @@ void MenuBar::build(QMenu* menu, const std::vector<MenuItemTemplate>& items) {
                 break;
             case MenuItemTemplate::Command: {
                 QAction* action = menu->addAction(item.text);
-                const int id = item.id;
-                m_actions[id] = action;
+                m_actions[item.id] = action;
                 m_marks[action] = false;
-                connect(action, &QAction::triggered, this, [this, action, id] {
-                    // Undo whatever Qt did to the mark; the handler sets marks itself.
-                    applyMark(action, m_marks[action]);
-                    if (m_handler) m_handler(id);
-                });
+                // Connected before any handler, so the handler sees the mark as it was and
+                // sets marks itself.
+                connect(action, &QAction::triggered, this,
+                        [this, action] { applyMark(action, m_marks[action]); });
                 break;
             }
         }
     }
-    (void)group;
 }
 
 void MenuBar::applyMark(QAction* action, bool checked) {
@@ -53,7 +46,6 @@ void MenuBar::applyMark(QAction* action, bool checked) {
 void MenuBar::checkItem(int id, bool checked) {
     auto it = m_actions.find(id);
     if (it == m_actions.end()) return;
-    if (it->second->actionGroup()) it->second->setActionGroup(nullptr);
     applyMark(it->second, checked);
 }
 
@@ -82,38 +74,32 @@ QString MenuBar::itemText(int id) const {
     return it == m_actions.end() ? QString() : it->second->text();
 }
 
-QMenu* MenuBar::submenu(std::initializer_list<int> path) const {
-    QList<QAction*> level = actions();
-    QMenu* menu = nullptr;
-    for (int pos : path) {
-        if (pos < 0 || pos >= level.size()) return nullptr;
-        menu = level[pos]->menu();
-        if (!menu) return nullptr;
-        level = menu->actions();
-    }
-    return menu;
+QAction* MenuBar::action(int id) const {
+    auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
 }
 
-void MenuBar::checkRadioByPosition(QMenu* menu, int first, int last, int pos) {
-    if (!menu) return;
-    const QList<QAction*> items = menu->actions();
-    QActionGroup* group = menu->findChild<QActionGroup*>(QString(), Qt::FindDirectChildrenOnly);
-    for (int i = first; i <= last && i < items.size(); ++i) {
-        QAction* a = items[i];
-        if (a->isSeparator() || a->menu()) continue;
-        if (group && a->actionGroup() != group) a->setActionGroup(group);
-        applyMark(a, i == pos);
+void MenuBar::addRadioGroup(std::span<const int> ids) {
+    // Exclusive but optional: only the marked item is ever checkable, so the group never moves
+    // a mark by itself, and a group may have no mark at all.
+    auto* group = new QActionGroup(this);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (int id : ids) {
+        if (QAction* a = action(id)) a->setActionGroup(group);
     }
 }
 
-int MenuBar::radioPosition(QMenu* menu, int first, int last) const {
-    if (!menu) return -1;
-    const QList<QAction*> items = menu->actions();
-    for (int i = first; i <= last && i < items.size(); ++i) {
-        auto it = m_marks.find(items[i]);
-        if (it != m_marks.end() && it->second) return i;
+void MenuBar::checkRadio(std::span<const int> group, int id) {
+    for (int member : group) {
+        if (QAction* a = action(member)) applyMark(a, member == id);
     }
-    return -1;
+}
+
+int MenuBar::checkedRadio(std::span<const int> group) const {
+    for (int member : group) {
+        if (isChecked(member)) return member;
+    }
+    return 0;
 }
 
 void MenuBar::trigger(int id) {

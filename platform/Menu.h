@@ -1,10 +1,10 @@
 #pragma once
-// Menus described as data and addressed by command number: check marks, greying, new texts,
-// and radio marks placed by position within a submenu.
+// Menus described as data and addressed by command number: each item's action for the program
+// to connect its handler to, check marks, greying, new texts, and radio groups of commands.
 #include <QMenuBar>
 #include <QString>
-#include <functional>
 #include <map>
+#include <span>
 #include <vector>
 
 class QAction;
@@ -28,8 +28,9 @@ class MenuBar : public QMenuBar {
 public:
     explicit MenuBar(const MenuTemplate& tpl, QWidget* parent = nullptr);
 
-    // Called with the command number of every item the player chooses.
-    void setCommandHandler(std::function<void(int)> handler) { m_handler = std::move(handler); }
+    // The item's action, for connecting its handler; nullptr for an unknown number. A mark
+    // changes only when the program sets it, whatever the toolkit does on a click.
+    QAction* action(int id) const;
 
     bool hasItem(int id) const { return m_actions.count(id) != 0; }
     void checkItem(int id, bool checked);
@@ -39,13 +40,13 @@ public:
     void setItemText(int id, const QString& text);
     QString itemText(int id) const;
 
-    // A submenu reached by positions from the top level, e.g. {1, 0}: first item of the
-    // second popup. Separators count as positions.
-    QMenu* submenu(std::initializer_list<int> path) const;
-    // Radio mark on item `pos` of the submenu, cleared on the other items first..last.
-    void checkRadioByPosition(QMenu* menu, int first, int last, int pos);
-    // The position of the radio-marked item in first..last, or -1.
-    int radioPosition(QMenu* menu, int first, int last) const;
+    // Commands whose marks exclude each other, drawn as radio marks.
+    void addRadioGroup(std::span<const int> ids);
+    // The radio mark on `id`, cleared on the rest of the group; an id outside the group
+    // (0, say) clears them all.
+    void checkRadio(std::span<const int> group, int id);
+    // The marked command of the group, or 0.
+    int checkedRadio(std::span<const int> group) const;
 
     // Chooses an item as the player would (tests use it).
     void trigger(int id);
@@ -56,7 +57,6 @@ private:
 
     std::map<int, QAction*> m_actions;
     std::map<const QAction*, bool> m_marks;  // the marks as the program set them
-    std::function<void(int)> m_handler;
 };
 
 }  // namespace platform

@@ -10,6 +10,8 @@
 #include <climits>
 #include <string>
 
+#include "platform/Numbers.h"
+
 namespace platform {
 namespace {
 
@@ -123,22 +125,8 @@ QString ExistingKeyName(const CSimpleIniW& ini, const QString& section, const QS
 int GetProfileInt(const QString& path, const QString& section, const QString& key, int def) {
     QString value;
     if (!LookUp(path, section, key, value)) return def;
-    qsizetype i = 0;
-    while (i < value.size() && (value[i] == u' ' || value[i] == u'\t')) ++i;
-    bool negative = false;
-    if (i < value.size() && (value[i] == u'-' || value[i] == u'+')) {
-        negative = value[i] == u'-';
-        ++i;
-    }
-    // Saturates at the int limits instead of overflowing.
-    constexpr long long kLimit = static_cast<long long>(INT_MAX) + 1;
-    long long magnitude = 0;
-    for (; i < value.size() && value[i] >= u'0' && value[i] <= u'9'; ++i) {
-        magnitude = std::min(magnitude * 10 + (value[i].unicode() - u'0'), kLimit);
-    }
-    const long long result = negative ? -magnitude : magnitude;
-    if (result > INT_MAX) return INT_MAX;
-    return static_cast<int>(result);
+    int number = 0;
+    return ParseLeadingInt(value, number) ? number : 0;
 }
 
 QString GetProfileString(const QString& path, const QString& section, const QString& key,

@@ -14,11 +14,6 @@ namespace res {
 const platform::DialogTemplate& MainDialogTemplate();  // dialog 102
 const platform::MenuTemplate& MainMenuTemplate();      // menu 136
 
-// The sound files shipped beside the executable, relative to its directory.
-inline const QString kDefaultMoveSound = QStringLiteral("Sounds/MOVE.wav");
-inline const QString kDefaultClickSound = QStringLiteral("Sounds/CLICK.wav");
-inline const QString kDefaultFinishSound = QStringLiteral("Sounds/FINISH.wav");
-
 // Text of the string table, or an empty text for an unknown number.
 QString LoadText(int id);
 

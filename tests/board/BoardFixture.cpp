@@ -3,8 +3,6 @@
 #include <QFile>
 #include <QImageWriter>
 
-#include "platform/Random.h"
-
 namespace boardtest {
 
 QRgb PatternPixel(int x, int y) { return qRgb(8 + x % 240, 8 + y % 240, 8 + (x + 2 * y) % 240); }
@@ -108,30 +106,8 @@ QByteArray MakeGif(int width, int height, const std::vector<QRgb>& palette,
 
 void BoardTest::SetUp() {
     ASSERT_TRUE(dir.isValid());
-    surfaces.board.create(PuzzlePic::kBoardWidth, PuzzlePic::kBoardHeight);
-    surfaces.tile.create(80, 80);
-    surfaces.preview.create(PuzzlePic::kPreviewWidth, PuzzlePic::kPreviewHeight);
-    surfaces.windowDC = true;
-    board.m_hintColor = platform::MakeColor(255, 0, 255);
-    platform::ModalHost::instance().setResponder([this](const platform::ModalRequest& request) {
-        requests.push_back({request.kind, request.owner, request.message, request.openFile});
-        platform::ModalAnswer answer;
-        answer.result = platform::IdOk;
-        if (request.kind == platform::ModalRequest::OpenFile) {
-            if (openAnswers.empty() || openAnswers.front().isEmpty()) {
-                answer.result = platform::IdCancel;
-            } else {
-                answer.path = openAnswers.front();
-            }
-            if (!openAnswers.empty()) {
-                openAnswers.erase(openAnswers.begin());
-            }
-        }
-        return answer;
-    });
+    renderer.setHintColor(platform::MakeColor(255, 0, 255));
 }
-
-void BoardTest::TearDown() { platform::ModalHost::instance().setResponder({}); }
 
 QString BoardTest::WriteImage(const QString& name, const QImage& image, const char* format,
                               int quality) {
@@ -157,48 +133,18 @@ void BoardTest::DealPicture(const QImage& image, int rows, int columns, bool sol
     const char* format = image.hasAlphaChannel() ? "png" : "bmp";
     const QString path =
         WriteImage(QStringLiteral("deal%1.%2").arg(++serial).arg(format), image, format);
-    ASSERT_TRUE(board.LoadPicture(path));
-    board.m_rows = rows;
-    board.m_columns = columns;
-    board.BuildBoard(solvableOnly);
-    ASSERT_TRUE(board.HasGrid());
+    platform::Picture picture;
+    ASSERT_TRUE(picture.load(path));
+    renderer.setPicture(std::move(picture));
+    renderer.cutTiles(rows, columns);
+    arrangement = game::Deal(rows, columns, solvableOnly, random);
+    renderer.drawArrangement(arrangement);
 }
 
 void BoardTest::Arrange(const std::vector<int>& sequence) {
-    const int n = board.CellCount();
-    ASSERT_EQ(static_cast<int>(sequence.size()), n);
-    if (!board.HasGrid()) {
-        board.AllocateGrid();
-    }
-    std::vector<std::unique_ptr<platform::Bitmap>> tiles(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        PicCell* cell = board.CellAt(i);
-        if (cell->tileNumber >= 0) {
-            tiles[static_cast<size_t>(cell->tileNumber)] = std::move(cell->hBitmap);
-        }
-    }
-    for (int i = 0; i < n; ++i) {
-        PicCell* cell = board.CellAt(i);
-        const int number = sequence[static_cast<size_t>(i)];
-        cell->tileNumber = number;
-        cell->hBitmap.reset();
-        if (number >= 0) {
-            auto& tile = tiles[static_cast<size_t>(number)];
-            cell->hBitmap = tile ? std::move(tile)
-                                 : std::make_unique<platform::Bitmap>(platform::CreateBitmap(
-                                       board.m_tileWidth, board.m_tileHeight));
-        }
-    }
+    arrangement = game::Arrangement::fromTiles(arrangement.rows(), arrangement.columns(), sequence);
+    ASSERT_EQ(arrangement.tiles(), sequence);
+    renderer.drawArrangement(arrangement);
 }
-
-std::vector<int> BoardTest::Sequence() {
-    std::vector<int> sequence;
-    for (int i = 0; i < board.CellCount(); ++i) {
-        sequence.push_back(board.CellAt(i)->tileNumber);
-    }
-    return sequence;
-}
-
-void BoardTest::AnswerOpenFile(std::vector<QString> paths) { openAnswers = std::move(paths); }
 
 }  // namespace boardtest

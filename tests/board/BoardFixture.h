@@ -1,13 +1,13 @@
 #pragma once
-// A board with its own surfaces, as the main window gives it, and pictures made on the spot.
+// A renderer with a dealt board, and pictures made on the spot.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QTemporaryDir>
 #include <vector>
 
-#include "board/PuzzlePic.h"
-#include "platform/ModalHost.h"
+#include "board/BoardRenderer.h"
+#include "game/Deal.h"
 
 namespace boardtest {
 
@@ -20,38 +20,25 @@ QImage Checkerboard(int width, int height);
 QByteArray MakeGif(int width, int height, const std::vector<QRgb>& palette,
                    const std::vector<std::vector<int>>& frames);
 
-// One recorded request of the modal host.
-struct Recorded {
-    platform::ModalRequest::Kind kind;
-    const QWidget* owner;
-    platform::MessageBoxSpec message;
-    platform::OpenFileSpec openFile;
-};
-
 class BoardTest : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Writes the image in the given format into the temporary folder; the full path.
     QString WriteImage(const QString& name, const QImage& image, const char* format,
                        int quality = -1);
     QString WriteBytes(const QString& name, const QByteArray& bytes);
-    // Loads the image (through a lossless file) and deals a board of the given size.
+    // Loads the image (through a lossless file), cuts it for a grid of this size, deals and
+    // draws the board.
     void DealPicture(const QImage& image, int rows, int columns, bool solvableOnly = false);
-    // Lays the tiles out as the row-major sequence says (-1 for the blank), moving the bitmaps
-    // of a dealt board; on an undealt grid, tiles get bitmaps of their own.
+    // Lays the tiles out as the row-major sequence says (-1 for the blank) and draws them.
     void Arrange(const std::vector<int>& sequence);
-    std::vector<int> Sequence();
-    // The next OpenFile requests are answered with these paths in turn (empty: cancel).
-    void AnswerOpenFile(std::vector<QString> paths);
+    const QImage& Board() const { return renderer.board(); }
 
-    GameFlags flags;
-    platform::DrawingSurfaces surfaces;
-    PuzzlePic board{flags, surfaces};
+    BoardRenderer renderer;
+    game::Arrangement arrangement;
+    game::DealRandom random{1};
     QTemporaryDir dir;
-    std::vector<Recorded> requests;
-    std::vector<QString> openAnswers;
 };
 
 }  // namespace boardtest

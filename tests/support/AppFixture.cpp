@@ -6,74 +6,19 @@
 #include <QTest>
 
 #include "platform/Menu.h"
-#include "platform/Random.h"
+#include "res/ResourceIds.h"
 
 using namespace platform;
-
-void ScriptedResponder::install() {
-    ModalHost::instance().setResponder([this](const ModalRequest& request) {
-        requests.push_back(request);
-        if (!m_queue.empty()) {
-            Handler handler = std::move(m_queue.front());
-            m_queue.pop_front();
-            return handler(request);
-        }
-        ModalAnswer answer;
-        if (request.kind == ModalRequest::Message) {
-            answer.result =
-                request.message.buttons == MsgButtons::Ok ? IdOk : request.message.defaultButton;
-        }
-        return answer;
-    });
-}
-
-void ScriptedResponder::uninstall() { ModalHost::instance().setResponder({}); }
-
-void ScriptedResponder::pushResult(int result) {
-    push([result](const ModalRequest&) {
-        ModalAnswer a;
-        a.result = result;
-        return a;
-    });
-}
-
-void ScriptedResponder::pushFile(const QString& path) {
-    push([path](const ModalRequest&) {
-        ModalAnswer a;
-        a.result = IdOk;
-        a.path = path;
-        return a;
-    });
-}
-
-void ScriptedResponder::pushColor(ColorRef color) {
-    push([color](const ModalRequest&) {
-        ModalAnswer a;
-        a.result = IdOk;
-        a.color = color;
-        return a;
-    });
-}
-
-std::vector<MessageBoxSpec> ScriptedResponder::messages() const {
-    std::vector<MessageBoxSpec> out;
-    for (const ModalRequest& r : requests) {
-        if (r.kind == ModalRequest::Message) out.push_back(r.message);
-    }
-    return out;
-}
 
 void AppFixture::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
     SetExecutableDirOverride(m_dir.path());
     SetSoundPlayer(&m_sound);
     SetProcessHooks(&m_process);
-    m_responder.install();
 }
 
 void AppFixture::TearDown() {
     m_dlg.reset();
-    m_responder.uninstall();
     SetSoundPlayer(nullptr);
     SetProcessHooks(nullptr);
     SetExecutableDirOverride(QString());
@@ -101,7 +46,7 @@ QString AppFixture::MakePicture(const QString& name, int width, int height) {
 }
 
 void AppFixture::StartWindow() {
-    m_dlg = std::make_unique<CTessarinDlg>();
+    m_dlg = std::make_unique<MainWindow>();
     m_dlg->initialize();
     m_dlg->show();
     // Painting needs the window on screen, as it would be for a player.
@@ -113,26 +58,16 @@ void AppFixture::Paint() { m_dlg->clientArea()->repaint(); }
 
 void AppFixture::ChoosePicture(const QString& path) {
     m_responder.pushFile(path);
-    Command(1001);
+    Command(res::ID_OPEN_PICTURE);
     Paint();
 }
 
 void AppFixture::Arrange(const std::vector<int>& tiles) {
-    PuzzlePic& pic = m_dlg->m_pic;
-    ASSERT_TRUE(pic.HasGrid());
-    ASSERT_EQ(static_cast<int>(tiles.size()), pic.CellCount());
-    // Collect the tile bitmaps by tile number, then hand them to their new cells.
-    std::vector<std::unique_ptr<Bitmap>> bitmaps(tiles.size());
-    for (int i = 0; i < pic.CellCount(); ++i) {
-        PicCell* cell = pic.CellAt(i);
-        if (cell->tileNumber >= 0) bitmaps[cell->tileNumber] = std::move(cell->hBitmap);
-    }
-    for (int i = 0; i < pic.CellCount(); ++i) {
-        PicCell* cell = pic.CellAt(i);
-        cell->tileNumber = tiles[i];
-        cell->hBitmap = tiles[i] >= 0 ? std::move(bitmaps[tiles[i]]) : nullptr;
-    }
-    pic.RenderBoard();
+    const game::Arrangement& now = m_dlg->session().arrangement();
+    ASSERT_FALSE(now.empty());
+    ASSERT_EQ(static_cast<int>(tiles.size()), now.cellCount());
+    m_dlg->session().setArrangement(game::Arrangement::fromTiles(now.rows(), now.columns(), tiles));
+    m_dlg->redrawBoard();
 }
 
 void AppFixture::ClickAt(QPoint point) {
@@ -140,9 +75,9 @@ void AppFixture::ClickAt(QPoint point) {
 }
 
 void AppFixture::ClickCell(int row, int column) {
-    const PuzzlePic& pic = m_dlg->m_pic;
-    ClickAt(m_dlg->m_boardRect.topLeft() + QPoint(column * pic.m_tileWidth + pic.m_tileWidth / 2,
-                                                  row * pic.m_tileHeight + pic.m_tileHeight / 2));
+    const BoardRenderer& r = m_dlg->renderer();
+    ClickAt(m_dlg->boardRect().topLeft() + QPoint(column * r.tileWidth() + r.tileWidth() / 2,
+                                                  row * r.tileHeight() + r.tileHeight() / 2));
 }
 
 void AppFixture::PressKey(Qt::Key key) { QTest::keyClick(m_dlg.get(), key); }
@@ -151,9 +86,4 @@ void AppFixture::Command(int id) { m_dlg->menu().trigger(id); }
 
 QString AppFixture::Text(int id) const { return m_dlg->controlText(id); }
 
-std::vector<int> AppFixture::Tiles() {
-    std::vector<int> out;
-    for (int i = 0; i < m_dlg->m_pic.CellCount(); ++i)
-        out.push_back(m_dlg->m_pic.CellAt(i)->tileNumber);
-    return out;
-}
+std::vector<int> AppFixture::Tiles() { return m_dlg->session().arrangement().tiles(); }

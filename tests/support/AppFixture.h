@@ -4,15 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <deque>
-#include <functional>
 #include <memory>
 #include <vector>
 
-#include "app/CTessarinDlg.h"
+#include "app/MainWindow.h"
 #include "platform/Files.h"
 #include "platform/ModalHost.h"
 #include "platform/Sound.h"
+#include "tests/support/ModalScript.h"
 
 struct RecordingSound : platform::SoundPlayer {
     std::vector<QString> played;
@@ -29,27 +28,6 @@ struct RecordingProcess : platform::ProcessHooks {
     void openUrl(const QString& url) override { opened.push_back(url); }
     void restartExecutable() override { ++restarts; }
     void exitProcess(int code) override { exits.push_back(code); }
-};
-
-// Records every modal request; answers from a queue, or with a default.
-class ScriptedResponder {
-public:
-    using Handler = std::function<platform::ModalAnswer(const platform::ModalRequest&)>;
-
-    void install();
-    void uninstall();
-    // The next request is answered by this handler.
-    void push(Handler handler) { m_queue.push_back(std::move(handler)); }
-    void pushResult(int result);
-    void pushFile(const QString& path);
-    void pushColor(platform::ColorRef color);
-
-    std::vector<platform::ModalRequest> requests;
-    // Messages only, for short assertions.
-    std::vector<platform::MessageBoxSpec> messages() const;
-
-private:
-    std::deque<Handler> m_queue;
 };
 
 class AppFixture : public ::testing::Test {
@@ -70,6 +48,9 @@ public:
     void ChoosePicture(const QString& path);
     // Sets the arrangement: tile numbers in row-major order, -1 for the blank.
     void Arrange(const std::vector<int>& tiles);
+    // Puts the game in a phase without playing to it.
+    void SetPhase(game::Phase phase) { m_dlg->session().setPhase(phase); }
+    game::Phase Phase() const { return m_dlg->session().phase(); }
     // A release of the left button at a client point, and over the centre of a cell.
     void ClickAt(QPoint point);
     void ClickCell(int row, int column);
@@ -80,8 +61,8 @@ public:
     std::vector<int> Tiles();
 
     QTemporaryDir m_dir;
-    ScriptedResponder m_responder;
+    ModalScript m_responder;
     RecordingSound m_sound;
     RecordingProcess m_process;
-    std::unique_ptr<CTessarinDlg> m_dlg;
+    std::unique_ptr<MainWindow> m_dlg;
 };

@@ -1,0 +1,32 @@
+#include "app/Application.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStyleFactory>
+
+#include "app/MainWindow.h"
+#include "platform/ModalHost.h"
+#include "res/Resources.h"
+
+Application::Application(int& argc, char** argv) : m_app(argc, argv) {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setWindowIcon(res::AppIcon());
+    InstallToolkitTranslation(m_qtTranslator);
+}
+
+bool InstallToolkitTranslation(QTranslator& translator) {
+    // Standard buttons and dialogs speak the program's language.
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    QLocale::setDefault(chinese);
+    if (!translator.load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        return false;
+    }
+    return QCoreApplication::installTranslator(&translator);
+}
+
+int Application::run() {
+    MainWindow window;
+    platform::ModalHost::instance().runDialog(window);
+    return 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The application: sets up the toolkit, runs the main window modally, and ends with it.
+#include <QApplication>
+#include <QTranslator>
+
+// Loads the toolkit's own Simplified Chinese texts (standard buttons and dialogs) into
+// `translator` and installs it; false when the translation is not on this machine.
+bool InstallToolkitTranslation(QTranslator& translator);
+
+class Application {
+public:
+    Application(int& argc, char** argv);
+    // Runs the whole program; the exit code of the process.
+    int run();
+
+private:
+    QApplication m_app;
+    QTranslator m_qtTranslator;
+};

@@ -1,0 +1,110 @@
+// The game's life cycle: pictures, deals, moves, completion, steps and the clock.
+#include "app/GameTexts.h"
+#include "app/MainWindow.h"
+#include "platform/Menu.h"
+#include "platform/ModalHost.h"
+#include "platform/Sound.h"
+#include "res/ResourceIds.h"
+
+using namespace platform;
+
+QString MainWindow::formatElapsed(unsigned seconds) {
+    return QString::asprintf("%2u:%02u:%02u", seconds / 3600, (seconds % 3600) / 60, seconds % 60);
+}
+
+void MainWindow::updateStepsText() {
+    setControlText(res::IDC_STEPS, texts::StepsText(m_session.steps()));
+}
+
+void MainWindow::clockTick() {
+    // The text shows the count reached so far; the session then advances it.
+    if (const std::optional<unsigned> shown = m_session.tick()) {
+        setControlText(res::IDC_TIME, texts::TimeText(formatElapsed(*shown)));
+    }
+}
+
+void MainWindow::restartCounters() {
+    m_session.restartCounters();
+    updateStepsText();
+    startClock();
+    clockTick();
+}
+
+void MainWindow::playSound(const QString& path) {
+    if (m_settings.soundOn) Sound().play(path);
+}
+
+void MainWindow::dealBoard(bool solvableOnly) {
+    if (!m_renderer.hasPicture()) return;
+    const game::GridSize size = m_session.size();
+    m_renderer.cutTiles(size.rows, size.columns);
+    m_session.deal(solvableOnly);
+    m_renderer.drawArrangement(m_session.arrangement());
+}
+
+void MainWindow::adoptPicture(OpenedPicture opened) {
+    m_renderer.setPicture(std::move(opened.picture));
+    m_settings.picturePath = opened.path;
+}
+
+void MainWindow::selectPicture() {
+    if (m_session.running() && MessageBox(this, texts::kLoadWhileRunning, texts::kRunningCaption,
+                                          MsgButtons::YesNo, MsgIcon::Exclamation, IdNo) != IdYes) {
+        return;
+    }
+    if (std::optional<OpenedPicture> opened = m_opener.choose()) {
+        adoptPicture(std::move(*opened));
+        const Picture& picture = m_renderer.picture();
+        if (picture.width() != BoardRenderer::kBoardWidth ||
+            picture.height() != BoardRenderer::kBoardHeight) {
+            MessageBox(this, texts::kSizeNotice, texts::kSizeNoticeCaption, MsgButtons::Ok,
+                       MsgIcon::Information);
+        }
+        if (m_session.finished()) menu().setItemText(res::ID_RESHUFFLE, texts::kReshuffleItem);
+        dealBoard(m_settings.solvableOnly);
+        menu().enableItem(res::ID_RESHUFFLE, true);
+        restartCounters();
+        setStatus(texts::kStatusLoaded);
+    }
+    invalidate();
+}
+
+void MainWindow::reshuffle() {
+    if (!m_session.hasBoard()) return;
+    if (m_session.running()) {
+        if (MessageBox(this, texts::kReshuffleWhileRunning, texts::kRunningCaption,
+                       MsgButtons::YesNo, MsgIcon::Exclamation, IdNo) != IdYes) {
+            return;
+        }
+        stopClock();
+    }
+    dealBoard(m_settings.solvableOnly);
+    restartCounters();
+    invalidate();
+    menu().setItemText(res::ID_RESHUFFLE, texts::kReshuffleItem);
+    setStatus(texts::kStatusReshuffled);
+}
+
+void MainWindow::tryMove(int row, int column) {
+    const game::ClickResult result = m_session.click(row, column);
+    if (result.outcome == game::ClickResult::Ignored) return;
+    if (result.started) setStatus(texts::kStatusRunning);
+    if (result.outcome == game::ClickResult::Moved) {
+        m_renderer.drawArrangement(m_session.arrangement());
+        updateStepsText();
+        invalidate();
+        playSound(m_settings.sounds.move);
+    } else {
+        playSound(m_settings.sounds.click);
+    }
+    if (!result.completed) return;
+
+    playSound(m_settings.sounds.finish);
+    stopClock();
+    m_renderer.drawFinishedPicture();
+    setStatus(texts::kStatusFinished);
+    invalidate();
+    MessageBox(this, texts::kCongratulations, texts::kCongratulationsCaption, MsgButtons::Ok,
+               MsgIcon::None);
+    menu().setItemText(res::ID_RESHUFFLE, texts::kPlayAgainItem);
+}

@@ -1,0 +1,121 @@
+#pragma once
+// The main window: owns the game session, the board renderer, the settings and the clock; turns
+// the player's clicks, keys and menu commands into game operations, and their answers into
+// texts, sounds, boxes and pictures. Its handlers are spread over the *Commands.cpp files of
+// this folder, one file per menu area.
+#include <QRect>
+#include <QString>
+#include <QTimer>
+
+#include "app/PictureOpener.h"
+#include "board/BoardRenderer.h"
+#include "game/GameSession.h"
+#include "platform/DialogBase.h"
+#include "settings/Settings.h"
+#include "settings/SettingsStore.h"
+
+namespace platform {
+class MenuBar;
+}
+
+// The parity report shown by the check command.
+QString SolvabilityReport(const game::ParityFigures& figures);
+
+class MainWindow : public platform::DialogBase {
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    // What the window holds, for tests and benchmarks to look at.
+    const game::GameSession& session() const { return m_session; }
+    const BoardRenderer& renderer() const { return m_renderer; }
+    const settings::Settings& settings() const { return m_settings; }
+    platform::MenuBar& menu() const { return *m_menu; }
+    bool clockRunning() const { return m_clock.isActive(); }
+    QRect boardRect() const { return m_boardRect; }
+    QRect previewRect() const { return m_previewRect; }
+    // Tests lay out positions and phases directly, then have the board drawn again.
+    game::GameSession& session() { return m_session; }
+    void redrawBoard();
+
+    // Game flow
+    void selectPicture();
+    void reshuffle();
+    void tryMove(int row, int column);
+    void clockTick();
+    static QString formatElapsed(unsigned seconds);
+
+    // Keys ahead of the dialog's own handling; true when the key was consumed.
+    bool handleKey(int key);
+
+    // Levels
+    void applyLevel(int level, int rows, int columns);
+
+protected:
+    bool onInitDialog() override;
+    void onPaintClient(QPainter& painter) override;
+    void onClientMouseUp(QPoint point) override;
+    void onClientMouseMove(QPoint point) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void connectCommands();
+
+    // Settings (SettingsCommands.cpp)
+    void applySettings();
+    void saveSettings();
+    void resetSettings();
+
+    // Game flow (GameCommands.cpp)
+    void dealBoard(bool solvableOnly);
+    void updateStepsText();
+    void restartCounters();
+    void playSound(const QString& path);
+    void adoptPicture(OpenedPicture opened);
+
+    // Levels (LevelCommands.cpp)
+    void onPresetLevel(int level);
+    void onCustomLevel();
+    bool confirmLevelChange();
+    void updateLevelDisplay(bool showStatus);
+
+    // Display and sound options (OptionCommands.cpp)
+    void onShowNumbers();
+    void onFixedColor(int choice);
+    void onCustomColor();
+    void onSoundSwitch();
+    void onSoundFiles();
+    void setNumberColor(int choice, platform::ColorRef color);
+    void redrawNumbers();
+
+    // Solvability (SolvabilityCommands.cpp)
+    void onCheckSolvable();
+    void onSolvableOnly();
+    void setSolvableOnly(bool on);
+    void reshuffleWithoutQuestion();
+
+    // About box and contact links (AboutCommands.cpp)
+    void onAbout();
+    void onContact(int textId);
+
+    // Player input (PlayerInput.cpp)
+    bool hitTest(QPoint point, int& row, int& column) const;
+
+    void invalidate();
+    void setStatus(const QString& text);
+    void startClock();
+    void stopClock();
+
+    game::GameSession m_session;
+    BoardRenderer m_renderer;
+    settings::SettingsStore m_store;
+    settings::Settings m_settings;
+    PictureOpener m_opener;
+    platform::MenuBar* m_menu;  // owned by the window
+    QTimer m_clock;
+    QRect m_boardRect;
+    QRect m_previewRect;
+    bool m_restorePicture = false;
+    bool m_closing = false;
+};

@@ -1,0 +1,47 @@
+#include "app/PictureOpener.h"
+
+#include <QDir>
+
+#include "platform/Files.h"
+#include "platform/ModalHost.h"
+
+namespace {
+
+const QString kFilter = QStringLiteral(
+    "所有支持图像的格式|*.bmp;*.jpg;*.gif;*.tif|Windows位图 (*.bmp)|*.bmp|"
+    "JPEG格式图像 (*.jpg)|*.jpg|GIF格式图像 (*.gif)|*.gif|TIFF格式图像 (*.tif)|*.tif|");
+const QString kErrorCaption = QStringLiteral("错误");
+const QString kOpenFailed = QStringLiteral("无法打开指定的图片");
+const QString kReopenFailed = QStringLiteral("无法打开上一次载入的图片");
+
+std::optional<OpenedPicture> Load(const QString& path, const QString& failureText) {
+    OpenedPicture opened;
+    if (!opened.picture.load(path)) {
+        // The box has no owner window, as the picture is not the window's yet.
+        platform::MessageBox(nullptr, failureText, kErrorCaption, platform::MsgButtons::Ok,
+                             platform::MsgIcon::Error);
+        return std::nullopt;
+    }
+    opened.path = path;
+    return opened;
+}
+
+}  // namespace
+
+std::optional<OpenedPicture> PictureOpener::choose() {
+    platform::OpenFileSpec dialog;
+    dialog.filter = kFilter;
+    if (m_firstOpen) {
+        // Only the run's first dialog starts in Pics; a cancelled one uses that up too.
+        dialog.initialDir = QDir::currentPath() + QStringLiteral("/Pics/");
+        m_firstOpen = false;
+    }
+    const std::optional<QString> chosen = platform::ModalHost::instance().openFile(nullptr, dialog);
+    if (!chosen) return std::nullopt;
+    return Load(*chosen, kOpenFailed);
+}
+
+std::optional<OpenedPicture> PictureOpener::reopen(const QString& path) {
+    if (!platform::FileExists(path)) return std::nullopt;
+    return Load(path, kReopenFailed);
+}

@@ -1,0 +1,60 @@
+// Puzzle.ini through the window: the settings applied at start, written at close, and reset.
+#include "app/GameTexts.h"
+#include "app/MainWindow.h"
+#include "platform/Files.h"
+#include "platform/Menu.h"
+#include "platform/ModalHost.h"
+#include "res/ResourceIds.h"
+
+using namespace platform;
+
+void MainWindow::applySettings() {
+    m_settings = m_store.load();
+    m_session.setLevel(m_settings.level, m_settings.size);
+    m_restorePicture = false;
+    updateLevelDisplay(false);
+
+    setControlText(res::IDC_TIME, texts::kTimeNoPicture);
+    setControlText(res::IDC_STEPS, texts::kStepsNoPicture);
+    setControlText(res::IDC_STATUS, texts::kStatusChoosePicture);
+    menu().enableItem(res::ID_RESHUFFLE, false);
+
+    menu().checkItem(res::ID_SHOW_NUMBERS, m_settings.showNumbers);
+    m_renderer.setShowNumbers(m_settings.showNumbers);
+    setNumberColor(m_settings.numberColor, m_settings.hintColor());
+    menu().checkItem(res::ID_SOUND_SWITCH, m_settings.soundOn);
+    setSolvableOnly(m_settings.solvableOnly);
+
+    // The stored picture is read now and dealt at the first paint. Only a picture that loads
+    // keeps its path: one that does not is forgotten at the next save.
+    const QString stored = m_settings.picturePath;
+    m_settings.picturePath.clear();
+    if (!stored.isEmpty()) {
+        if (std::optional<OpenedPicture> opened = m_opener.reopen(stored)) {
+            adoptPicture(std::move(*opened));
+        }
+        m_restorePicture = true;
+    }
+}
+
+void MainWindow::saveSettings() {
+    m_settings.level = m_session.level();
+    m_settings.size = m_session.size();
+    m_store.save(m_settings);
+}
+
+void MainWindow::resetSettings() {
+    if (MessageBox(
+            this,
+            QStringLiteral(
+                "重置所有设置将导致您当前的游戏设置全部恢复至默认状态！\n\t您确定要执行该操作吗？"),
+            QStringLiteral("警告"), MsgButtons::YesNo, MsgIcon::Exclamation, IdNo) != IdYes) {
+        return;
+    }
+    m_store.erase();
+    MessageBox(this, QStringLiteral("所有设置已重置！程序将自动重启！"),
+               QStringLiteral("已重置所有设置"), MsgButtons::Ok, MsgIcon::Information);
+    // Nothing is saved: the new process starts on the defaults.
+    Process().restartExecutable();
+    Process().exitProcess(0);
+}

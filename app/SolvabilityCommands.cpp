@@ -1,0 +1,82 @@
+// The solvability check command and the solvable-only switch.
+#include "app/MainWindow.h"
+#include "platform/Menu.h"
+#include "platform/ModalHost.h"
+#include "res/ResourceIds.h"
+
+using namespace platform;
+
+namespace {
+
+QString ParityWord(int total) {
+    return total % 2 == 0 ? QStringLiteral("偶") : QStringLiteral("奇");
+}
+
+const QString kUnsolvableCaption = QStringLiteral("当前拼图无法完成");
+
+}  // namespace
+
+QString SolvabilityReport(const game::ParityFigures& figures) {
+    return QStringLiteral(
+               "当前拼图\n------------\n逆序数\t\t%1\n空块所处行数\t%2\n空块所处列数\t%3\n"
+               "逆序和总计\t%4\n图形奇偶性\t%5\n\n目标拼图\n------------\n逆序和总计\t%6\n"
+               "图形奇偶性\t%7\n")
+        .arg(figures.inversions)
+        .arg(figures.blankRow)
+        .arg(figures.blankColumn)
+        .arg(figures.currentTotal)
+        .arg(ParityWord(figures.currentTotal))
+        .arg(figures.targetTotal)
+        .arg(ParityWord(figures.targetTotal));
+}
+
+void MainWindow::reshuffleWithoutQuestion() {
+    // The player has already agreed: the running game ends without the re-deal question.
+    if (m_session.running()) m_session.setPhase(game::Phase::Dealt);
+    reshuffle();
+}
+
+void MainWindow::onCheckSolvable() {
+    if (!m_session.hasBoard()) return;
+    const game::ParityFigures figures = m_session.arrangement().parity();
+    QString report = SolvabilityReport(figures);
+    if (figures.solvable) {
+        report += QStringLiteral("\n当前拼图与目标拼图奇偶性相同，\n当前拼图 可以完成！");
+        MessageBox(this, report, QStringLiteral("当前拼图可以完成"), MsgButtons::Ok,
+                   MsgIcon::Information);
+        return;
+    }
+    report += QStringLiteral(
+        "\n当前拼图与目标拼图奇偶性不同，\n当前拼图 无法完成！\n\n是否重新排列拼图？");
+    if (MessageBox(this, report, kUnsolvableCaption, MsgButtons::YesNo, MsgIcon::Question, IdYes) !=
+        IdYes) {
+        return;
+    }
+    // One solvable deal, without turning the option on.
+    const bool solvableOnly = m_settings.solvableOnly;
+    m_settings.solvableOnly = true;
+    reshuffleWithoutQuestion();
+    m_settings.solvableOnly = solvableOnly;
+}
+
+void MainWindow::setSolvableOnly(bool on) {
+    m_settings.solvableOnly = on;
+    menu().checkItem(res::ID_SOLVABLE_ONLY, on);
+    menu().enableItem(res::ID_CHECK_SOLVABLE, !on);
+}
+
+void MainWindow::onSolvableOnly() {
+    if (m_settings.solvableOnly) {
+        setSolvableOnly(false);
+        return;
+    }
+    setSolvableOnly(true);
+    if (!m_session.hasBoard() || m_session.finished()) return;
+    if (m_session.arrangement().parity().solvable) return;
+    if (m_session.running() &&
+        MessageBox(this, QStringLiteral("当前拼图无法完成！\n是否重新排列？"), kUnsolvableCaption,
+                   MsgButtons::YesNo, MsgIcon::Question, IdYes) != IdYes) {
+        return;
+    }
+    reshuffleWithoutQuestion();
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Drawing only: the picture, the board and preview surfaces and one image per tile. Draws an
+// arrangement (framed tiles, black blank and strips, numbers in the hint colour), the preview
+// and the finished picture. What lies where is the game's business, not this class's.
+#include <QImage>
+#include <vector>
+
+#include "game/Arrangement.h"
+#include "platform/Color.h"
+#include "platform/Drawing.h"
+#include "platform/Picture.h"
+
+class BoardRenderer {
+public:
+    static constexpr int kBoardWidth = 240;
+    static constexpr int kBoardHeight = 320;
+    static constexpr int kPreviewWidth = 144;
+    static constexpr int kPreviewHeight = 192;
+
+    // Tiles share the board evenly; what the division leaves is a strip that no cell covers.
+    static int TileWidth(int columns) { return columns > 0 ? kBoardWidth / columns : 0; }
+    static int TileHeight(int rows) { return rows > 0 ? kBoardHeight / rows : 0; }
+
+    BoardRenderer();
+
+    bool hasPicture() const { return !m_picture.isNull(); }
+    const platform::Picture& picture() const { return m_picture; }
+    // Takes a loaded picture; tiles cut from the one before stay until the next cut.
+    void setPicture(platform::Picture picture) { m_picture = std::move(picture); }
+
+    bool showNumbers() const { return m_showNumbers; }
+    void setShowNumbers(bool show) { m_showNumbers = show; }
+    platform::ColorRef hintColor() const { return m_hintColor; }
+    void setHintColor(platform::ColorRef color) { m_hintColor = color; }
+
+    // Scales the picture onto the board and the preview and cuts it into framed tiles for a
+    // grid of this size. Without a picture nothing changes.
+    void cutTiles(int rows, int columns);
+    bool hasTilesFor(const game::Arrangement& arrangement) const;
+    // The whole board: each tile in its cell, black elsewhere.
+    void drawArrangement(const game::Arrangement& arrangement);
+    // The whole picture over the board, without frames or numbers.
+    void drawFinishedPicture();
+
+    int tileWidth() const { return m_tileWidth; }
+    int tileHeight() const { return m_tileHeight; }
+    const QImage& board() const { return m_board.bitmap; }
+    const QImage& preview() const { return m_preview.bitmap; }
+    // The framed image of a tile number, or a null image.
+    const QImage& tileImage(int tile) const;
+
+private:
+    void drawPicture(platform::Surface& surface, int width, int height);
+
+    platform::Picture m_picture;
+    platform::Surface m_board;    // keeps what it showed: a picture with alpha is drawn over it
+    platform::Surface m_preview;  // likewise
+    std::vector<platform::Bitmap> m_tiles;  // indexed by tile number
+    int m_rows = 0;
+    int m_columns = 0;
+    int m_tileWidth = 80;
+    int m_tileHeight = 80;
+    bool m_showNumbers = false;
+    platform::ColorRef m_hintColor = 0x000000FF;
+};

@@ -1,0 +1,30 @@
+// The About box.
+#include "dialogs/AboutDialog.h"
+
+#include <QLabel>
+
+#include "res/DialogTemplates.h"
+#include "res/Resources.h"
+
+namespace {
+
+// Icons are drawn at their own size whatever the frame the box gives them.
+constexpr int kIconPixels = 32;
+
+}  // namespace
+
+AboutDialog::AboutDialog(int runCount, QWidget* parent)
+    : DialogBase(res::AboutTemplate(), parent), m_runCount(runCount) {
+    const QIcon icon = res::AppIcon();
+    setWindowIcon(icon);
+    if (auto* label = qobject_cast<QLabel*>(control(res::IDC_ABOUT_ICON))) {
+        label->resize(kIconPixels, kIconPixels);
+        label->setPixmap(icon.pixmap(kIconPixels, kIconPixels));
+    }
+}
+
+void AboutDialog::showEvent(QShowEvent* event) {
+    DialogBase::showEvent(event);
+    // Written each time the box is shown, from the count of this run.
+    setControlText(res::IDC_RUN_COUNT, QStringLiteral(" 游戏已运行 %1 次").arg(m_runCount));
+}

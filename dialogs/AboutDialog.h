@@ -1,0 +1,15 @@
+#pragma once
+// The About box: the product line, the application icon and how many times the game has
+// been run.
+#include "platform/DialogBase.h"
+
+class AboutDialog : public platform::DialogBase {
+public:
+    explicit AboutDialog(int runCount, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    int m_runCount;
+};

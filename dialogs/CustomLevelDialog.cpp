@@ -1,0 +1,101 @@
+// The custom level dialog.
+#include "dialogs/CustomLevelDialog.h"
+
+#include <QScopedValueRollback>
+
+#include "game/GridSizes.h"
+#include "platform/ModalHost.h"
+#include "res/DialogTemplates.h"
+
+using namespace platform;
+using namespace game;
+
+namespace {
+
+constexpr int kBoardWidth = 240, kBoardHeight = 320;
+constexpr ColorRef kPureRed = MakeColor(255, 0, 0);
+
+// Names of the preset sizes, indexed by level; the leading spaces centre them in the label.
+constexpr const char16_t* kPresetNames[] = {u"  入门级", u"   初级", u"   中级", u"   高级"};
+
+// A count of 0 or less (the player may type 0) gives no size at all: the label shows "--"
+// in place of the number rather than dividing by it.
+QString WidthText(const QString& format, int boardPixels, int count) {
+    if (count <= 0) return format.arg(QStringLiteral("--"));
+    return format.arg(boardPixels / count);
+}
+
+}  // namespace
+
+CustomLevelDialog::CustomLevelDialog(QWidget* parent)
+    : DialogBase(res::CustomLevelTemplate(), parent) {}
+
+void CustomLevelDialog::setGridSize(int rows, int columns) {
+    m_rows = rows;
+    m_columns = columns;
+}
+
+void CustomLevelDialog::doDataExchange(DataExchange& dx) {
+    exchangeText(dx, res::IDC_ROWS_EDIT, m_rows);
+    validateRange(dx, m_rows, kMinRows, kMaxRows);
+    exchangeText(dx, res::IDC_COLUMNS_EDIT, m_columns);
+    validateRange(dx, m_columns, kMinColumns, kMaxColumns);
+}
+
+bool CustomLevelDialog::onInitDialog() {
+    // Writes the members into the edits; those changes are not validated yet, since the
+    // columns edit is still empty while the rows edit is written.
+    DialogBase::onInitDialog();
+
+    setSpinBuddy(res::IDC_ROWS_SPIN, res::IDC_ROWS_EDIT);
+    setSpinRange(res::IDC_ROWS_SPIN, kMinRows, kMaxRows);
+    setSpinPos(res::IDC_ROWS_SPIN, m_rows);
+    setSpinBuddy(res::IDC_COLUMNS_SPIN, res::IDC_COLUMNS_EDIT);
+    setSpinRange(res::IDC_COLUMNS_SPIN, kMinColumns, kMaxColumns);
+    setSpinPos(res::IDC_COLUMNS_SPIN, m_columns);
+
+    // The buttons are tall and narrow: one character per line.
+    setControlText(IdOk, QStringLiteral("确\n定"));
+    setControlText(IdCancel, QStringLiteral("取\n消"));
+    setControlTextColor(res::IDC_LEVEL_NAME, kPureRed);
+
+    // The spins have rewritten both edits with in-range numbers; reading them now fills the
+    // width labels and names a preset size as soon as the dialog opens.
+    m_ready = true;
+    onSizeChanged();
+    return true;
+}
+
+void CustomLevelDialog::onEditChanged(int id) {
+    if (!m_ready) return;
+    if (id == res::IDC_ROWS_EDIT || id == res::IDC_COLUMNS_EDIT) onSizeChanged();
+}
+
+void CustomLevelDialog::onSizeChanged() {
+    if (m_inSizeChanged) return;
+    const QScopedValueRollback guard(m_inSizeChanged, true);
+    // A failed check has shown its warning; the labels follow whatever the members hold.
+    updateData(true);
+    updateWidthLabels();
+    updateLevelName();
+}
+
+void CustomLevelDialog::updateWidthLabels() {
+    setControlText(res::IDC_ROW_HEIGHT,
+                   WidthText(QStringLiteral("行宽: %1px"), kBoardHeight, m_rows));
+    setControlText(res::IDC_COLUMN_WIDTH,
+                   WidthText(QStringLiteral("列宽: %1px"), kBoardWidth, m_columns));
+}
+
+void CustomLevelDialog::updateLevelName() {
+    setControlText(res::IDC_LEVEL_NAME, QString());
+    const int level = ClassifyLevel(m_rows, m_columns);
+    if (level != kCustomLevel)
+        setControlText(res::IDC_LEVEL_NAME, QString::fromUtf16(kPresetNames[level]));
+}
+
+void CustomLevelDialog::onOk() {
+    if (!updateData(true)) return;
+    m_level = ClassifyLevel(m_rows, m_columns);
+    endDialog(IdOk);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The custom level dialog: rows 3..10 and columns 3..8 with live tile sizes, the name of a
+// preset size, and on OK the level that the size amounts to.
+#include "platform/DialogBase.h"
+
+class CustomLevelDialog : public platform::DialogBase {
+public:
+    explicit CustomLevelDialog(QWidget* parent = nullptr);
+
+    // The size the dialog starts at; read back after OK.
+    void setGridSize(int rows, int columns);
+    int rows() const { return m_rows; }
+    int columns() const { return m_columns; }
+    // Set by OK: 0..3 for the preset sizes, 4 for any other; -1 until then.
+    int level() const { return m_level; }
+
+protected:
+    void doDataExchange(platform::DataExchange& dx) override;
+    bool onInitDialog() override;
+    void onOk() override;
+    void onEditChanged(int id) override;
+
+private:
+    void onSizeChanged();
+    void updateWidthLabels();
+    void updateLevelName();
+
+    int m_level = -1;
+    int m_rows = 4;
+    int m_columns = 3;
+    bool m_ready = false;          // edit changes are ignored while the dialog sets itself up
+    bool m_inSizeChanged = false;  // a warning box must not start a second pass
+};

@@ -1,0 +1,129 @@
+// The sound files dialog.
+#include "dialogs/SoundFilesDialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/Files.h"
+#include "platform/Sound.h"
+#include "res/DialogTemplates.h"
+#include "res/Resources.h"
+
+using namespace platform;
+
+namespace {
+
+const QString kWavFilter = QStringLiteral("WAV声音文件(*.wav)|*.wav|");
+const QString kPlayFailed = QStringLiteral("无法播放当前指定的音效文件！");
+const QString kPlayFailedCaption = QStringLiteral("错误");
+const QString kRestored = QStringLiteral("已恢复默认音效文件路径！");
+const QString kRestoredCaption = QStringLiteral("提示");
+
+}  // namespace
+
+SoundFilesDialog::SoundFilesDialog(const settings::SoundFiles& sounds, QWidget* parent)
+    : DialogBase(res::SoundsTemplate(), parent), m_sounds(sounds) {
+    m_fileDialog.filter = kWavFilter;
+}
+
+void SoundFilesDialog::doDataExchange(DataExchange& dx) {
+    exchangeText(dx, res::IDC_MOVE_SOUND, m_sounds.move);
+    exchangeText(dx, res::IDC_CLICK_SOUND, m_sounds.click);
+    exchangeText(dx, res::IDC_FINISH_SOUND, m_sounds.finish);
+}
+
+bool SoundFilesDialog::onInitDialog() {
+    DialogBase::onInitDialog();
+    // Without the bitmap the buttons keep their "PLAY" text rather than turn blank.
+    const QPixmap play = res::LoadBitmapResource(res::IDB_PLAY);
+    if (!play.isNull()) {
+        for (int id : {res::IDC_PLAY_MOVE, res::IDC_PLAY_CLICK, res::IDC_PLAY_FINISH}) {
+            setButtonBitmap(id, play);
+        }
+    }
+    m_exeDir = ExecutableDir();
+    return true;
+}
+
+void SoundFilesDialog::onCommand(int id) {
+    switch (id) {
+        case res::IDC_PLAY_MOVE:
+            onPlay(&settings::SoundFiles::move);
+            break;
+        case res::IDC_PLAY_CLICK:
+            onPlay(&settings::SoundFiles::click);
+            break;
+        case res::IDC_PLAY_FINISH:
+            onPlay(&settings::SoundFiles::finish);
+            break;
+        case res::IDC_CHANGE_MOVE:
+            onChange(&settings::SoundFiles::move);
+            break;
+        case res::IDC_CHANGE_CLICK:
+            onChange(&settings::SoundFiles::click);
+            break;
+        case res::IDC_CHANGE_FINISH:
+            onChange(&settings::SoundFiles::finish);
+            break;
+        case res::IDC_RESTORE_SOUNDS:
+            onRestoreDefaults();
+            break;
+        default:
+            break;
+    }
+}
+
+void SoundFilesDialog::playSoundFile(const QString& path) {
+    if (!Sound().play(path)) {
+        MessageBox(this, kPlayFailed, kPlayFailedCaption, MsgButtons::Ok, MsgIcon::Error);
+    }
+}
+
+void SoundFilesDialog::onPlay(QString settings::SoundFiles::*sound) {
+    // What the edit holds is played, stored or not.
+    updateData(true);
+    playSoundFile(m_sounds.*sound);
+}
+
+void SoundFilesDialog::onChange(QString settings::SoundFiles::*sound) {
+    const std::optional<QString> chosen = ModalHost::instance().openFile(this, m_fileDialog);
+    if (!chosen || chosen->isEmpty()) return;
+    m_sounds.*sound = QDir::toNativeSeparators(*chosen);
+    m_fileDialog.initialDir = QFileInfo(*chosen).absolutePath();
+    // The edits are not read first: a typed path that no PLAY has read gives way to the
+    // stored one.
+    updateData(false);
+}
+
+void SoundFilesDialog::onRestoreDefaults() {
+    m_sounds = settings::DefaultSoundFiles(m_exeDir);
+    updateData(false);
+    MessageBox(this, kRestored, kRestoredCaption, MsgButtons::Ok, MsgIcon::None);
+}
+
+void SoundFilesDialog::onOk() { onConfirm(); }
+
+void SoundFilesDialog::onConfirm() {
+    updateData(true);
+    struct Check {
+        const QString& path;
+        QString text;
+        QString caption;
+    };
+    const Check checks[] = {
+        {m_sounds.move, QStringLiteral("您设置的移动音效文件不存在，请重新设置！"),
+         QStringLiteral("移动音效文件不存在")},
+        {m_sounds.click, QStringLiteral("您设置的点击音效文件不存在，请重新设置！"),
+         QStringLiteral("点击音效文件不存在")},
+        {m_sounds.finish, QStringLiteral("您设置的完成音效文件不存在，请重新设置！"),
+         QStringLiteral("完成音效文件不存在")},
+    };
+    // Only the first missing file is reported; the dialog stays as the player left it.
+    for (const Check& check : checks) {
+        if (!FileExists(check.path)) {
+            MessageBox(this, check.text, check.caption, MsgButtons::Ok, MsgIcon::Error);
+            return;
+        }
+    }
+    DialogBase::onOk();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The sound files dialog: the move, refused-click and completion sounds, each with a PLAY
+// and a change button, a way back to the shipped sounds, and OK only when all three files
+// exist.
+#include "platform/DialogBase.h"
+#include "platform/ModalHost.h"
+#include "settings/Settings.h"
+
+class SoundFilesDialog : public platform::DialogBase {
+public:
+    explicit SoundFilesDialog(const settings::SoundFiles& sounds, QWidget* parent = nullptr);
+
+    // The caller takes these back only after OK.
+    const settings::SoundFiles& sounds() const { return m_sounds; }
+
+    // The folder of the shipped sounds, with a trailing separator; empty until the dialog opens.
+    const QString& exeDir() const { return m_exeDir; }
+
+protected:
+    void doDataExchange(platform::DataExchange& dx) override;
+    bool onInitDialog() override;
+    void onOk() override;
+    void onCommand(int id) override;
+
+private:
+    void playSoundFile(const QString& path);
+    // PLAY reads the edits and plays one of the three files; a change button replaces one
+    // from the file dialog.
+    void onPlay(QString settings::SoundFiles::*sound);
+    void onChange(QString settings::SoundFiles::*sound);
+    void onRestoreDefaults();
+    void onConfirm();
+
+    settings::SoundFiles m_sounds;
+    // One file-open set-up for the dialog's life, shared by the three change buttons; it
+    // remembers the folder of the last file chosen.
+    platform::OpenFileSpec m_fileDialog;
+    QString m_exeDir;
+};

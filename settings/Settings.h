@@ -1,0 +1,43 @@
+#pragma once
+// Everything the game keeps between runs, as plain values.
+#include <QString>
+
+#include "game/GridSizes.h"
+#include "platform/Color.h"
+
+namespace settings {
+
+// Number colour choices of the menu: 1 red, 2 green, 3 blue, 4 custom.
+inline constexpr int kRedNumbers = 1, kGreenNumbers = 2, kBlueNumbers = 3, kCustomNumbers = 4;
+
+struct SoundFiles {
+    QString move;
+    QString click;
+    QString finish;
+    friend bool operator==(const SoundFiles&, const SoundFiles&) = default;
+};
+
+// The sounds shipped with the game, in the Sounds folder of `dir` (which ends in a separator).
+SoundFiles DefaultSoundFiles(const QString& dir);
+
+struct Settings {
+    int level = 1;  // 0..3 presets, 4 custom; other stored values stay
+    game::GridSize size = game::kPresetSizes[1];  // the level's size; for custom, the stored one
+    bool showNumbers = false;
+    int numberColor = kRedNumbers;       // stored as is, even out of range
+    platform::ColorRef customColor = 0;  // meaningful with kCustomNumbers
+    bool soundOn = true;
+    SoundFiles sounds;
+    bool solvableOnly = true;
+    QString picturePath;  // empty: none
+    int runCount = 1;     // this run's number
+
+    // The colour the numbers are drawn in: a fixed choice, the custom colour, or red for a
+    // choice out of range.
+    platform::ColorRef hintColor() const;
+};
+
+// Colours of the fixed choices; red for anything else.
+platform::ColorRef FixedHintColor(int choice);
+
+}  // namespace settings

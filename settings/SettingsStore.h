@@ -1,0 +1,32 @@
+#pragma once
+// Puzzle.ini: read once at start, written once at close, deleted by a reset. Every key is
+// declared once in SettingsKeys.h; this class knows their order and sanitising rules.
+#include <QString>
+
+#include "settings/Settings.h"
+
+namespace settings {
+
+class SettingsStore {
+public:
+    // `iniPath` is the file; `defaultsDir` holds the shipped Sounds folder.
+    SettingsStore(QString iniPath, QString defaultsDir);
+    // The program's own file: the one place that decides where Puzzle.ini lives.
+    static SettingsStore forThisProgram();
+
+    const QString& path() const { return m_path; }
+
+    // Missing keys read as their defaults, and a stored size the board cannot deal as the
+    // nearest one it can.
+    Settings load() const;
+    // Writes every key in the file's order; the run count is the stored one plus one.
+    void save(const Settings& settings) const;
+    // Deletes the file; false when there was nothing to delete.
+    bool erase() const;
+
+private:
+    QString m_path;
+    QString m_defaultsDir;
+};
+
+}  // namespace settings

@@ -1,0 +1,254 @@
+// The game's life cycle through the real window: deals, moves, clock, completion, questions.
+#include <QFile>
+
+#include "platform/Menu.h"
+#include "res/DialogTemplates.h"
+#include "res/ResourceIds.h"
+#include "tests/support/AppFixture.h"
+
+using namespace platform;
+
+namespace {
+
+class GameFlow : public AppFixture {
+protected:
+    void StartWithPicture() {
+        m_picture = MakePicture(QStringLiteral("pic.bmp"));
+        StartWindow();
+        ChoosePicture(m_picture);
+        m_responder.requests.clear();
+        m_sound.played.clear();
+    }
+    // Solved but for tile 10, which sits right of the gap (4 x 3 board).
+    void ArrangeOneMoveFromSolved() { Arrange({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1, 10}); }
+
+    QString m_picture;
+};
+
+}  // namespace
+
+TEST(FormatElapsed, PadsHoursWithSpaceAndMinutesSecondsWithZero) {
+    const std::pair<unsigned, const char*> cases[] = {{0, " 0:00:00"},
+                                                      {59, " 0:00:59"},
+                                                      {3725, " 1:02:05"},
+                                                      {360000, "100:00:00"},
+                                                      {4294967295u, "1193046:28:15"}};
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(MainWindow::formatElapsed(seconds), QString::fromLatin1(text)) << seconds;
+    }
+}
+
+TEST_F(GameFlow, ChoosingAPictureDealsAndStartsTheClockShowingZero) {
+    const QString odd = MakePicture(QStringLiteral("odd.bmp"), 300, 400);
+    StartWindow();
+    m_responder.pushFile(odd);
+    Command(res::ID_OPEN_PICTURE);
+    const auto boxes = m_responder.messages();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("载入的图片尺寸非240*320像素，图片将被拉伸或缩小！"));
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("提示：图片尺寸非标准"));
+    EXPECT_EQ(boxes[0].icon, MsgIcon::Information);
+    EXPECT_TRUE(m_dlg->session().hasBoard());
+    EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:图片已载入"));
+    EXPECT_EQ(Text(res::IDC_STEPS), QStringLiteral("步数: 0 步"));
+    EXPECT_EQ(Text(res::IDC_TIME), QStringLiteral("时间: 0:00:00"));
+    EXPECT_TRUE(m_dlg->menu().isEnabled(res::ID_RESHUFFLE));
+    // Dealt, not running: ticks show the time but do not count.
+    m_dlg->clockTick();
+    m_dlg->clockTick();
+    EXPECT_EQ(m_dlg->session().seconds(), 0u);
+}
+
+TEST_F(GameFlow, FirstRefusedAttemptStartsTheGameWithoutAStep) {
+    StartWithPicture();
+    ArrangeOneMoveFromSolved();
+    ClickCell(0, 0);
+    EXPECT_TRUE(m_dlg->session().running());
+    EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:游戏进行中..."));
+    EXPECT_EQ(Text(res::IDC_STEPS), QStringLiteral("步数: 0 步"));
+    EXPECT_EQ(m_sound.played, std::vector<QString>{m_dlg->settings().sounds.click});
+    // The tick writes the count so far, then advances it.
+    m_dlg->clockTick();
+    EXPECT_EQ(Text(res::IDC_TIME), QStringLiteral("时间: 0:00:00"));
+    m_dlg->clockTick();
+    EXPECT_EQ(Text(res::IDC_TIME), QStringLiteral("时间: 0:00:01"));
+}
+
+TEST_F(GameFlow, WholeGameToCompletion) {
+    StartWithPicture();
+    // Two moves away: tile 10 slides right, then back left to finish.
+    Arrange({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1});
+    SetPhase(game::Phase::Dealt);
+    ClickCell(3, 1);  // tile 10 slides right: away from home
+    EXPECT_EQ(Text(res::IDC_STEPS), QStringLiteral("步数: 1 步"));
+    EXPECT_FALSE(m_dlg->session().finished());
+    m_dlg->clockTick();
+    m_dlg->clockTick();
+    PressKey(Qt::Key_Left);  // the tile right of the gap slides left: home again
+    EXPECT_TRUE(m_dlg->session().finished());
+    EXPECT_FALSE(m_dlg->session().running());
+    EXPECT_EQ(Text(res::IDC_STEPS), QStringLiteral("步数: 2 步"));
+    EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:恭喜！拼图已完成！"));
+    EXPECT_FALSE(m_dlg->clockRunning());
+    // The finish sound replaces the move sound of the last move.
+    ASSERT_EQ(m_sound.played.size(), 3u);
+    EXPECT_EQ(m_sound.played[2], m_dlg->settings().sounds.finish);
+    const auto boxes = m_responder.messages();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("恭喜！您完成了拼图！"));
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("恭喜"));
+    EXPECT_EQ(boxes[0].icon, MsgIcon::None);
+    EXPECT_EQ(m_dlg->menu().itemText(res::ID_RESHUFFLE), QStringLiteral("再玩一次(&R)"));
+    // The board shows the whole picture, pixel for pixel.
+    const QImage source(m_picture);
+    EXPECT_EQ(m_dlg->renderer().board().convertToFormat(QImage::Format_RGB32),
+              source.convertToFormat(QImage::Format_RGB32));
+    // Finished: clicks, ticks and arrows do nothing; arrows with a tile beside the gap are
+    // swallowed.
+    const unsigned seconds = m_dlg->session().seconds();
+    ClickCell(3, 1);
+    m_dlg->clockTick();
+    EXPECT_EQ(m_dlg->session().seconds(), seconds);
+    EXPECT_TRUE(m_dlg->handleKey(Qt::Key_Down));
+    EXPECT_EQ(Text(res::IDC_STEPS), QStringLiteral("步数: 2 步"));
+    // "Play again" deals without a question and restores the item text.
+    m_responder.requests.clear();
+    Command(res::ID_RESHUFFLE);
+    EXPECT_TRUE(m_responder.requests.empty());
+    EXPECT_FALSE(m_dlg->session().finished());
+    EXPECT_EQ(m_dlg->menu().itemText(res::ID_RESHUFFLE), QStringLiteral("重新排列(&R)"));
+    EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:拼图已重新排列"));
+}
+
+TEST_F(GameFlow, DealWithEveryTileHomeIsCompletedByTheFirstAttempt) {
+    StartWithPicture();
+    Arrange({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1});
+    ClickCell(0, 0);  // refused, yet it completes
+    EXPECT_TRUE(m_dlg->session().finished());
+    EXPECT_EQ(m_sound.played.back(), m_dlg->settings().sounds.finish);
+}
+
+TEST_F(GameFlow, QuestionsAnsweredNoLeaveTheRunningGameAlone) {
+    StartWithPicture();
+    ArrangeOneMoveFromSolved();
+    ClickCell(0, 0);
+    m_dlg->clockTick();
+    const std::vector<int> tiles = Tiles();
+    const unsigned seconds = m_dlg->session().seconds();
+    struct Case {
+        int command;
+        QString text;
+    };
+    const Case cases[] = {
+        {res::ID_OPEN_PICTURE,
+         QStringLiteral("游戏正在进行中，载入图片将导致游戏重新开始！\n\t您确定要载入图片吗？")},
+        {res::ID_RESHUFFLE,
+         QStringLiteral(
+             "游戏正在进行中，重新排列拼图将导致游戏重新开始！\n\t您确定要重新排列吗？")},
+    };
+    for (const Case& c : cases) {
+        m_responder.requests.clear();
+        m_responder.pushResult(IdNo);
+        Command(c.command);
+        ASSERT_EQ(m_responder.requests.size(), 1u);
+        const MessageBoxSpec& box = m_responder.requests[0].message;
+        EXPECT_EQ(box.text, c.text);
+        EXPECT_EQ(box.caption, QStringLiteral("游戏正在进行中"));
+        EXPECT_EQ(box.icon, MsgIcon::Exclamation);
+        EXPECT_EQ(box.defaultButton, IdNo);
+        EXPECT_EQ(Tiles(), tiles);
+        EXPECT_TRUE(m_dlg->session().running());
+        EXPECT_TRUE(m_dlg->clockRunning());
+        EXPECT_EQ(m_dlg->session().seconds(), seconds);
+    }
+    // Yes to the re-deal: a fresh board, counters at zero.
+    m_responder.pushResult(IdYes);
+    Command(res::ID_RESHUFFLE);
+    EXPECT_FALSE(m_dlg->session().running());
+    EXPECT_EQ(m_dlg->session().seconds(), 0u);
+    EXPECT_EQ(Text(res::IDC_STEPS), QStringLiteral("步数: 0 步"));
+}
+
+TEST_F(GameFlow, CommandsWithoutABoardDoNothing) {
+    StartWindow();
+    Command(res::ID_RESHUFFLE);  // greyed
+    m_dlg->reshuffle();          // and harmless when reached directly
+    m_dlg->tryMove(0, 0);
+    m_dlg->clockTick();
+    EXPECT_FALSE(m_dlg->session().hasBoard());
+    EXPECT_EQ(Text(res::IDC_TIME), QStringLiteral("时间:图片未载入"));
+    EXPECT_FALSE(m_dlg->handleKey(Qt::Key_Left));
+    EXPECT_TRUE(m_sound.played.empty());
+}
+
+TEST_F(GameFlow, FailedPictureChoiceKeepsAPlayableBoard) {
+    StartWithPicture();
+    ArrangeOneMoveFromSolved();
+    ClickCell(0, 0);
+    QFile bad(m_dir.path() + QStringLiteral("/broken.jpg"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("this is not a picture");
+    bad.close();
+    m_responder.requests.clear();
+    m_responder.pushResult(IdYes);  // yes, load another picture
+    m_responder.pushFile(bad.fileName());
+    Command(res::ID_OPEN_PICTURE);
+    const auto boxes = m_responder.messages();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, QStringLiteral("无法打开指定的图片"));
+    EXPECT_EQ(m_dlg->settings().picturePath, m_picture);
+    // The game goes on and completes with the picture the board shows.
+    EXPECT_TRUE(m_dlg->session().running());
+    ClickCell(3, 2);
+    EXPECT_TRUE(m_dlg->session().finished());
+    const QImage source(m_picture);
+    EXPECT_EQ(m_dlg->renderer().board().pixel(230, 310), source.pixel(230, 310));
+    // And a re-deal and a level change work on it too.
+    Command(res::ID_RESHUFFLE);
+    EXPECT_FALSE(m_dlg->session().arrangement().empty());
+    Command(res::ID_LEVEL_3);
+    EXPECT_EQ(m_dlg->session().arrangement().cellCount(), 48);
+    EXPECT_FALSE(m_dlg->session().arrangement().empty());
+}
+
+TEST_F(GameFlow, SoundSwitchSilencesEverySound) {
+    StartWithPicture();
+    Command(res::ID_SOUND_SWITCH);
+    ArrangeOneMoveFromSolved();
+    ClickCell(0, 0);
+    ClickCell(3, 2);
+    EXPECT_TRUE(m_dlg->session().finished());
+    EXPECT_TRUE(m_sound.played.empty());
+}
+
+// Commands 1001 and 32775 ask first only while a game runs.
+TEST_F(GameFlow, CommandsAskOnlyWhileRunning) {
+    struct Case {
+        const char* state;
+        std::function<void(GameFlow&)> reach;
+    };
+    const Case cases[] = {
+        {"dealt", [](GameFlow&) {}},
+        {"finished",
+         [](GameFlow& t) {
+             t.Arrange({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1});
+             t.ClickCell(0, 0);
+             ASSERT_TRUE(t.m_dlg->session().finished());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        StartWithPicture();
+        c.reach(*this);
+        m_responder.requests.clear();
+        m_responder.pushResult(IdCancel);  // the file dialog
+        Command(res::ID_OPEN_PICTURE);
+        ASSERT_EQ(m_responder.requests.size(), 1u);
+        EXPECT_EQ(m_responder.requests[0].kind, ModalRequest::OpenFile);
+        m_responder.requests.clear();
+        Command(res::ID_RESHUFFLE);
+        EXPECT_TRUE(m_responder.requests.empty());
+        EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:拼图已重新排列"));
+        m_dlg.reset();
+    }
+}

@@ -1,0 +1,136 @@
+// Mouse and keyboard input: hit test, hover cursors, arrow keys.
+#include <QTest>
+
+#include "res/DialogTemplates.h"
+#include "res/ResourceIds.h"
+#include "res/Resources.h"
+#include "tests/support/AppFixture.h"
+
+namespace {
+
+class PlayerInput : public AppFixture {
+protected:
+    void StartWithPicture() {
+        StartWindow();
+        ChoosePicture(MakePicture(QStringLiteral("pic.bmp")));
+    }
+    // The cursor the client area shows: a hand by number, or 0 for the arrow.
+    int CursorShown() {
+        if (!m_dlg->clientArea()->testAttribute(Qt::WA_SetCursor)) return 0;
+        const QCursor shown = m_dlg->clientArea()->cursor();
+        for (int id : {res::IDC_HAND_UP, res::IDC_HAND_DOWN, res::IDC_HAND_LEFT,
+                       res::IDC_HAND_RIGHT, res::IDC_NO_MOVE}) {
+            const QCursor c = res::LoadAppCursor(id);
+            if (c.shape() == Qt::BitmapCursor && c.pixmap().toImage() == shown.pixmap().toImage()) {
+                return id;
+            }
+        }
+        return -1;
+    }
+    void Hover(QPoint p) { QTest::mouseMove(m_dlg->clientArea(), p); }
+    QPoint CellCentre(int row, int column) {
+        const BoardRenderer& r = m_dlg->renderer();
+        return m_dlg->boardRect().topLeft() + QPoint(column * r.tileWidth() + r.tileWidth() / 2,
+                                                     row * r.tileHeight() + r.tileHeight() / 2);
+    }
+};
+
+}  // namespace
+
+TEST_F(PlayerInput, HitTestHasStrictLeftAndTopEdgesAndIgnoresTheStrip) {
+    StartWithPicture();
+    Command(res::ID_LEVEL_0);  // 3 x 3: tiles 80 x 106, two spare rows at the bottom
+    Arrange({1, 0, 2, 3, 4, 5, 6, 7, -1});
+    const QPoint origin = m_dlg->boardRect().topLeft();
+    struct Case {
+        QPoint offset;
+        bool counts;
+    };
+    // Clicks on (0, 0) or the bottom strip are refused attempts or nothing at all: an attempt
+    // starts the game, a point off the grid does not.
+    const Case cases[] = {
+        {{0, 50}, false},    {{50, 0}, false},    {{1, 1}, true},
+        {{100, 318}, false}, {{100, 319}, false}, {{239, 317}, true},
+    };
+    for (const Case& c : cases) {
+        SetPhase(game::Phase::Dealt);
+        ClickAt(origin + c.offset);
+        EXPECT_EQ(m_dlg->session().running(), c.counts) << c.offset.x() << "," << c.offset.y();
+    }
+}
+
+TEST_F(PlayerInput, SevenColumnsLeaveTwoDeadPixelColumns) {
+    StartWithPicture();
+    m_dlg->applyLevel(4, 4, 7);
+    ASSERT_EQ(m_dlg->renderer().tileWidth(), 34);
+    const QPoint origin = m_dlg->boardRect().topLeft();
+    ClickAt(origin + QPoint(238, 40));
+    ClickAt(origin + QPoint(239, 40));
+    EXPECT_FALSE(m_dlg->session().running());
+    ClickAt(origin + QPoint(237, 40));
+    EXPECT_TRUE(m_dlg->session().running());
+}
+
+TEST_F(PlayerInput, ClickSlidesTheTileAndShowsTheNoMoveHand) {
+    StartWithPicture();
+    Arrange({0, 1, 2, 3, 4, 5, 6, 7, 8, 10, -1, 9});
+    ClickCell(3, 0);  // left of the gap: slides right
+    EXPECT_EQ(Tiles(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, -1, 10, 9}));
+    EXPECT_EQ(CursorShown(), res::IDC_NO_MOVE);
+}
+
+TEST_F(PlayerInput, HoverShowsWhereTheTileWouldGo) {
+    StartWithPicture();
+    Arrange({0, 1, 2, 3, -1, 5, 6, 4, 8, 9, 10, 7});  // gap at (1, 1)
+    const std::pair<QPoint, int> cases[] = {
+        {CellCentre(2, 1), res::IDC_HAND_UP},
+        {CellCentre(0, 1), res::IDC_HAND_DOWN},
+        {CellCentre(1, 0), res::IDC_HAND_RIGHT},
+        {CellCentre(1, 2), res::IDC_HAND_LEFT},
+        {CellCentre(1, 1), res::IDC_NO_MOVE},
+        {CellCentre(3, 2), res::IDC_NO_MOVE},
+        {QPoint(5, 5), 0},
+    };
+    for (const auto& [point, cursor] : cases) {
+        Hover(point);
+        EXPECT_EQ(CursorShown(), cursor) << point.x() << "," << point.y();
+    }
+}
+
+TEST_F(PlayerInput, NoBoardMeansArrowCursorAndNoConsumedArrows) {
+    StartWindow();
+    Hover(m_dlg->boardRect().topLeft() + QPoint(40, 40));
+    EXPECT_EQ(CursorShown(), 0);
+    for (int key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down}) {
+        EXPECT_FALSE(m_dlg->handleKey(key));
+    }
+}
+
+TEST_F(PlayerInput, ArrowsSlideTheTileOppositeTheirDirection) {
+    StartWithPicture();
+    struct Case {
+        std::vector<int> tiles;  // gap position follows
+        int key;
+        bool consumed;
+        std::vector<int> after;
+    };
+    const std::vector<int> gapMiddle = {0, 1, 2, 3, -1, 5, 6, 4, 8, 9, 10, 7};   // gap (1, 1)
+    const std::vector<int> gapTopLeft = {-1, 1, 2, 3, 0, 5, 6, 4, 8, 9, 10, 7};  // gap (0, 0)
+    const std::vector<int> gapBottomRight = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1};
+    const Case cases[] = {
+        {gapMiddle, Qt::Key_Left, true, {0, 1, 2, 3, 5, -1, 6, 4, 8, 9, 10, 7}},
+        {gapMiddle, Qt::Key_Right, true, {0, 1, 2, -1, 3, 5, 6, 4, 8, 9, 10, 7}},
+        {gapMiddle, Qt::Key_Up, true, {0, 1, 2, 3, 4, 5, 6, -1, 8, 9, 10, 7}},
+        {gapMiddle, Qt::Key_Down, true, {0, -1, 2, 3, 1, 5, 6, 4, 8, 9, 10, 7}},
+        {gapTopLeft, Qt::Key_Right, false, gapTopLeft},
+        {gapTopLeft, Qt::Key_Down, false, gapTopLeft},
+        {gapBottomRight, Qt::Key_Left, false, gapBottomRight},
+        {gapBottomRight, Qt::Key_Up, false, gapBottomRight},
+    };
+    for (const Case& c : cases) {
+        Arrange(c.tiles);
+        SetPhase(game::Phase::Running);
+        EXPECT_EQ(m_dlg->handleKey(c.key), c.consumed) << c.key;
+        EXPECT_EQ(Tiles(), c.after) << c.key;
+    }
+}

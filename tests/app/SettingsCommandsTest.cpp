@@ -1,0 +1,275 @@
+// Puzzle.ini through the real window: first start, stored values, close, reset, hostile files.
+#include <QFile>
+#include <QRandomGenerator>
+
+#include "app/LevelCommands.h"
+#include "app/OptionCommands.h"
+#include "platform/Menu.h"
+#include "res/DialogTemplates.h"
+#include "res/ResourceIds.h"
+#include "tests/support/AppFixture.h"
+
+using namespace platform;
+
+namespace {
+
+struct Entry {
+    QString section, key, value;
+    bool operator==(const Entry&) const = default;
+};
+
+class SettingsStore : public AppFixture {
+public:
+    // The file as (section, key, value) in file order; comments and blanks skipped.
+    std::vector<Entry> ReadEntries() {
+        QFile f(IniPath());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        std::vector<Entry> out;
+        QString section;
+        for (const QByteArray& raw : f.readAll().split('\n')) {
+            const QString line = QString::fromUtf8(raw).trimmed();
+            if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
+            if (line.startsWith(u'[')) {
+                section = line.mid(1, line.size() - 2);
+                continue;
+            }
+            const qsizetype eq = line.indexOf(u'=');
+            out.push_back({section, line.left(eq).trimmed(), line.mid(eq + 1).trimmed()});
+        }
+        return out;
+    }
+    QString Value(const QString& section, const QString& key) {
+        for (const Entry& e : ReadEntries()) {
+            if (e.section == section && e.key == key) return e.value;
+        }
+        return QStringLiteral("<missing>");
+    }
+    void CloseWithYes() {
+        m_responder.pushResult(IdYes);
+        m_dlg->close();
+        ASSERT_TRUE(m_dlg->ended());
+    }
+    int ColorMark() { return m_dlg->menu().checkedRadio(kColorCommands); }
+    int LevelMark() { return m_dlg->menu().checkedRadio(kLevelCommands); }
+};
+
+}  // namespace
+
+TEST_F(SettingsStore, FirstStartUsesDefaultsAndCloseWritesEveryKey) {
+    StartWindow();
+    EXPECT_EQ(Text(res::IDC_LEVEL), QStringLiteral("等级:初级"));
+    EXPECT_EQ(m_dlg->settings().runCount, 1);
+    EXPECT_FALSE(m_dlg->menu().isChecked(res::ID_SHOW_NUMBERS));
+    EXPECT_TRUE(m_dlg->menu().isChecked(res::ID_SOUND_SWITCH));
+    EXPECT_TRUE(m_dlg->menu().isChecked(res::ID_SOLVABLE_ONLY));
+    EXPECT_FALSE(m_dlg->menu().isEnabled(res::ID_CHECK_SOLVABLE));
+    EXPECT_EQ(ColorMark(), res::ID_COLOR_RED);
+    EXPECT_EQ(LevelMark(), res::ID_LEVEL_1);
+    CloseWithYes();
+    const QString dir = ExeDir();
+    const std::vector<Entry> expected = {
+        {"Basic", "Level", "1"},
+        {"Basic", "RunTimes", "1"},
+        {"Basic", "ShowNum", "0"},
+        {"Basic", "NumColor", "1"},
+        {"Basic", "EnableSound", "1"},
+        {"Basic", "CheckAchievable", "1"},
+        {"Basic", "PicPath", ""},
+        {"Sounds", "Move", dir + "Sounds/MOVE.wav"},
+        {"Sounds", "Click", dir + "Sounds/CLICK.wav"},
+        {"Sounds", "Finish", dir + "Sounds/FINISH.wav"},
+    };
+    EXPECT_EQ(ReadEntries(), expected);
+}
+
+// Stored files and what they show at start and write back at close.
+TEST_F(SettingsStore, StoredValuesAndTheirEffects) {
+    const QString moveSound = MakePicture(QStringLiteral("exists.wav"));  // any existing file
+    struct Case {
+        const char* name;
+        QByteArray ini;
+        std::function<void(SettingsStore&)> atStart;
+        std::vector<Entry> afterClose;  // entries that must hold after closing
+    };
+    const Case cases[] = {
+        {"custom level 5 x 7",
+         "[Basic]\nLevel=4\nCustomLineNum=5\nCustomRowNum=7\n",
+         [](SettingsStore& t) {
+             EXPECT_EQ(t.m_dlg->session().size().rows, 5);
+             EXPECT_EQ(t.m_dlg->session().size().columns, 7);
+             EXPECT_EQ(t.Text(res::IDC_LEVEL), QStringLiteral("等级:自定义"));
+             EXPECT_EQ(t.LevelMark(), res::ID_LEVEL_CUSTOM);
+         },
+         {{"Basic", "Level", "4"},
+          {"Basic", "CustomLineNum", "5"},
+          {"Basic", "CustomRowNum", "7"}}},
+        {"custom level without a size",
+         "[Basic]\nLevel=4\n",
+         [](SettingsStore& t) {
+             EXPECT_EQ(t.m_dlg->session().size().rows, 3);
+             EXPECT_EQ(t.m_dlg->session().size().columns, 3);
+         },
+         {{"Basic", "CustomLineNum", "3"}, {"Basic", "CustomRowNum", "3"}}},
+        {"custom size the board cannot deal",
+         "[Basic]\nLevel=4\nCustomLineNum=0\nCustomRowNum=99\n",
+         [](SettingsStore& t) {
+             EXPECT_EQ(t.m_dlg->session().size().rows, 3);
+             EXPECT_EQ(t.m_dlg->session().size().columns, 8);
+         },
+         {{"Basic", "CustomLineNum", "3"}, {"Basic", "CustomRowNum", "8"}}},
+        {"level out of range",
+         "[Basic]\nLevel=9\n",
+         [](SettingsStore& t) {
+             EXPECT_EQ(t.m_dlg->session().size(), (game::GridSize{4, 3}));
+             EXPECT_EQ(t.Text(res::IDC_LEVEL), QString());
+             EXPECT_EQ(t.LevelMark(), 0);
+         },
+         {{"Basic", "Level", "9"}}},
+        {"ShowNum 5 counts as on",
+         "[Basic]\nShowNum=5\n",
+         [](SettingsStore& t) {
+             EXPECT_TRUE(t.m_dlg->menu().isChecked(res::ID_SHOW_NUMBERS));
+             EXPECT_TRUE(t.m_dlg->renderer().showNumbers());
+         },
+         {{"Basic", "ShowNum", "1"}}},
+        {"solvable-only off",
+         "[Basic]\nCheckAchievable=0\n",
+         [](SettingsStore& t) {
+             EXPECT_FALSE(t.m_dlg->menu().isChecked(res::ID_SOLVABLE_ONLY));
+             EXPECT_TRUE(t.m_dlg->menu().isEnabled(res::ID_CHECK_SOLVABLE));
+         },
+         {{"Basic", "CheckAchievable", "0"}}},
+        {"custom colour without a value is black",
+         "[Basic]\nNumColor=4\n",
+         [](SettingsStore& t) {
+             EXPECT_EQ(t.m_dlg->renderer().hintColor(), 0u);
+             EXPECT_EQ(t.ColorMark(), res::ID_COLOR_CUSTOM);
+         },
+         {{"Colors", "CustomNumColor", "0"}}},
+        {"green keeps the stored custom colour",
+         "[Basic]\nNumColor=2\n[Colors]\nCustomNumColor=16711680\n",
+         [](SettingsStore& t) {
+             EXPECT_EQ(t.m_dlg->renderer().hintColor(), 0x0000FF00u);
+             EXPECT_EQ(t.ColorMark(), res::ID_COLOR_GREEN);
+         },
+         {{"Basic", "NumColor", "2"}, {"Colors", "CustomNumColor", "16711680"}}},
+        {"colour choice out of range draws red and marks nothing",
+         "[Basic]\nNumColor=7\n",
+         [](SettingsStore& t) {
+             EXPECT_EQ(t.m_dlg->renderer().hintColor(), 0x000000FFu);
+             EXPECT_EQ(t.ColorMark(), 0);
+         },
+         {{"Basic", "NumColor", "7"}}},
+        {"missing move sound falls back to the default",
+         "[Sounds]\nMove=/nowhere/gone.wav\nClick=" + moveSound.toUtf8() + "\n",
+         [moveSound](SettingsStore& t) {
+             EXPECT_EQ(t.m_dlg->settings().sounds.move, t.ExeDir() + "Sounds/MOVE.wav");
+             EXPECT_EQ(t.m_dlg->settings().sounds.click, moveSound);
+         },
+         {{"Sounds", "Click", moveSound}, {"Sounds", "Move", ExeDir() + "Sounds/MOVE.wav"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(IniPath());
+        WriteIni(c.ini);
+        StartWindow();
+        c.atStart(*this);
+        CloseWithYes();
+        for (const Entry& e : c.afterClose) {
+            EXPECT_EQ(Value(e.section, e.key), e.value) << e.key.toStdString();
+        }
+        m_dlg.reset();
+    }
+}
+
+TEST_F(SettingsStore, LevelsChangedInARunAreWrittenAtClose) {
+    StartWindow();
+    m_dlg->applyLevel(4, 5, 6);
+    CloseWithYes();
+    EXPECT_EQ(Value("Basic", "Level"), "4");
+    EXPECT_EQ(Value("Basic", "CustomLineNum"), "5");
+    EXPECT_EQ(Value("Basic", "CustomRowNum"), "6");
+    m_dlg.reset();
+    // Back to a preset: the custom size stays in the file.
+    StartWindow();
+    EXPECT_EQ(m_dlg->session().size().rows, 5);
+    Command(res::ID_LEVEL_2);
+    CloseWithYes();
+    EXPECT_EQ(Value("Basic", "Level"), "2");
+    EXPECT_EQ(Value("Basic", "CustomLineNum"), "5");
+    EXPECT_EQ(Value("Basic", "RunTimes"), "2");
+}
+
+TEST_F(SettingsStore, ChosenPictureIsRestoredAtTheNextStart) {
+    const QString pic = MakePicture(QStringLiteral("图片 目录.bmp"));
+    StartWindow();
+    ChoosePicture(pic);
+    CloseWithYes();
+    EXPECT_EQ(Value("Basic", "PicPath"), pic);
+    m_dlg.reset();
+    StartWindow();
+    EXPECT_TRUE(m_dlg->session().hasBoard());
+    EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:原图片已载入"));
+    EXPECT_EQ(m_dlg->settings().runCount, 2);
+}
+
+TEST_F(SettingsStore, ResetDeletesTheFileAndRestartsWithoutSaving) {
+    WriteIni("[Basic]\nLevel=3\nRunTimes=4\n");
+    StartWindow();
+    m_responder.pushResult(IdNo);
+    Command(res::ID_RESET_SETTINGS);
+    EXPECT_TRUE(QFile::exists(IniPath()));
+    EXPECT_EQ(m_process.restarts, 0);
+    m_responder.requests.clear();
+    m_responder.pushResult(IdYes);
+    Command(res::ID_RESET_SETTINGS);
+    const auto boxes = m_responder.messages();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(
+        boxes[0].text,
+        QStringLiteral(
+            "重置所有设置将导致您当前的游戏设置全部恢复至默认状态！\n\t您确定要执行该操作吗？"));
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("警告"));
+    EXPECT_EQ(boxes[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(boxes[0].defaultButton, IdNo);
+    EXPECT_EQ(boxes[1].text, QStringLiteral("所有设置已重置！程序将自动重启！"));
+    EXPECT_EQ(boxes[1].caption, QStringLiteral("已重置所有设置"));
+    EXPECT_EQ(boxes[1].icon, MsgIcon::Information);
+    EXPECT_FALSE(QFile::exists(IniPath()));
+    EXPECT_EQ(m_process.restarts, 1);
+    EXPECT_EQ(m_process.exits, std::vector<int>{0});
+    // The restarted program finds no file: run number 1.
+    m_dlg.reset();
+    StartWindow();
+    EXPECT_EQ(m_dlg->settings().runCount, 1);
+}
+
+TEST_F(SettingsStore, HostileFilesStartOnSaneValues) {
+    QByteArray longLine(200000, 'x');
+    QByteArray garbage(4096, '\0');
+    QRandomGenerator rng(7);
+    for (char& ch : garbage) ch = static_cast<char>(rng.bounded(256));
+    const QByteArray files[] = {
+        garbage,
+        "[Basic]\nLevel=-2147483648\nRunTimes=2147483647\nNumColor=99999999999\nShowNum=-1\n",
+        "[Basic]\nLevel=4\nCustomLineNum=-5\nCustomRowNum=2147483647\nPicPath=" + longLine + "\n",
+        "[Basic]\nPicPath=\xff\xfe\xfd.bmp\n[Sounds]\nMove=\xc3\x28\n",
+        "[Basic\nLevel\n=\n[[x]]\nLevel=2\n",
+    };
+    for (const QByteArray& ini : files) {
+        QFile::remove(IniPath());
+        WriteIni(ini);
+        StartWindow();
+        EXPECT_GE(m_dlg->session().size().rows, 3);
+        EXPECT_LE(m_dlg->session().size().rows, 10);
+        EXPECT_GE(m_dlg->session().size().columns, 3);
+        EXPECT_LE(m_dlg->session().size().columns, 8);
+        EXPECT_FALSE(m_dlg->session().hasBoard());
+        // A picture and a deal still work.
+        ChoosePicture(MakePicture(QStringLiteral("pic.bmp")));
+        EXPECT_FALSE(m_dlg->session().arrangement().empty());
+        CloseWithYes();
+        EXPECT_GE(Value("Basic", "RunTimes").toLongLong(), 1);
+        m_dlg.reset();
+    }
+}

@@ -1,0 +1,173 @@
+// Files, the executable's place, the process hooks and the random generator.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QObject>
+#include <QUrl>
+
+#include "platform/Files.h"
+#include "platform/ProfileFile.h"
+#include "tests/platform/TempFiles.h"
+
+using namespace platform;
+using platform_test::WriteBytes;
+
+namespace {
+
+class FilesTest : public platform_test::TempDirTest {};
+
+TEST_F(FilesTest, ExistenceTestMatchesLikeADirectorySearch) {
+    WriteBytes(path("move.wav"), "x");
+    WriteBytes(path("a[1].wav"), "x");
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("Pics"));
+
+    struct Case {
+        QString path;
+        bool exists;
+    };
+    const Case cases[] = {
+        {path("move.wav"), true},
+        {path("Pics"), true},
+        {path("Pics/"), true},
+        {path("missing.wav"), false},
+        {QString(), false},
+        {path("*.wav"), true},
+        {path("m?ve.wav"), true},
+        {path("mo*"), true},
+        {path("*.bmp"), false},
+        {path("x*.wav"), false},
+        {path("????.wav"), true},
+        {path("???.wav"), false},
+        {path("P*"), true},          // directories match too
+        {path("a[1]*"), true},       // brackets are plain characters
+        {path("a[12].wav"), false},  // not a character set
+        {path("nowhere/*.wav"), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileExists(c.path), c.exists) << c.path.toStdString();
+    }
+}
+
+TEST_F(FilesTest, PathsOf260CharactersOrMoreCountAsMissing) {
+    const QString prefix = m_dir.path() + u'/';
+    const QString fits = prefix + QString(kMaxPathChars - 1 - prefix.size(), u'f');
+    const QString tooLong = prefix + QString(kMaxPathChars - prefix.size(), u'g');
+    ASSERT_EQ(fits.size(), 259);
+    ASSERT_EQ(tooLong.size(), 260);
+    WriteBytes(fits, "x");
+    WriteBytes(tooLong, "x");
+    EXPECT_TRUE(FileExists(fits));
+    EXPECT_FALSE(FileExists(tooLong));
+    EXPECT_FALSE(FileExists(prefix + QString(kMaxPathChars - prefix.size() - 1, u'g') + u'*'));
+}
+
+TEST_F(FilesTest, DeleteRemovesAFileAndReportsFailure) {
+    WriteBytes(path("Puzzle.ini"), "[Basic]\n");
+    EXPECT_TRUE(DeleteFileAt(path("Puzzle.ini")));
+    EXPECT_FALSE(QFileInfo::exists(path("Puzzle.ini")));
+    EXPECT_FALSE(DeleteFileAt(path("Puzzle.ini")));
+    EXPECT_FALSE(DeleteFileAt(QString()));
+}
+
+TEST(ExecutableTest, DirectoryHasATrailingSeparatorAndFollowsTheOverride) {
+    const QString appDir = QCoreApplication::applicationDirPath();
+    EXPECT_EQ(ExecutablePath(), QCoreApplication::applicationFilePath());
+    EXPECT_EQ(ExecutableDir(), appDir + u'/');
+
+    SetExecutableDirOverride(QStringLiteral("/tmp/游戏"));
+    EXPECT_EQ(ExecutableDir(), QStringLiteral("/tmp/游戏/"));
+    SetExecutableDirOverride(QStringLiteral("/tmp/run/"));
+    EXPECT_EQ(ExecutableDir(), QStringLiteral("/tmp/run/"));
+    // The name is always the real executable's.
+    EXPECT_EQ(ExecutableBaseName(),
+              QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    EXPECT_FALSE(ExecutableBaseName().isEmpty());
+
+    SetExecutableDirOverride(QString());
+    EXPECT_EQ(ExecutableDir(), appDir + u'/');
+}
+
+TEST(ProcessTest, OnlyWebAndMailAddressesAreOpenable) {
+    struct Case {
+        const char* url;
+        bool openable;
+    };
+    const Case cases[] = {
+        {"http://example.com/", true},
+        {"https://example.com/path?q=1", true},
+        {"HTTPS://EXAMPLE.COM", true},
+        {"mailto:someone@example.com", true},
+        {"mailto:", false},
+        {"https://", false},
+        {"file:///bin/sh", false},
+        {"/usr/bin/xterm", false},
+        {"xterm", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.com/", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsOpenableUrl(QString::fromUtf8(c.url)), c.openable) << c.url;
+    }
+}
+
+// Stands in for the desktop's browser and mail program.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QStringList opened;
+public slots:
+    void open(const QUrl& url) { opened << url.toString(); }
+};
+
+TEST(ProcessTest, DefaultOpenUrlHandsOnlyAllowedSchemesToTheDesktop) {
+    UrlRecorder recorder;
+    const QStringList schemes = {"http", "https", "mailto", "file", "ftp", "javascript"};
+    for (const QString& scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &recorder, "open");
+
+    Process().openUrl(QStringLiteral("https://example.com/a"));
+    Process().openUrl(QStringLiteral("file:///bin/sh"));
+    Process().openUrl(QStringLiteral("mailto:someone@example.com"));
+    Process().openUrl(QStringLiteral("ftp://example.com/"));
+    Process().openUrl(QStringLiteral("javascript:alert(1)"));
+    Process().openUrl(QStringLiteral("http://example.com/"));
+
+    for (const QString& scheme : schemes) QDesktopServices::unsetUrlHandler(scheme);
+    EXPECT_EQ(recorder.opened, QStringList({"https://example.com/a", "mailto:someone@example.com",
+                                            "http://example.com/"}));
+}
+
+class RecordingHooks : public ProcessHooks {
+public:
+    void openUrl(const QString& url) override { calls << "open " + url; }
+    void restartExecutable() override { calls << "restart"; }
+    void exitProcess(int code) override { calls << QStringLiteral("exit %1").arg(code); }
+    QStringList calls;
+};
+
+TEST(ProcessTest, InstalledHooksReceiveTheCallsUntilRemoved) {
+    RecordingHooks hooks;
+    ProcessHooks& real = Process();
+    SetProcessHooks(&hooks);
+    Process().openUrl("mailto:a@b.c");
+    Process().restartExecutable();
+    Process().exitProcess(0);
+    EXPECT_EQ(hooks.calls, QStringList({"open mailto:a@b.c", "restart", "exit 0"}));
+    SetProcessHooks(nullptr);
+    EXPECT_EQ(&Process(), &real);
+    EXPECT_NE(&Process(), static_cast<ProcessHooks*>(&hooks));
+}
+
+TEST(ProcessDeathTest, ExitEndsTheProcessWithTheCode) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(Process().exitProcess(3), ::testing::ExitedWithCode(3), "");
+    EXPECT_EXIT(Process().exitProcess(0), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+
+#include "FilesTest.moc"

@@ -1,0 +1,253 @@
+// Puzzle.ini through the store alone: defaults, stored values and their sanitising, the order
+// and choice of keys written, the run count, erasing, and hostile files.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "settings/SettingsStore.h"
+
+using namespace settings;
+
+namespace {
+
+struct Entry {
+    QString section, key, value;
+    bool operator==(const Entry&) const = default;
+};
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    QString Dir() const { return m_dir.path() + QStringLiteral("/"); }
+    QString IniPath() const { return Dir() + QStringLiteral("Puzzle.ini"); }
+    SettingsStore Store() const { return SettingsStore(IniPath(), Dir()); }
+    void WriteIni(const QByteArray& text) {
+        QFile f(IniPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    // The file as (section, key, value) in file order; comments and blanks skipped.
+    std::vector<Entry> ReadEntries() const {
+        QFile f(IniPath());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        std::vector<Entry> out;
+        QString section;
+        for (const QByteArray& raw : f.readAll().split('\n')) {
+            const QString line = QString::fromUtf8(raw).trimmed();
+            if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
+            if (line.startsWith(u'[')) {
+                section = line.mid(1, line.size() - 2);
+                continue;
+            }
+            const qsizetype eq = line.indexOf(u'=');
+            out.push_back({section, line.left(eq).trimmed(), line.mid(eq + 1).trimmed()});
+        }
+        return out;
+    }
+    QString Value(const QString& section, const QString& key) const {
+        for (const Entry& e : ReadEntries()) {
+            if (e.section == section && e.key == key) return e.value;
+        }
+        return QStringLiteral("<missing>");
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(SettingsStoreTest, NoFileGivesDefaultsAndSaveWritesEveryKeyInOrder) {
+    const Settings s = Store().load();
+    EXPECT_EQ(s.level, 1);
+    EXPECT_EQ(s.size, (game::GridSize{4, 3}));
+    EXPECT_FALSE(s.showNumbers);
+    EXPECT_EQ(s.numberColor, kRedNumbers);
+    EXPECT_EQ(s.hintColor(), 0x000000FFu);
+    EXPECT_TRUE(s.soundOn);
+    EXPECT_TRUE(s.solvableOnly);
+    EXPECT_EQ(s.sounds, DefaultSoundFiles(Dir()));
+    EXPECT_TRUE(s.picturePath.isEmpty());
+    EXPECT_EQ(s.runCount, 1);
+    EXPECT_FALSE(QFile::exists(IniPath()));  // reading creates nothing
+
+    Store().save(s);
+    const std::vector<Entry> expected = {
+        {"Basic", "Level", "1"},
+        {"Basic", "RunTimes", "1"},
+        {"Basic", "ShowNum", "0"},
+        {"Basic", "NumColor", "1"},
+        {"Basic", "EnableSound", "1"},
+        {"Basic", "CheckAchievable", "1"},
+        {"Basic", "PicPath", ""},
+        {"Sounds", "Move", Dir() + "Sounds/MOVE.wav"},
+        {"Sounds", "Click", Dir() + "Sounds/CLICK.wav"},
+        {"Sounds", "Finish", Dir() + "Sounds/FINISH.wav"},
+    };
+    EXPECT_EQ(ReadEntries(), expected);
+}
+
+TEST_F(SettingsStoreTest, StoredValuesLoadSanitisedAndSaveBack) {
+    QFile existing(Dir() + QStringLiteral("exists.wav"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    const QString sound = existing.fileName();
+    struct Case {
+        const char* name;
+        QByteArray ini;
+        std::function<void(const Settings&)> loaded;
+        std::vector<Entry> afterSave;  // entries that must hold after saving what was loaded
+        std::vector<QString> absent;   // keys that must not be written
+    };
+    const Case cases[] = {
+        {"custom level 5 x 7",
+         "[Basic]\nLevel=4\nCustomLineNum=5\nCustomRowNum=7\n",
+         [](const Settings& s) {
+             EXPECT_EQ(s.level, 4);
+             EXPECT_EQ(s.size, (game::GridSize{5, 7}));
+         },
+         {{"Basic", "Level", "4"}, {"Basic", "CustomLineNum", "5"}, {"Basic", "CustomRowNum", "7"}},
+         {}},
+        {"custom level without a size",
+         "[Basic]\nLevel=4\n",
+         [](const Settings& s) {
+             EXPECT_EQ(s.size, (game::GridSize{3, 3}));
+         },
+         {{"Basic", "CustomLineNum", "3"}, {"Basic", "CustomRowNum", "3"}},
+         {}},
+        {"custom size the board cannot deal",
+         "[Basic]\nLevel=4\nCustomLineNum=0\nCustomRowNum=99\n",
+         [](const Settings& s) {
+             EXPECT_EQ(s.size, (game::GridSize{3, 8}));
+         },
+         {{"Basic", "CustomLineNum", "3"}, {"Basic", "CustomRowNum", "8"}},
+         {}},
+        {"preset level ignores a stored custom size and keeps it",
+         "[Basic]\nLevel=2\nCustomLineNum=9\nCustomRowNum=9\n",
+         [](const Settings& s) {
+             EXPECT_EQ(s.size, (game::GridSize{6, 4}));
+         },
+         {{"Basic", "Level", "2"}, {"Basic", "CustomLineNum", "9"}},
+         {}},
+        {"level out of range stays, at the default size",
+         "[Basic]\nLevel=9\n",
+         [](const Settings& s) {
+             EXPECT_EQ(s.level, 9);
+             EXPECT_EQ(s.size, (game::GridSize{4, 3}));
+         },
+         {{"Basic", "Level", "9"}},
+         {"CustomLineNum"}},
+        {"ShowNum 5 counts as on",
+         "[Basic]\nShowNum=5\n",
+         [](const Settings& s) { EXPECT_TRUE(s.showNumbers); },
+         {{"Basic", "ShowNum", "1"}},
+         {}},
+        {"solvable-only off",
+         "[Basic]\nCheckAchievable=0\n",
+         [](const Settings& s) { EXPECT_FALSE(s.solvableOnly); },
+         {{"Basic", "CheckAchievable", "0"}},
+         {}},
+        {"custom colour without a value is black",
+         "[Basic]\nNumColor=4\n",
+         [](const Settings& s) { EXPECT_EQ(s.hintColor(), 0u); },
+         {{"Colors", "CustomNumColor", "0"}},
+         {}},
+        {"custom colour keeps only its colour bits",
+         "[Basic]\nNumColor=4\n[Colors]\nCustomNumColor=-1\n",
+         [](const Settings& s) { EXPECT_EQ(s.hintColor(), 0x00FFFFFFu); },
+         {{"Colors", "CustomNumColor", "16777215"}},
+         {}},
+        {"green keeps the stored custom colour",
+         "[Basic]\nNumColor=2\n[Colors]\nCustomNumColor=16711680\n",
+         [](const Settings& s) { EXPECT_EQ(s.hintColor(), 0x0000FF00u); },
+         {{"Basic", "NumColor", "2"}, {"Colors", "CustomNumColor", "16711680"}},
+         {}},
+        {"colour choice out of range draws red",
+         "[Basic]\nNumColor=7\n",
+         [](const Settings& s) {
+             EXPECT_EQ(s.numberColor, 7);
+             EXPECT_EQ(s.hintColor(), 0x000000FFu);
+         },
+         {{"Basic", "NumColor", "7"}},
+         {"CustomNumColor"}},
+        {"missing sound falls back to the shipped one",
+         "[Sounds]\nMove=/nowhere/gone.wav\nClick=" + sound.toUtf8() + "\n",
+         [this, sound](const Settings& s) {
+             EXPECT_EQ(s.sounds.move, Dir() + "Sounds/MOVE.wav");
+             EXPECT_EQ(s.sounds.click, sound);
+         },
+         {{"Sounds", "Click", sound}, {"Sounds", "Move", Dir() + "Sounds/MOVE.wav"}},
+         {}},
+        {"run count is the stored one plus one",
+         "[Basic]\nRunTimes=4\n",
+         [](const Settings& s) { EXPECT_EQ(s.runCount, 5); },
+         {{"Basic", "RunTimes", "5"}},
+         {}},
+        {"run count saturates",
+         "[Basic]\nRunTimes=2147483647\n",
+         [](const Settings& s) { EXPECT_EQ(s.runCount, 2147483647); },
+         {{"Basic", "RunTimes", "2147483647"}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(IniPath());
+        WriteIni(c.ini);
+        const Settings loaded = Store().load();
+        c.loaded(loaded);
+        Store().save(loaded);
+        for (const Entry& e : c.afterSave) {
+            EXPECT_EQ(Value(e.section, e.key), e.value) << e.key.toStdString();
+        }
+        for (const QString& key : c.absent) {
+            for (const Entry& e : ReadEntries()) EXPECT_NE(e.key, key);
+        }
+    }
+}
+
+TEST_F(SettingsStoreTest, SaveCountsRunsFromTheFileAsItIsThen) {
+    WriteIni("[Basic]\nRunTimes=2\n");
+    const Settings s = Store().load();
+    // Another run saved in between: its count is not lost.
+    WriteIni("[Basic]\nRunTimes=7\n");
+    Store().save(s);
+    EXPECT_EQ(Value("Basic", "RunTimes"), "8");
+}
+
+TEST_F(SettingsStoreTest, EraseDeletesTheFileAndTheNextLoadIsFresh) {
+    WriteIni("[Basic]\nLevel=3\nRunTimes=4\n");
+    EXPECT_TRUE(Store().erase());
+    EXPECT_FALSE(QFile::exists(IniPath()));
+    EXPECT_FALSE(Store().erase());
+    EXPECT_EQ(Store().load().runCount, 1);
+    EXPECT_EQ(Store().load().level, 1);
+}
+
+TEST_F(SettingsStoreTest, HostileFilesLoadSaneValues) {
+    QByteArray longLine(200000, 'x');
+    QByteArray garbage(4096, '\0');
+    QRandomGenerator rng(7);
+    for (char& ch : garbage) ch = static_cast<char>(rng.bounded(256));
+    const QByteArray files[] = {
+        garbage,
+        "[Basic]\nLevel=-2147483648\nRunTimes=2147483647\nNumColor=99999999999\nShowNum=-1\n",
+        "[Basic]\nLevel=4\nCustomLineNum=-5\nCustomRowNum=2147483647\nPicPath=" + longLine + "\n",
+        "[Basic]\nPicPath=\xff\xfe\xfd.bmp\n[Sounds]\nMove=\xc3\x28\n",
+        "[Basic\nLevel\n=\n[[x]]\nLevel=2\n",
+    };
+    for (const QByteArray& ini : files) {
+        QFile::remove(IniPath());
+        WriteIni(ini);
+        const Settings s = Store().load();
+        EXPECT_GE(s.size.rows, 3);
+        EXPECT_LE(s.size.rows, 10);
+        EXPECT_GE(s.size.columns, 3);
+        EXPECT_LE(s.size.columns, 8);
+        EXPECT_GE(s.runCount, 1);
+        EXPECT_LE(s.picturePath.size(), 259);
+        Store().save(s);
+        EXPECT_GE(Value("Basic", "RunTimes").toLongLong(), 1);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// Answers the modal requests of a test, so that no test ever blocks in a modal loop: records
+// every request, answers from a queue of handlers, and otherwise answers as a player who only
+// confirms would (OK boxes with OK, questions with their default button, file and colour
+// dialogs with Cancel, the program's own dialogs after the driver has had them). Installed for
+// its lifetime.
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/DialogBase.h"
+#include "platform/ModalHost.h"
+
+class ModalScript {
+public:
+    using Handler = std::function<platform::ModalAnswer(const platform::ModalRequest&)>;
+
+    ModalScript();
+    ~ModalScript();
+    ModalScript(const ModalScript&) = delete;
+    ModalScript& operator=(const ModalScript&) = delete;
+
+    // The next request is answered by this handler.
+    void push(Handler handler) { m_queue.push_back(std::move(handler)); }
+    void pushResult(int result);
+    void pushFile(const QString& path);
+    void pushColor(platform::ColorRef color);
+
+    // Drives a program dialog when no queued handler answers it; it is cancelled afterwards.
+    std::function<void(platform::DialogBase&)> driver;
+    // Answers of the next file-open requests that no queued handler answers; none left: Cancel.
+    std::deque<platform::ModalAnswer> fileAnswers;
+
+    std::vector<platform::ModalRequest> requests;
+    // Message boxes only: as requested (with their owner), or just what they showed.
+    std::vector<platform::ModalRequest> boxes() const;
+    std::vector<platform::MessageBoxSpec> messages() const;
+    std::vector<platform::ModalRequest> openFiles() const;
+
+private:
+    platform::ModalAnswer answer(const platform::ModalRequest& request);
+    std::vector<platform::ModalRequest> ofKind(platform::ModalRequest::Kind kind) const;
+
+    std::deque<Handler> m_queue;
+};
