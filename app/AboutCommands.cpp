@@ -11,6 +11,6 @@ void MainWindow::onAbout() {
 }
 
 void MainWindow::onContact(int textId) {
-    const QString address = res::LoadText(textId);
-    if (!address.isEmpty()) platform::Process().openUrl(address);
+    const QString address = res::loadText(textId);
+    if (!address.isEmpty()) platform::process().openUrl(address);
 }

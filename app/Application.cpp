@@ -10,11 +10,11 @@
 
 Application::Application(int& argc, char** argv) : m_app(argc, argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setWindowIcon(res::AppIcon());
-    InstallToolkitTranslation(m_qtTranslator);
+    QApplication::setWindowIcon(res::appIcon());
+    installToolkitTranslation(m_qtTranslator);
 }
 
-bool InstallToolkitTranslation(QTranslator& translator) {
+bool installToolkitTranslation(QTranslator& translator) {
     // Standard buttons and dialogs speak the program's language.
     const QLocale chinese(QLocale::Chinese, QLocale::China);
     QLocale::setDefault(chinese);

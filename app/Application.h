@@ -5,7 +5,7 @@
 
 // Loads the toolkit's own Simplified Chinese texts (standard buttons and dialogs) into
 // `translator` and installs it; false when the translation is not on this machine.
-bool InstallToolkitTranslation(QTranslator& translator);
+bool installToolkitTranslation(QTranslator& translator);
 
 class Application {
 public:

@@ -13,13 +13,13 @@ QString MainWindow::formatElapsed(unsigned seconds) {
 }
 
 void MainWindow::updateStepsText() {
-    setControlText(res::IDC_STEPS, texts::StepsText(m_session.steps()));
+    setControlText(res::IDC_STEPS, texts::stepsText(m_session.steps()));
 }
 
 void MainWindow::clockTick() {
     // The text shows the count reached so far; the session then advances it.
     if (const std::optional<unsigned> shown = m_session.tick()) {
-        setControlText(res::IDC_TIME, texts::TimeText(formatElapsed(*shown)));
+        setControlText(res::IDC_TIME, texts::timeText(formatElapsed(*shown)));
     }
 }
 
@@ -31,7 +31,7 @@ void MainWindow::restartCounters() {
 }
 
 void MainWindow::playSound(const QString& path) {
-    if (m_settings.soundOn) Sound().play(path);
+    if (m_settings.soundOn) soundPlayer().play(path);
 }
 
 void MainWindow::dealBoard(bool solvableOnly) {
@@ -48,7 +48,7 @@ void MainWindow::adoptPicture(OpenedPicture opened) {
 }
 
 void MainWindow::selectPicture() {
-    if (m_session.running() && MessageBox(this, texts::kLoadWhileRunning, texts::kRunningCaption,
+    if (m_session.running() && messageBox(this, texts::kLoadWhileRunning, texts::kRunningCaption,
                                           MsgButtons::YesNo, MsgIcon::Exclamation, IdNo) != IdYes) {
         return;
     }
@@ -57,7 +57,7 @@ void MainWindow::selectPicture() {
         const Picture& picture = m_renderer.picture();
         if (picture.width() != BoardRenderer::kBoardWidth ||
             picture.height() != BoardRenderer::kBoardHeight) {
-            MessageBox(this, texts::kSizeNotice, texts::kSizeNoticeCaption, MsgButtons::Ok,
+            messageBox(this, texts::kSizeNotice, texts::kSizeNoticeCaption, MsgButtons::Ok,
                        MsgIcon::Information);
         }
         if (m_session.finished()) menu().setItemText(res::ID_RESHUFFLE, texts::kReshuffleItem);
@@ -72,7 +72,7 @@ void MainWindow::selectPicture() {
 void MainWindow::reshuffle() {
     if (!m_session.hasBoard()) return;
     if (m_session.running()) {
-        if (MessageBox(this, texts::kReshuffleWhileRunning, texts::kRunningCaption,
+        if (messageBox(this, texts::kReshuffleWhileRunning, texts::kRunningCaption,
                        MsgButtons::YesNo, MsgIcon::Exclamation, IdNo) != IdYes) {
             return;
         }
@@ -104,7 +104,7 @@ void MainWindow::tryMove(int row, int column) {
     m_renderer.drawFinishedPicture();
     setStatus(texts::kStatusFinished);
     invalidate();
-    MessageBox(this, texts::kCongratulations, texts::kCongratulationsCaption, MsgButtons::Ok,
+    messageBox(this, texts::kCongratulations, texts::kCongratulationsCaption, MsgButtons::Ok,
                MsgIcon::None);
     menu().setItemText(res::ID_RESHUFFLE, texts::kPlayAgainItem);
 }

@@ -13,8 +13,8 @@ inline const QString kStatusReshuffled = QStringLiteral("状态:拼图已重新�
 inline const QString kStatusRunning = QStringLiteral("状态:游戏进行中...");
 inline const QString kStatusFinished = QStringLiteral("状态:恭喜！拼图已完成！");
 
-inline QString StepsText(int steps) { return QStringLiteral("步数: %1 步").arg(steps); }
-inline QString TimeText(const QString& elapsed) { return QStringLiteral("时间:") + elapsed; }
+inline QString stepsText(int steps) { return QStringLiteral("步数: %1 步").arg(steps); }
+inline QString timeText(const QString& elapsed) { return QStringLiteral("时间:") + elapsed; }
 
 inline const QString kReshuffleItem = QStringLiteral("重新排列(&R)");
 inline const QString kPlayAgainItem = QStringLiteral("再玩一次(&R)");

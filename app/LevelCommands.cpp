@@ -30,18 +30,18 @@ const QString kLevelQuestion =
 
 }  // namespace
 
-QString LevelLabel(int level) {
+QString levelLabel(int level) {
     return IsLevel(level) ? QString::fromUtf16(kLevelTexts[level].label) : QString();
 }
 
-QString LevelStatus(int level) {
+QString levelStatus(int level) {
     return IsLevel(level) ? QString::fromUtf16(kLevelTexts[level].status) : QString();
 }
 
 bool MainWindow::confirmLevelChange() {
     // A level change ends a running game: the player is asked first.
     return !m_session.running() ||
-           MessageBox(this, kLevelQuestion, texts::kRunningCaption, MsgButtons::YesNo,
+           messageBox(this, kLevelQuestion, texts::kRunningCaption, MsgButtons::YesNo,
                       MsgIcon::Exclamation, IdNo) == IdYes;
 }
 
@@ -63,7 +63,7 @@ void MainWindow::applyLevel(int level, int rows, int columns) {
     if (m_session.finished()) menu().setItemText(res::ID_RESHUFFLE, texts::kReshuffleItem);
     if (m_session.running()) stopClock();
     const game::GridSize size =
-        game::IsPresetLevel(level) ? game::kPresetSizes[level] : game::GridSize{rows, columns};
+        game::isPresetLevel(level) ? game::kPresetSizes[level] : game::GridSize{rows, columns};
     m_session.setLevel(level, size);
     // Without a board there is nothing to deal yet; the next picture deals at this size.
     if (m_session.hasBoard()) dealBoard(m_settings.solvableOnly);
@@ -75,7 +75,7 @@ void MainWindow::applyLevel(int level, int rows, int columns) {
 void MainWindow::updateLevelDisplay(bool showStatus) {
     const int level = m_session.level();
     if (!IsLevel(level)) return;
-    setControlText(res::IDC_LEVEL, LevelLabel(level));
-    if (showStatus) setStatus(LevelStatus(level));
+    setControlText(res::IDC_LEVEL, levelLabel(level));
+    if (showStatus) setStatus(levelStatus(level));
     menu().checkRadio(kLevelCommands, kLevelCommands[level]);
 }

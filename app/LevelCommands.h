@@ -11,5 +11,5 @@ inline constexpr int kLevelCommands[] = {res::ID_LEVEL_0, res::ID_LEVEL_1, res::
                                          res::ID_LEVEL_3, res::ID_LEVEL_CUSTOM};
 
 // Label and status texts for levels 0..4; empty for any other.
-QString LevelLabel(int level);
-QString LevelStatus(int level);
+QString levelLabel(int level);
+QString levelStatus(int level);

@@ -17,7 +17,7 @@
 using namespace platform;
 
 MainWindow::MainWindow()
-    : DialogBase(res::MainDialogTemplate(), nullptr, new MenuBar(res::MainMenuTemplate())),
+    : DialogBase(res::mainDialogTemplate(), nullptr, new MenuBar(res::mainMenuTemplate())),
       // Seeded once per run; every draw of every deal comes from this generator.
       m_session(static_cast<std::uint32_t>(std::time(nullptr))),
       m_store(settings::SettingsStore::forThisProgram()),
@@ -27,7 +27,7 @@ MainWindow::MainWindow()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(res::AppIcon());
+    setWindowIcon(res::appIcon());
     m_menu->addRadioGroup(kLevelCommands);
     m_menu->addRadioGroup(kColorCommands);
     connectCommands();
@@ -93,7 +93,7 @@ void MainWindow::onPaintClient(QPainter& painter) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (m_closing) return;
-    const int answer = MessageBox(this, texts::kQuitText, texts::kQuitCaption, MsgButtons::YesNo,
+    const int answer = messageBox(this, texts::kQuitText, texts::kQuitCaption, MsgButtons::YesNo,
                                   MsgIcon::Question, IdNo);
     if (answer != IdYes) return;
     m_closing = true;

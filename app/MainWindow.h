@@ -19,7 +19,7 @@ class MenuBar;
 }
 
 // The parity report shown by the check command.
-QString SolvabilityReport(const game::ParityFigures& figures);
+QString solvabilityReport(const game::ParityFigures& figures);
 
 class MainWindow : public platform::DialogBase {
 public:

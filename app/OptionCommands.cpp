@@ -30,7 +30,7 @@ void MainWindow::onShowNumbers() {
 }
 
 void MainWindow::onFixedColor(int choice) {
-    setNumberColor(choice, settings::FixedHintColor(choice));
+    setNumberColor(choice, settings::fixedHintColor(choice));
     redrawNumbers();
 }
 

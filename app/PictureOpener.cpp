@@ -18,7 +18,7 @@ std::optional<OpenedPicture> Load(const QString& path, const QString& failureTex
     OpenedPicture opened;
     if (!opened.picture.load(path)) {
         // The box has no owner window, as the picture is not the window's yet.
-        platform::MessageBox(nullptr, failureText, kErrorCaption, platform::MsgButtons::Ok,
+        platform::messageBox(nullptr, failureText, kErrorCaption, platform::MsgButtons::Ok,
                              platform::MsgIcon::Error);
         return std::nullopt;
     }
@@ -42,6 +42,6 @@ std::optional<OpenedPicture> PictureOpener::choose() {
 }
 
 std::optional<OpenedPicture> PictureOpener::reopen(const QString& path) {
-    if (!platform::FileExists(path)) return std::nullopt;
+    if (!platform::fileExists(path)) return std::nullopt;
     return Load(path, kReopenFailed);
 }

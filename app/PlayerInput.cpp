@@ -4,8 +4,8 @@
 
 bool MainWindow::hitTest(QPoint point, int& row, int& column) const {
     const game::GridSize size = m_session.size();
-    const int tileWidth = BoardRenderer::TileWidth(size.columns);
-    const int tileHeight = BoardRenderer::TileHeight(size.rows);
+    const int tileWidth = BoardRenderer::tileWidthFor(size.columns);
+    const int tileHeight = BoardRenderer::tileHeightFor(size.rows);
     const int dx = point.x() - m_boardRect.left();
     const int dy = point.y() - m_boardRect.top();
     // The board's first pixel column and row are not on the grid, nor is the strip that
@@ -25,7 +25,7 @@ void MainWindow::onClientMouseUp(QPoint point) {
     if (!hitTest(point, row, column)) return;
     tryMove(row, column);
     // After a move the gap is under the pointer; after a refusal the no-move hand showed.
-    if (!m_session.finished()) clientArea()->setCursor(res::LoadAppCursor(res::IDC_NO_MOVE));
+    if (!m_session.finished()) clientArea()->setCursor(res::loadCursor(res::IDC_NO_MOVE));
 }
 
 void MainWindow::onClientMouseMove(QPoint point) {
@@ -52,7 +52,7 @@ void MainWindow::onClientMouseMove(QPoint point) {
         case game::Direction::None:
             break;
     }
-    clientArea()->setCursor(res::LoadAppCursor(cursor));
+    clientArea()->setCursor(res::loadCursor(cursor));
 }
 
 bool MainWindow::handleKey(int key) {

@@ -44,7 +44,7 @@ void MainWindow::saveSettings() {
 }
 
 void MainWindow::resetSettings() {
-    if (MessageBox(
+    if (messageBox(
             this,
             QStringLiteral(
                 "重置所有设置将导致您当前的游戏设置全部恢复至默认状态！\n\t您确定要执行该操作吗？"),
@@ -52,9 +52,9 @@ void MainWindow::resetSettings() {
         return;
     }
     m_store.erase();
-    MessageBox(this, QStringLiteral("所有设置已重置！程序将自动重启！"),
+    messageBox(this, QStringLiteral("所有设置已重置！程序将自动重启！"),
                QStringLiteral("已重置所有设置"), MsgButtons::Ok, MsgIcon::Information);
     // Nothing is saved: the new process starts on the defaults.
-    Process().restartExecutable();
-    Process().exitProcess(0);
+    process().restartExecutable();
+    process().exitProcess(0);
 }

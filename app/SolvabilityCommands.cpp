@@ -16,7 +16,7 @@ const QString kUnsolvableCaption = QStringLiteral("当前拼图无法完成");
 
 }  // namespace
 
-QString SolvabilityReport(const game::ParityFigures& figures) {
+QString solvabilityReport(const game::ParityFigures& figures) {
     return QStringLiteral(
                "当前拼图\n------------\n逆序数\t\t%1\n空块所处行数\t%2\n空块所处列数\t%3\n"
                "逆序和总计\t%4\n图形奇偶性\t%5\n\n目标拼图\n------------\n逆序和总计\t%6\n"
@@ -39,16 +39,16 @@ void MainWindow::reshuffleWithoutQuestion() {
 void MainWindow::onCheckSolvable() {
     if (!m_session.hasBoard()) return;
     const game::ParityFigures figures = m_session.arrangement().parity();
-    QString report = SolvabilityReport(figures);
+    QString report = solvabilityReport(figures);
     if (figures.solvable) {
         report += QStringLiteral("\n当前拼图与目标拼图奇偶性相同，\n当前拼图 可以完成！");
-        MessageBox(this, report, QStringLiteral("当前拼图可以完成"), MsgButtons::Ok,
+        messageBox(this, report, QStringLiteral("当前拼图可以完成"), MsgButtons::Ok,
                    MsgIcon::Information);
         return;
     }
     report += QStringLiteral(
         "\n当前拼图与目标拼图奇偶性不同，\n当前拼图 无法完成！\n\n是否重新排列拼图？");
-    if (MessageBox(this, report, kUnsolvableCaption, MsgButtons::YesNo, MsgIcon::Question, IdYes) !=
+    if (messageBox(this, report, kUnsolvableCaption, MsgButtons::YesNo, MsgIcon::Question, IdYes) !=
         IdYes) {
         return;
     }
@@ -74,7 +74,7 @@ void MainWindow::onSolvableOnly() {
     if (!m_session.hasBoard() || m_session.finished()) return;
     if (m_session.arrangement().parity().solvable) return;
     if (m_session.running() &&
-        MessageBox(this, QStringLiteral("当前拼图无法完成！\n是否重新排列？"), kUnsolvableCaption,
+        messageBox(this, QStringLiteral("当前拼图无法完成！\n是否重新排列？"), kUnsolvableCaption,
                    MsgButtons::YesNo, MsgIcon::Question, IdYes) != IdYes) {
         return;
     }

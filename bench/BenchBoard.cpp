@@ -39,16 +39,16 @@ QString Write(const QString& name, const QImage& image, const char* format) {
 
 }  // namespace
 
-BenchBoard::BenchBoard() { renderer.setHintColor(platform::MakeColor(255, 255, 0)); }
+BenchBoard::BenchBoard() { renderer.setHintColor(platform::makeColor(255, 255, 0)); }
 
-void BenchBoard::Deal(const QString& path, int rows, int columns, bool solvableOnly) {
+void BenchBoard::dealPicture(const QString& path, int rows, int columns, bool solvableOnly) {
     platform::Picture picture;
     if (!picture.load(path)) {
         qFatal("cannot load %s", qPrintable(path));
     }
     renderer.setPicture(std::move(picture));
     renderer.cutTiles(rows, columns);
-    arrangement = game::Deal(rows, columns, solvableOnly, random);
+    arrangement = game::dealTiles(rows, columns, solvableOnly, random);
     renderer.drawArrangement(arrangement);
 }
 

@@ -11,7 +11,7 @@ namespace bench {
 struct BenchBoard {
     BenchBoard();
     // Loads the picture, cuts it and deals and draws a board of the given size.
-    void Deal(const QString& path, int rows, int columns, bool solvableOnly = false);
+    void dealPicture(const QString& path, int rows, int columns, bool solvableOnly = false);
 
     BoardRenderer renderer;
     game::Arrangement arrangement;

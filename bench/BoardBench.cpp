@@ -9,7 +9,8 @@ namespace {
 // Args: rows, columns, solvable only.
 void BM_BuildBoard(benchmark::State& state) {
     BenchBoard b;
-    b.Deal(BoardSizePicture(), static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    b.dealPicture(BoardSizePicture(), static_cast<int>(state.range(0)),
+                  static_cast<int>(state.range(1)));
     b.random.seed(1);
     const int rows = static_cast<int>(state.range(0));
     const int columns = static_cast<int>(state.range(1));
@@ -17,7 +18,7 @@ void BM_BuildBoard(benchmark::State& state) {
     // What a new deal costs the window: the tiles cut again, the deal, the board drawn.
     for (auto _ : state) {
         b.renderer.cutTiles(rows, columns);
-        b.arrangement = game::Deal(rows, columns, solvableOnly, b.random);
+        b.arrangement = game::dealTiles(rows, columns, solvableOnly, b.random);
         b.renderer.drawArrangement(b.arrangement);
         benchmark::DoNotOptimize(b.renderer.board().constBits());
     }
@@ -33,7 +34,7 @@ BENCHMARK(BM_BuildBoard)
 // Arg: numbers shown.
 void BM_RenderBoard(benchmark::State& state) {
     BenchBoard b;
-    b.Deal(BoardSizePicture(), 10, 8);
+    b.dealPicture(BoardSizePicture(), 10, 8);
     b.renderer.setShowNumbers(state.range(0) != 0);
     for (auto _ : state) {
         b.renderer.drawArrangement(b.arrangement);
@@ -45,7 +46,7 @@ BENCHMARK(BM_RenderBoard)->ArgName("numbers")->Arg(0)->Arg(1)->Unit(benchmark::k
 // One move (with its render) per iteration, the same tile back and forth, on 10 x 8.
 void BM_MoveTile(benchmark::State& state) {
     BenchBoard b;
-    b.Deal(BoardSizePicture(), 10, 8);
+    b.dealPicture(BoardSizePicture(), 10, 8);
     b.renderer.setShowNumbers(true);
     for (auto _ : state) {
         const int blank = *b.arrangement.blankIndex();
@@ -59,7 +60,7 @@ BENCHMARK(BM_MoveTile)->Unit(benchmark::kMicrosecond);
 
 void BM_CheckSolvable(benchmark::State& state) {
     BenchBoard b;
-    b.Deal(BoardSizePicture(), 10, 8);
+    b.dealPicture(BoardSizePicture(), 10, 8);
     for (auto _ : state) {
         benchmark::DoNotOptimize(b.arrangement.parity());
     }

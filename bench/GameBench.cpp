@@ -28,9 +28,9 @@ QPoint CellCentre(const MainWindow& dlg, int row, int column) {
 
 void BM_ClickMoveToRepaint(benchmark::State& state) {
     QTemporaryDir dir;
-    platform::SetExecutableDirOverride(dir.path());
+    platform::setExecutableDirOverride(dir.path());
     SilentSound sound;
-    platform::SetSoundPlayer(&sound);
+    platform::setSoundPlayer(&sound);
     const QString picture = dir.filePath(QStringLiteral("pic.bmp"));
     QImage image(240, 320, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
@@ -65,8 +65,8 @@ void BM_ClickMoveToRepaint(benchmark::State& state) {
     }
     state.counters["steps"] = dlg.session().steps();
     platform::ModalHost::instance().setResponder({});
-    platform::SetSoundPlayer(nullptr);
-    platform::SetExecutableDirOverride(QString());
+    platform::setSoundPlayer(nullptr);
+    platform::setExecutableDirOverride(QString());
 }
 BENCHMARK(BM_ClickMoveToRepaint)->Unit(benchmark::kMicrosecond);
 

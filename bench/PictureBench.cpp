@@ -13,7 +13,7 @@ void BM_PhotoLoadAndDeal(benchmark::State& state) {
     const QString& photo = PhotoPicture();
     BenchBoard b;
     for (auto _ : state) {
-        b.Deal(photo, 4, 3);
+        b.dealPicture(photo, 4, 3);
         benchmark::DoNotOptimize(b.renderer.board().constBits());
     }
 }
@@ -38,7 +38,7 @@ void BM_MemoryAfterLoad(benchmark::State& state) {
     for (auto _ : state) {
         const long long before = ResidentBytes();
         BenchBoard b;
-        b.Deal(path, 4, 3);
+        b.dealPicture(path, 4, 3);
         residentGrowth = static_cast<double>(ResidentBytes() - before);
         // The board's own copy is private; a second load shows what one picture keeps.
         platform::Picture picture;

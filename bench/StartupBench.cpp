@@ -46,7 +46,7 @@ private:
 };
 
 int RunChild(int argc, char** argv) {
-    platform::SetExecutableDirOverride(qEnvironmentVariable("TESSARIN_BENCH_DIR"));
+    platform::setExecutableDirOverride(qEnvironmentVariable("TESSARIN_BENCH_DIR"));
     Application app(argc, argv);
     MainWindow dialog;
     FirstPaintWatch watch(dialog.clientArea());

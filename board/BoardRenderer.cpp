@@ -19,7 +19,7 @@ BoardRenderer::BoardRenderer() {
 }
 
 void BoardRenderer::drawPicture(platform::Surface& surface, int width, int height) {
-    platform::DrawPicture(surface, m_picture, width, height);
+    platform::drawPicture(surface, m_picture, width, height);
 }
 
 void BoardRenderer::cutTiles(int rows, int columns) {
@@ -29,8 +29,8 @@ void BoardRenderer::cutTiles(int rows, int columns) {
     }
     m_rows = rows;
     m_columns = columns;
-    m_tileWidth = TileWidth(columns);
-    m_tileHeight = TileHeight(rows);
+    m_tileWidth = tileWidthFor(columns);
+    m_tileHeight = tileHeightFor(rows);
 
     // A picture of exactly the board's size goes on pixel for pixel; any other is smoothed.
     if (!IsBoardSize(m_picture)) m_board.setHalftone();
@@ -40,10 +40,10 @@ void BoardRenderer::cutTiles(int rows, int columns) {
     const int tiles = rows * columns - 1;
     m_tiles.assign(static_cast<size_t>(tiles), platform::Bitmap());
     for (int k = 0; k < tiles; ++k) {
-        platform::Bitmap tile = platform::CreateBitmap(m_tileWidth, m_tileHeight);
-        platform::BlockCopy(tile, 0, 0, m_board.bitmap, (k % columns) * m_tileWidth,
+        platform::Bitmap tile = platform::createBitmap(m_tileWidth, m_tileHeight);
+        platform::blockCopy(tile, 0, 0, m_board.bitmap, (k % columns) * m_tileWidth,
                             (k / columns) * m_tileHeight, m_tileWidth, m_tileHeight);
-        platform::FrameRect(tile, m_tileWidth, m_tileHeight);
+        platform::frameRect(tile, m_tileWidth, m_tileHeight);
         m_tiles[static_cast<size_t>(k)] = std::move(tile);
     }
 
@@ -64,7 +64,7 @@ const QImage& BoardRenderer::tileImage(int tile) const {
 void BoardRenderer::drawArrangement(const game::Arrangement& arrangement) {
     if (!hasTilesFor(arrangement)) return;
     // A fresh black board: the blank and any strip outside the cells stay black.
-    m_board.select(platform::CreateBitmap(kBoardWidth, kBoardHeight));
+    m_board.select(platform::createBitmap(kBoardWidth, kBoardHeight));
     platform::SurfacePainter painter(m_board.bitmap);
     for (int index = 0; index < arrangement.cellCount(); ++index) {
         const int tile = arrangement.tileAt(index);

@@ -18,8 +18,8 @@ public:
     static constexpr int kPreviewHeight = 192;
 
     // Tiles share the board evenly; what the division leaves is a strip that no cell covers.
-    static int TileWidth(int columns) { return columns > 0 ? kBoardWidth / columns : 0; }
-    static int TileHeight(int rows) { return rows > 0 ? kBoardHeight / rows : 0; }
+    static int tileWidthFor(int columns) { return columns > 0 ? kBoardWidth / columns : 0; }
+    static int tileHeightFor(int rows) { return rows > 0 ? kBoardHeight / rows : 0; }
 
     BoardRenderer();
 

@@ -14,8 +14,8 @@ constexpr int kIconPixels = 32;
 }  // namespace
 
 AboutDialog::AboutDialog(int runCount, QWidget* parent)
-    : DialogBase(res::AboutTemplate(), parent), m_runCount(runCount) {
-    const QIcon icon = res::AppIcon();
+    : DialogBase(res::aboutTemplate(), parent), m_runCount(runCount) {
+    const QIcon icon = res::appIcon();
     setWindowIcon(icon);
     if (auto* label = qobject_cast<QLabel*>(control(res::IDC_ABOUT_ICON))) {
         label->resize(kIconPixels, kIconPixels);

@@ -13,7 +13,7 @@ using namespace game;
 namespace {
 
 constexpr int kBoardWidth = 240, kBoardHeight = 320;
-constexpr ColorRef kPureRed = MakeColor(255, 0, 0);
+constexpr ColorRef kPureRed = makeColor(255, 0, 0);
 
 // Names of the preset sizes, indexed by level; the leading spaces centre them in the label.
 constexpr const char16_t* kPresetNames[] = {u"  入门级", u"   初级", u"   中级", u"   高级"};
@@ -28,7 +28,7 @@ QString WidthText(const QString& format, int boardPixels, int count) {
 }  // namespace
 
 CustomLevelDialog::CustomLevelDialog(QWidget* parent)
-    : DialogBase(res::CustomLevelTemplate(), parent) {}
+    : DialogBase(res::customLevelTemplate(), parent) {}
 
 void CustomLevelDialog::setGridSize(int rows, int columns) {
     m_rows = rows;
@@ -89,13 +89,13 @@ void CustomLevelDialog::updateWidthLabels() {
 
 void CustomLevelDialog::updateLevelName() {
     setControlText(res::IDC_LEVEL_NAME, QString());
-    const int level = ClassifyLevel(m_rows, m_columns);
+    const int level = classifyLevel(m_rows, m_columns);
     if (level != kCustomLevel)
         setControlText(res::IDC_LEVEL_NAME, QString::fromUtf16(kPresetNames[level]));
 }
 
 void CustomLevelDialog::onOk() {
     if (!updateData(true)) return;
-    m_level = ClassifyLevel(m_rows, m_columns);
+    m_level = classifyLevel(m_rows, m_columns);
     endDialog(IdOk);
 }

@@ -22,7 +22,7 @@ const QString kRestoredCaption = QStringLiteral("提示");
 }  // namespace
 
 SoundFilesDialog::SoundFilesDialog(const settings::SoundFiles& sounds, QWidget* parent)
-    : DialogBase(res::SoundsTemplate(), parent), m_sounds(sounds) {
+    : DialogBase(res::soundsTemplate(), parent), m_sounds(sounds) {
     m_fileDialog.filter = kWavFilter;
 }
 
@@ -35,13 +35,13 @@ void SoundFilesDialog::doDataExchange(DataExchange& dx) {
 bool SoundFilesDialog::onInitDialog() {
     DialogBase::onInitDialog();
     // Without the bitmap the buttons keep their "PLAY" text rather than turn blank.
-    const QPixmap play = res::LoadBitmapResource(res::IDB_PLAY);
+    const QPixmap play = res::loadBitmap(res::IDB_PLAY);
     if (!play.isNull()) {
         for (int id : {res::IDC_PLAY_MOVE, res::IDC_PLAY_CLICK, res::IDC_PLAY_FINISH}) {
             setButtonBitmap(id, play);
         }
     }
-    m_exeDir = ExecutableDir();
+    m_exeDir = executableDir();
     return true;
 }
 
@@ -74,8 +74,8 @@ void SoundFilesDialog::onCommand(int id) {
 }
 
 void SoundFilesDialog::playSoundFile(const QString& path) {
-    if (!Sound().play(path)) {
-        MessageBox(this, kPlayFailed, kPlayFailedCaption, MsgButtons::Ok, MsgIcon::Error);
+    if (!soundPlayer().play(path)) {
+        messageBox(this, kPlayFailed, kPlayFailedCaption, MsgButtons::Ok, MsgIcon::Error);
     }
 }
 
@@ -96,9 +96,9 @@ void SoundFilesDialog::onChange(QString settings::SoundFiles::*sound) {
 }
 
 void SoundFilesDialog::onRestoreDefaults() {
-    m_sounds = settings::DefaultSoundFiles(m_exeDir);
+    m_sounds = settings::defaultSoundFiles(m_exeDir);
     updateData(false);
-    MessageBox(this, kRestored, kRestoredCaption, MsgButtons::Ok, MsgIcon::None);
+    messageBox(this, kRestored, kRestoredCaption, MsgButtons::Ok, MsgIcon::None);
 }
 
 void SoundFilesDialog::onOk() { onConfirm(); }
@@ -120,8 +120,8 @@ void SoundFilesDialog::onConfirm() {
     };
     // Only the first missing file is reported; the dialog stays as the player left it.
     for (const Check& check : checks) {
-        if (!FileExists(check.path)) {
-            MessageBox(this, check.text, check.caption, MsgButtons::Ok, MsgIcon::Error);
+        if (!fileExists(check.path)) {
+            messageBox(this, check.text, check.caption, MsgButtons::Ok, MsgIcon::Error);
             return;
         }
     }

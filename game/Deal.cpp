@@ -2,7 +2,7 @@
 
 namespace game {
 
-std::optional<int> DrawFreeCell(const Arrangement& arrangement, DealRandom& random) {
+std::optional<int> drawFreeCell(const Arrangement& arrangement, DealRandom& random) {
     const int n = arrangement.cellCount();
     if (n <= 0) return std::nullopt;
     random.next();  // the first draw of each pair is thrown away
@@ -14,13 +14,13 @@ std::optional<int> DrawFreeCell(const Arrangement& arrangement, DealRandom& rand
     return std::nullopt;
 }
 
-Arrangement Deal(int rows, int columns, bool solvableOnly, DealRandom& random) {
+Arrangement dealTiles(int rows, int columns, bool solvableOnly, DealRandom& random) {
     for (;;) {
         Arrangement dealt(rows, columns);
         // A board without cells has no blank and could never pass the test.
         if (dealt.empty()) return dealt;
         for (int tile = 0; tile + 1 < dealt.cellCount(); ++tile) {
-            const std::optional<int> cell = DrawFreeCell(dealt, random);
+            const std::optional<int> cell = drawFreeCell(dealt, random);
             if (!cell) break;
             dealt.setTile(*cell, tile);
         }

@@ -8,10 +8,10 @@ namespace game {
 
 // A free cell of the arrangement: two draws, the second picks where a row-major search starts,
 // wrapping round. Nothing when every cell holds a tile.
-std::optional<int> DrawFreeCell(const Arrangement& arrangement, DealRandom& random);
+std::optional<int> drawFreeCell(const Arrangement& arrangement, DealRandom& random);
 
 // Deals a board of the given size. Solvable-only deals again, whole, until one passes the parity
 // test; the draws go on from where the failed deal left them.
-Arrangement Deal(int rows, int columns, bool solvableOnly, DealRandom& random);
+Arrangement dealTiles(int rows, int columns, bool solvableOnly, DealRandom& random);
 
 }  // namespace game

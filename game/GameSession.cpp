@@ -10,7 +10,7 @@ void GameSession::setLevel(int level, GridSize size) {
 }
 
 void GameSession::deal(bool solvableOnly) {
-    m_arrangement = Deal(m_size.rows, m_size.columns, solvableOnly, m_random);
+    m_arrangement = dealTiles(m_size.rows, m_size.columns, solvableOnly, m_random);
     m_phase = Phase::Dealt;
     restartCounters();
 }

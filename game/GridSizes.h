@@ -17,10 +17,10 @@ struct GridSize {
 // Indexed by level.
 inline constexpr GridSize kPresetSizes[kPresetLevels] = {{3, 3}, {4, 3}, {6, 4}, {8, 6}};
 
-constexpr bool IsPresetLevel(int level) { return level >= 0 && level < kPresetLevels; }
+constexpr bool isPresetLevel(int level) { return level >= 0 && level < kPresetLevels; }
 
 // The level a size amounts to: a preset's index, or kCustomLevel.
-constexpr int ClassifyLevel(int rows, int columns) {
+constexpr int classifyLevel(int rows, int columns) {
     for (int i = 0; i < kPresetLevels; ++i) {
         if (kPresetSizes[i] == GridSize{rows, columns}) return i;
     }

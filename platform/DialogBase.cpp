@@ -20,9 +20,9 @@ namespace platform {
 namespace {
 
 QRect PixelRect(const ControlTemplate& c) {
-    const int left = DluToPxX(c.x);
-    const int top = DluToPxY(c.y);
-    return QRect(QPoint(left, top), QPoint(DluToPxX(c.x + c.w) - 1, DluToPxY(c.y + c.h) - 1));
+    const int left = dluToPxX(c.x);
+    const int top = dluToPxY(c.y);
+    return QRect(QPoint(left, top), QPoint(dluToPxX(c.x + c.w) - 1, dluToPxY(c.y + c.h) - 1));
 }
 
 QLabel* MakeLabel(QWidget* parent, const ControlTemplate& c) {
@@ -46,7 +46,7 @@ namespace {
 
 void FailExchange(DataExchange& dx, int id, const QString& text) {
     dx.failed = true;
-    MessageBox(&dx.dialog, text, ExecutableBaseName(), MsgButtons::Ok, MsgIcon::Exclamation);
+    messageBox(&dx.dialog, text, executableBaseName(), MsgButtons::Ok, MsgIcon::Exclamation);
     if (QLineEdit* e = dx.dialog.edit(id)) {
         e->setFocus(Qt::OtherFocusReason);
         e->selectAll();
@@ -63,7 +63,7 @@ void exchangeText(DataExchange& dx, int id, int& value) {
         return;
     }
     int parsed = 0;
-    if (!ParseLeadingInt(dx.dialog.controlText(id), parsed)) {
+    if (!parseLeadingInt(dx.dialog.controlText(id), parsed)) {
         FailExchange(dx, id, QStringLiteral("Please enter an integer."));
         return;
     }
@@ -150,7 +150,7 @@ DialogBase::DialogBase(const DialogTemplate& tpl, QWidget* parent, QMenuBar* men
         layout->setMenuBar(m_menuBar);
     }
     m_client = new ClientArea(*this);
-    m_client->setFixedSize(DluToPxX(tpl.width), DluToPxY(tpl.height));
+    m_client->setFixedSize(dluToPxX(tpl.width), dluToPxY(tpl.height));
     layout->addWidget(m_client);
     buildControls(tpl);
     m_overlay = new PaintOverlay(*this, m_client);
@@ -285,8 +285,8 @@ QRect DialogBase::controlRect(int id) const {
 void DialogBase::setControlTextColor(int id, ColorRef color) {
     if (QWidget* w = control(id)) {
         QPalette p = w->palette();
-        p.setColor(QPalette::WindowText, ToQColor(color));
-        p.setColor(QPalette::Text, ToQColor(color));
+        p.setColor(QPalette::WindowText, toQColor(color));
+        p.setColor(QPalette::Text, toQColor(color));
         w->setPalette(p);
     }
 }

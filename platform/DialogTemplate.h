@@ -50,7 +50,7 @@ struct DialogTemplate {
 };
 
 // Dialog units to pixels with the reference base units of 6 x 12 pixels.
-constexpr int DluToPxX(int dlu) { return (dlu * 6 + 2) / 4; }
-constexpr int DluToPxY(int dlu) { return (dlu * 12 + 4) / 8; }
+constexpr int dluToPxX(int dlu) { return (dlu * 6 + 2) / 4; }
+constexpr int dluToPxY(int dlu) { return (dlu * 12 + 4) / 8; }
 
 }  // namespace platform

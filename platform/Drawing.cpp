@@ -11,7 +11,7 @@
 
 namespace platform {
 
-Bitmap CreateBitmap(int width, int height) {
+Bitmap createBitmap(int width, int height) {
     Bitmap bitmap(width, height, QImage::Format_RGB32);
     if (!bitmap.isNull()) {
         bitmap.fill(Qt::black);
@@ -38,7 +38,7 @@ Bitmap Surface::select(Bitmap other) {
     return previous;
 }
 
-void BlockCopy(Bitmap& dst, int dx, int dy, const Bitmap& src, int sx, int sy, int w, int h) {
+void blockCopy(Bitmap& dst, int dx, int dy, const Bitmap& src, int sx, int sy, int w, int h) {
     // Clip the block to both bitmaps, as a block copy does.
     if (sx < 0) {
         w += sx;
@@ -79,7 +79,7 @@ void BlockCopy(Bitmap& dst, int dx, int dy, const Bitmap& src, int sx, int sy, i
     painter.drawImage(dx, dy, src, sx, sy, w, h);
 }
 
-void FrameRect(Bitmap& dst, int w, int h) {
+void frameRect(Bitmap& dst, int w, int h) {
     if (w <= 0 || h <= 0) {
         return;
     }
@@ -90,11 +90,11 @@ void FrameRect(Bitmap& dst, int w, int h) {
     painter.fillRect(QRect(w - 1, 0, 1, h), Qt::black);
 }
 
-void FillWithPattern(Bitmap& dst, int left, int top, int right, int bottom, const Bitmap& pattern) {
+void fillWithPattern(Bitmap& dst, int left, int top, int right, int bottom, const Bitmap& pattern) {
     SurfacePainter(dst).fillWithPattern(left, top, right, bottom, pattern);
 }
 
-void DrawTextAt(Bitmap& dst, int x, int y, const QString& text, ColorRef color) {
+void drawTextAt(Bitmap& dst, int x, int y, const QString& text, ColorRef color) {
     SurfacePainter(dst).drawTextAt(x, y, text, color);
 }
 
@@ -140,7 +140,7 @@ void SurfacePainter::drawTextAt(int x, int y, const QString& text, ColorRef colo
         prepareFont();
     }
     m_painter.setBackgroundMode(Qt::TransparentMode);
-    m_painter.setPen(ToQColor(color));
+    m_painter.setPen(toQColor(color));
     const bool digitsOnly =
         !m_digitGlyphs.isEmpty() && !text.isEmpty() &&
         std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -165,7 +165,7 @@ void SurfacePainter::drawTextAt(int x, int y, const QString& text, ColorRef colo
     m_painter.drawGlyphRun(QPointF(x, y + m_ascent), run);
 }
 
-void DrawPicture(Surface& dst, const Picture& picture, int w, int h) {
+void drawPicture(Surface& dst, const Picture& picture, int w, int h) {
     const QImage& image = picture.image();
     if (image.isNull() || w <= 0 || h <= 0 || dst.bitmap.isNull()) {
         return;

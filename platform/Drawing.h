@@ -15,7 +15,7 @@ class Picture;
 using Bitmap = QImage;
 
 // A new bitmap compatible with the window: 32-bit, every pixel black.
-Bitmap CreateBitmap(int width, int height);
+Bitmap createBitmap(int width, int height);
 
 // A memory drawing surface and the bitmap selected into it. A surface keeps its
 // stretch mode (smoothing) between calls, as the board relies on.
@@ -35,13 +35,13 @@ struct Surface {
 };
 
 // Plain block copy of w x h pixels from (sx, sy) of src to (dx, dy) of dst.
-void BlockCopy(Bitmap& dst, int dx, int dy, const Bitmap& src, int sx, int sy, int w, int h);
+void blockCopy(Bitmap& dst, int dx, int dy, const Bitmap& src, int sx, int sy, int w, int h);
 // One-pixel black outline on the outermost pixels of the rectangle (0, 0, w, h).
-void FrameRect(Bitmap& dst, int w, int h);
+void frameRect(Bitmap& dst, int w, int h);
 // Fills the rectangle with a pattern brush made of `pattern`, origin at (0, 0) of dst.
-void FillWithPattern(Bitmap& dst, int left, int top, int right, int bottom, const Bitmap& pattern);
+void fillWithPattern(Bitmap& dst, int left, int top, int right, int bottom, const Bitmap& pattern);
 // Draws text in the default font with a transparent background; (x, y) is its top-left corner.
-void DrawTextAt(Bitmap& dst, int x, int y, const QString& text, ColorRef color);
+void drawTextAt(Bitmap& dst, int x, int y, const QString& text, ColorRef color);
 // Several drawing operations on one bitmap through one painter, for a whole board render.
 // The free functions above do the same one call at a time.
 class SurfacePainter {
@@ -67,6 +67,6 @@ private:
 
 // Draws the whole picture scaled into (0, 0, w, h) of the surface, under its stretch mode.
 // A picture with an alpha channel is blended over what the surface holds.
-void DrawPicture(Surface& dst, const Picture& picture, int w, int h);
+void drawPicture(Surface& dst, const Picture& picture, int w, int h);
 
 }  // namespace platform

@@ -43,7 +43,7 @@ QRegularExpression WildcardPattern(const QString& name) {
 
 }  // namespace
 
-bool FileExists(const QString& path) {
+bool fileExists(const QString& path) {
     if (path.isEmpty() || path.size() >= kMaxPathChars) return false;
     const QFileInfo info(path);
     const QString name = info.fileName();
@@ -57,22 +57,22 @@ bool FileExists(const QString& path) {
     return false;
 }
 
-bool DeleteFileAt(const QString& path) { return !path.isEmpty() && QFile::remove(path); }
+bool deleteFile(const QString& path) { return !path.isEmpty() && QFile::remove(path); }
 
-QString ExecutablePath() { return QCoreApplication::applicationFilePath(); }
+QString executablePath() { return QCoreApplication::applicationFilePath(); }
 
-QString ExecutableDir() {
+QString executableDir() {
     QString dir = DirOverride().isEmpty() ? QCoreApplication::applicationDirPath() : DirOverride();
     dir = QDir::toNativeSeparators(dir);
     if (!dir.endsWith(QDir::separator())) dir += QDir::separator();
     return dir;
 }
 
-QString ExecutableBaseName() { return QFileInfo(ExecutablePath()).completeBaseName(); }
+QString executableBaseName() { return QFileInfo(executablePath()).completeBaseName(); }
 
-void SetExecutableDirOverride(const QString& dir) { DirOverride() = dir; }
+void setExecutableDirOverride(const QString& dir) { DirOverride() = dir; }
 
-bool IsOpenableUrl(const QString& url) {
+bool isOpenableUrl(const QString& url) {
     const QUrl parsed(url, QUrl::StrictMode);
     if (!parsed.isValid()) return false;
     const QString scheme = parsed.scheme().toLower();
@@ -82,19 +82,19 @@ bool IsOpenableUrl(const QString& url) {
 
 void ProcessHooks::openUrl(const QString& url) {
     // The addresses are our own texts, but a bad text must never launch a local program.
-    if (!IsOpenableUrl(url)) return;
+    if (!isOpenableUrl(url)) return;
     QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
 }
 
-void ProcessHooks::restartExecutable() { QProcess::startDetached(ExecutablePath(), {}); }
+void ProcessHooks::restartExecutable() { QProcess::startDetached(executablePath(), {}); }
 
 void ProcessHooks::exitProcess(int code) { std::exit(code); }
 
-ProcessHooks& Process() {
+ProcessHooks& process() {
     static ProcessHooks real;
     return InstalledHooks() ? *InstalledHooks() : real;
 }
 
-void SetProcessHooks(ProcessHooks* hooks) { InstalledHooks() = hooks; }
+void setProcessHooks(ProcessHooks* hooks) { InstalledHooks() = hooks; }
 
 }  // namespace platform

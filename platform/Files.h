@@ -6,16 +6,16 @@
 namespace platform {
 
 // A path of 260 characters or more counts as missing; wildcards and directories match.
-bool FileExists(const QString& path);
-bool DeleteFileAt(const QString& path);
+bool fileExists(const QString& path);
+bool deleteFile(const QString& path);
 
-QString ExecutablePath();
+QString executablePath();
 // The executable's directory with a trailing separator.
-QString ExecutableDir();
+QString executableDir();
 // The executable's file name without extension (caption of the standard warnings).
-QString ExecutableBaseName();
+QString executableBaseName();
 // Tests run the program in a directory of their own; an empty text removes the override.
-void SetExecutableDirOverride(const QString& dir);
+void setExecutableDirOverride(const QString& dir);
 
 // What the program asks of the process and the desktop; tests install a recorder.
 class ProcessHooks {
@@ -25,10 +25,10 @@ public:
     virtual void restartExecutable();          // starts the executable again, no shell
     virtual void exitProcess(int code);        // ends the process at once
 };
-ProcessHooks& Process();
+ProcessHooks& process();
 // Installs a replacement (not owned); nullptr restores the real one.
-void SetProcessHooks(ProcessHooks* hooks);
+void setProcessHooks(ProcessHooks* hooks);
 // Only http:, https: and mailto: addresses are opened; anything else is refused.
-bool IsOpenableUrl(const QString& url);
+bool isOpenableUrl(const QString& url);
 
 }  // namespace platform

@@ -122,7 +122,7 @@ std::optional<ColorRef> ModalHost::chooseColor(const QWidget* owner) {
     // QColorDialog keeps its custom colours for the whole run by itself.
     const QColor color = QColorDialog::getColor(Qt::black, Owner(owner));
     if (!color.isValid()) return std::nullopt;
-    return FromQColor(color);
+    return fromQColor(color);
 }
 
 int ModalHost::runDialog(DialogBase& dialog) {

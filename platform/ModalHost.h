@@ -70,7 +70,7 @@ private:
 };
 
 // Shorthand used all over the program.
-inline int MessageBox(const QWidget* owner, const QString& text, const QString& caption,
+inline int messageBox(const QWidget* owner, const QString& text, const QString& caption,
                       MsgButtons buttons, MsgIcon icon, int defaultButton = IdOk) {
     return ModalHost::instance().messageBox(owner, {text, caption, buttons, icon, defaultButton});
 }

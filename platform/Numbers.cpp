@@ -5,7 +5,7 @@
 
 namespace platform {
 
-bool ParseLeadingInt(const QString& text, int& value) {
+bool parseLeadingInt(const QString& text, int& value) {
     qsizetype i = 0;
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
     bool negative = false;

@@ -6,6 +6,6 @@ namespace platform {
 
 // The number a text starts with after blanks (an optional sign, then digits), or false when it
 // starts with no number. Numbers beyond the int range saturate.
-bool ParseLeadingInt(const QString& text, int& value);
+bool parseLeadingInt(const QString& text, int& value);
 
 }  // namespace platform

@@ -122,15 +122,15 @@ QString ExistingKeyName(const CSimpleIniW& ini, const QString& section, const QS
 
 }  // namespace
 
-int GetProfileInt(const QString& path, const QString& section, const QString& key, int def) {
+int readProfileInt(const QString& path, const QString& section, const QString& key, int def) {
     QString value;
     if (!LookUp(path, section, key, value)) return def;
     int number = 0;
-    return ParseLeadingInt(value, number) ? number : 0;
+    return parseLeadingInt(value, number) ? number : 0;
 }
 
-QString GetProfileString(const QString& path, const QString& section, const QString& key,
-                         const QString& def) {
+QString readProfileString(const QString& path, const QString& section, const QString& key,
+                          const QString& def) {
     QString value;
     if (!LookUp(path, section, key, value)) return def;
     constexpr qsizetype kMaxChars = kMaxPathChars - 1;
@@ -142,7 +142,7 @@ QString GetProfileString(const QString& path, const QString& section, const QStr
     return value;
 }
 
-bool WriteProfileString(const QString& path, const QString& section, const QString& key,
+bool writeProfileString(const QString& path, const QString& section, const QString& key,
                         const QString& value) {
     const QString sectionName = section.trimmed();
     const QString keyName = key.trimmed();

@@ -7,12 +7,12 @@ namespace platform {
 
 // The default when the file, section or key is missing; otherwise the number the value
 // starts with after blanks (0 when it starts with no number).
-int GetProfileInt(const QString& path, const QString& section, const QString& key, int def);
+int readProfileInt(const QString& path, const QString& section, const QString& key, int def);
 // The default when missing; values are cut to 259 characters.
-QString GetProfileString(const QString& path, const QString& section, const QString& key,
-                         const QString& def = QString());
+QString readProfileString(const QString& path, const QString& section, const QString& key,
+                          const QString& def = QString());
 // Creates file, section and key as needed and keeps everything else in the file.
-bool WriteProfileString(const QString& path, const QString& section, const QString& key,
+bool writeProfileString(const QString& path, const QString& section, const QString& key,
                         const QString& value);
 
 constexpr int kMaxPathChars = 260;  // buffers of 259 characters plus the terminator

@@ -123,10 +123,10 @@ SoundPlayer*& InstalledPlayer() {
 
 }  // namespace
 
-SoundPlayer& Sound() { return InstalledPlayer() ? *InstalledPlayer() : RealPlayer(); }
+SoundPlayer& soundPlayer() { return InstalledPlayer() ? *InstalledPlayer() : RealPlayer(); }
 
-void SetSoundPlayer(SoundPlayer* player) { InstalledPlayer() = player; }
+void setSoundPlayer(SoundPlayer* player) { InstalledPlayer() = player; }
 
-unsigned SoundQueuedBytesForTesting() { return RealPlayer().queuedBytes(); }
+unsigned soundQueuedBytesForTesting() { return RealPlayer().queuedBytes(); }
 
 }  // namespace platform

@@ -12,11 +12,11 @@ public:
     virtual bool play(const QString& path) = 0;
 };
 
-SoundPlayer& Sound();
+SoundPlayer& soundPlayer();
 // Installs a replacement (not owned); nullptr restores the real player.
-void SetSoundPlayer(SoundPlayer* player);
+void setSoundPlayer(SoundPlayer* player);
 
 // Test seam: bytes the real player's audio device still has queued (0 before any sound).
-unsigned SoundQueuedBytesForTesting();
+unsigned soundQueuedBytesForTesting();
 
 }  // namespace platform

@@ -52,7 +52,7 @@ void SpinControl::step(int delta) {
     int current = m_pos;
     if (m_buddy) {
         int parsed = 0;
-        if (ParseLeadingInt(m_buddy->text(), parsed)) current = parsed;
+        if (parseLeadingInt(m_buddy->text(), parsed)) current = parsed;
     }
     long long next = static_cast<long long>(current) + delta;
     if (next > m_upper) {

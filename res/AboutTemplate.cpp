@@ -6,7 +6,7 @@ namespace res {
 
 using namespace platform;
 
-const DialogTemplate& AboutTemplate() {
+const DialogTemplate& aboutTemplate() {
     static const DialogTemplate tpl{
         IDD_ABOUTBOX,
         QStringLiteral("关于 Tessarin"),

@@ -5,7 +5,7 @@
 
 namespace res {
 
-QString LoadText(int id) {
+QString loadText(int id) {
     switch (id) {
         case IDS_ABOUTBOX:
             return QStringLiteral("关于 Tessarin(&A)...");
@@ -20,7 +20,7 @@ QString LoadText(int id) {
     }
 }
 
-QIcon AppIcon() {
+QIcon appIcon() {
     QIcon icon;
     for (int size : {16, 32, 48, 80}) {
         icon.addFile(QStringLiteral(":/res/icon128_%1.png").arg(size), QSize(size, size));
@@ -28,7 +28,7 @@ QIcon AppIcon() {
     return icon;
 }
 
-QCursor LoadAppCursor(int id) {
+QCursor loadCursor(int id) {
     switch (id) {
         case IDC_HAND_UP:
         case IDC_HAND_DOWN:
@@ -50,7 +50,7 @@ QCursor LoadAppCursor(int id) {
     }
 }
 
-QPixmap LoadBitmapResource(int id) {
+QPixmap loadBitmap(int id) {
     if (id == IDB_PLAY) return QPixmap(QStringLiteral(":/res/bitmap142.png"));
     return QPixmap();
 }

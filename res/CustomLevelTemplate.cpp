@@ -8,7 +8,7 @@ using namespace platform;
 
 // The range labels and the three information labels are a few units wider than a compact
 // dialog font needs, so that "行(3~10)" and "行宽: 106px" stay whole in wider fonts too.
-const DialogTemplate& CustomLevelTemplate() {
+const DialogTemplate& customLevelTemplate() {
     constexpr unsigned kEdit = StBorder | StDigits | StAutoHScroll | StTabStop;
     constexpr unsigned kSpin = StArrowKeys | StWrap;
     static const DialogTemplate tpl{

@@ -32,8 +32,8 @@ constexpr int IDC_RUN_COUNT = 1009;
 // The icon has no number of its own in the box; this one lets the box reach its label.
 constexpr int IDC_ABOUT_ICON = 1001;
 
-const platform::DialogTemplate& CustomLevelTemplate();  // dialog 140
-const platform::DialogTemplate& SoundsTemplate();       // dialog 141
-const platform::DialogTemplate& AboutTemplate();        // dialog 100
+const platform::DialogTemplate& customLevelTemplate();  // dialog 140
+const platform::DialogTemplate& soundsTemplate();       // dialog 141
+const platform::DialogTemplate& aboutTemplate();        // dialog 100
 
 }  // namespace res

@@ -6,7 +6,7 @@ namespace res {
 using platform::ControlKind;
 using namespace platform;
 
-const DialogTemplate& MainDialogTemplate() {
+const DialogTemplate& mainDialogTemplate() {
     static const DialogTemplate tpl{
         IDD_MAIN,
         QStringLiteral("Tessarin V1.2.6"),
@@ -41,7 +41,7 @@ MenuItemTemplate Popup(const QString& text, std::vector<MenuItemTemplate> childr
 
 }  // namespace
 
-const MenuTemplate& MainMenuTemplate() {
+const MenuTemplate& mainMenuTemplate() {
     static const MenuTemplate tpl{
         IDR_MENU,
         {

@@ -11,17 +11,17 @@
 
 namespace res {
 
-const platform::DialogTemplate& MainDialogTemplate();  // dialog 102
-const platform::MenuTemplate& MainMenuTemplate();      // menu 136
+const platform::DialogTemplate& mainDialogTemplate();  // dialog 102
+const platform::MenuTemplate& mainMenuTemplate();      // menu 136
 
 // Text of the string table, or an empty text for an unknown number.
-QString LoadText(int id);
+QString loadText(int id);
 
 // Icon 128 in all its sizes.
-QIcon AppIcon();
+QIcon appIcon();
 // Cursors 150, 153, 155, 156 and 157 (hot spot 12, 1); the arrow for other numbers.
-QCursor LoadAppCursor(int id);
+QCursor loadCursor(int id);
 // Bitmap 142.
-QPixmap LoadBitmapResource(int id);
+QPixmap loadBitmap(int id);
 
 }  // namespace res

@@ -6,7 +6,7 @@ namespace res {
 
 using namespace platform;
 
-const DialogTemplate& SoundsTemplate() {
+const DialogTemplate& soundsTemplate() {
     constexpr unsigned kEdit = StBorder | StAutoHScroll | StTabStop;
     static const DialogTemplate tpl{
         IDD_SOUNDS,

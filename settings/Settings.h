@@ -18,7 +18,7 @@ struct SoundFiles {
 };
 
 // The sounds shipped with the game, in the Sounds folder of `dir` (which ends in a separator).
-SoundFiles DefaultSoundFiles(const QString& dir);
+SoundFiles defaultSoundFiles(const QString& dir);
 
 struct Settings {
     int level = 1;  // 0..3 presets, 4 custom; other stored values stay
@@ -38,6 +38,6 @@ struct Settings {
 };
 
 // Colours of the fixed choices; red for anything else.
-platform::ColorRef FixedHintColor(int choice);
+platform::ColorRef fixedHintColor(int choice);
 
 }  // namespace settings

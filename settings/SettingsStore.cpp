@@ -13,34 +13,34 @@ namespace {
 QString Str(const char16_t* s) { return QString::fromUtf16(s); }
 
 int ReadInt(const QString& ini, const IntKey& k) {
-    return platform::GetProfileInt(ini, Str(k.section), Str(k.key), k.def);
+    return platform::readProfileInt(ini, Str(k.section), Str(k.key), k.def);
 }
 QString ReadString(const QString& ini, const StringKey& k) {
-    return platform::GetProfileString(ini, Str(k.section), Str(k.key));
+    return platform::readProfileString(ini, Str(k.section), Str(k.key));
 }
 void WriteInt(const QString& ini, const IntKey& k, int value) {
-    platform::WriteProfileString(ini, Str(k.section), Str(k.key), QString::number(value));
+    platform::writeProfileString(ini, Str(k.section), Str(k.key), QString::number(value));
 }
 void WriteString(const QString& ini, const StringKey& k, const QString& value) {
-    platform::WriteProfileString(ini, Str(k.section), Str(k.key), value);
+    platform::writeProfileString(ini, Str(k.section), Str(k.key), value);
 }
 
 // A stored sound that is not found falls back to the shipped one.
 QString StoredSoundOrDefault(const QString& ini, const StringKey& k, const QString& fallback) {
     const QString stored = ReadString(ini, k);
-    return platform::FileExists(stored) ? stored : fallback;
+    return platform::fileExists(stored) ? stored : fallback;
 }
 
 int Increment(int value) { return value < INT_MAX ? value + 1 : INT_MAX; }
 
 }  // namespace
 
-SoundFiles DefaultSoundFiles(const QString& dir) {
+SoundFiles defaultSoundFiles(const QString& dir) {
     return {dir + QStringLiteral("Sounds/MOVE.wav"), dir + QStringLiteral("Sounds/CLICK.wav"),
             dir + QStringLiteral("Sounds/FINISH.wav")};
 }
 
-platform::ColorRef FixedHintColor(int choice) {
+platform::ColorRef fixedHintColor(int choice) {
     switch (choice) {
         case kGreenNumbers:
             return 0x0000FF00;
@@ -52,21 +52,21 @@ platform::ColorRef FixedHintColor(int choice) {
 }
 
 platform::ColorRef Settings::hintColor() const {
-    return numberColor == kCustomNumbers ? customColor : FixedHintColor(numberColor);
+    return numberColor == kCustomNumbers ? customColor : fixedHintColor(numberColor);
 }
 
 SettingsStore::SettingsStore(QString iniPath, QString defaultsDir)
     : m_path(std::move(iniPath)), m_defaultsDir(std::move(defaultsDir)) {}
 
 SettingsStore SettingsStore::forThisProgram() {
-    const QString dir = platform::ExecutableDir();
+    const QString dir = platform::executableDir();
     return SettingsStore(dir + QStringLiteral("Puzzle.ini"), dir);
 }
 
 Settings SettingsStore::load() const {
     Settings s;
     s.level = ReadInt(m_path, kLevel);
-    if (game::IsPresetLevel(s.level)) {
+    if (game::isPresetLevel(s.level)) {
         s.size = game::kPresetSizes[s.level];
     } else if (s.level == game::kCustomLevel) {
         // A stored size the board cannot deal is brought to the nearest size it can.
@@ -83,7 +83,7 @@ Settings SettingsStore::load() const {
     }
     s.soundOn = ReadInt(m_path, kEnableSound) != 0;
     s.solvableOnly = ReadInt(m_path, kCheckAchievable) != 0;
-    const SoundFiles shipped = DefaultSoundFiles(m_defaultsDir);
+    const SoundFiles shipped = defaultSoundFiles(m_defaultsDir);
     s.sounds.move = StoredSoundOrDefault(m_path, kMoveSound, shipped.move);
     s.sounds.click = StoredSoundOrDefault(m_path, kClickSound, shipped.click);
     s.sounds.finish = StoredSoundOrDefault(m_path, kFinishSound, shipped.finish);
@@ -113,6 +113,6 @@ void SettingsStore::save(const Settings& s) const {
     WriteString(m_path, kFinishSound, s.sounds.finish);
 }
 
-bool SettingsStore::erase() const { return platform::DeleteFileAt(m_path); }
+bool SettingsStore::erase() const { return platform::deleteFile(m_path); }
 
 }  // namespace settings

@@ -45,7 +45,7 @@ TEST_F(AboutAndContacts, ContactCommandsOpenTheirAddresses) {
 
 TEST(ToolkitLanguage, StandardButtonsSpeakChinese) {
     QTranslator translator;
-    ASSERT_TRUE(InstallToolkitTranslation(translator));
+    ASSERT_TRUE(installToolkitTranslation(translator));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), QStringLiteral("确定"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
     QCoreApplication::removeTranslator(&translator);

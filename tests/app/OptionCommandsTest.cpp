@@ -20,7 +20,7 @@ protected:
         const QImage& board = m_dlg->renderer().board();
         int count = 0;
         for (int y = 1; y < 20; ++y) {
-            for (int x = 1; x < 20; ++x) count += FromRgb32(board.pixel(x, y)) == color;
+            for (int x = 1; x < 20; ++x) count += fromRgb32(board.pixel(x, y)) == color;
         }
         return count;
     }

@@ -20,7 +20,7 @@ protected:
         const QCursor shown = m_dlg->clientArea()->cursor();
         for (int id : {res::IDC_HAND_UP, res::IDC_HAND_DOWN, res::IDC_HAND_LEFT,
                        res::IDC_HAND_RIGHT, res::IDC_NO_MOVE}) {
-            const QCursor c = res::LoadAppCursor(id);
+            const QCursor c = res::loadCursor(id);
             if (c.shape() == Qt::BitmapCursor && c.pixmap().toImage() == shown.pixmap().toImage()) {
                 return id;
             }

@@ -106,7 +106,7 @@ QByteArray MakeGif(int width, int height, const std::vector<QRgb>& palette,
 
 void BoardTest::SetUp() {
     ASSERT_TRUE(dir.isValid());
-    renderer.setHintColor(platform::MakeColor(255, 0, 255));
+    renderer.setHintColor(platform::makeColor(255, 0, 255));
 }
 
 QString BoardTest::WriteImage(const QString& name, const QImage& image, const char* format,
@@ -137,7 +137,7 @@ void BoardTest::DealPicture(const QImage& image, int rows, int columns, bool sol
     ASSERT_TRUE(picture.load(path));
     renderer.setPicture(std::move(picture));
     renderer.cutTiles(rows, columns);
-    arrangement = game::Deal(rows, columns, solvableOnly, random);
+    arrangement = game::dealTiles(rows, columns, solvableOnly, random);
     renderer.drawArrangement(arrangement);
 }
 

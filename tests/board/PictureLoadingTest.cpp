@@ -55,7 +55,7 @@ TEST_P(FormatTest, LoadsRecordsItsSizeAndDeals) {
     ASSERT_TRUE(renderer.hasPicture());
 
     renderer.cutTiles(4, 3);
-    arrangement = game::Deal(4, 3, false, random);
+    arrangement = game::dealTiles(4, 3, false, random);
     ASSERT_TRUE(renderer.hasTilesFor(arrangement));
     renderer.drawFinishedPicture();
     const QImage& whole = Board();

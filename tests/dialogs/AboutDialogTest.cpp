@@ -49,7 +49,7 @@ TEST(AboutBox, NamesTheProductAndShowsTheIcon) {
     EXPECT_TRUE(texts.filter(QStringLiteral("Puzzle.ini")).size() == 1);
     auto* icon = qobject_cast<QLabel*>(dlg.control(res::IDC_ABOUT_ICON));
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(icon->pixmap().isNull(), res::AppIcon().isNull());
+    EXPECT_EQ(icon->pixmap().isNull(), res::appIcon().isNull());
 }
 
 }  // namespace

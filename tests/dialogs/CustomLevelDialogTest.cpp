@@ -173,7 +173,7 @@ TEST_F(CustomLevelTest, ElevenRowsWarnsSelectsAndStillSizesTheRow) {
         ASSERT_EQ(m_script.boxes().size(), 1u);
         const ModalRequest warning = m_script.boxes()[0];
         EXPECT_EQ(warning.message.text, kRowsRange);
-        EXPECT_EQ(warning.message.caption, ExecutableBaseName());
+        EXPECT_EQ(warning.message.caption, executableBaseName());
         EXPECT_EQ(warning.message.icon, MsgIcon::Exclamation);
         EXPECT_EQ(warning.message.buttons, MsgButtons::Ok);
         EXPECT_EQ(warning.owner, &dlg);

@@ -59,8 +59,8 @@ class SoundFilesDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        SetExecutableDirOverride(m_dir.path());
-        m_exeDir = ExecutableDir();
+        setExecutableDirOverride(m_dir.path());
+        m_exeDir = executableDir();
         QDir(m_dir.path()).mkpath(QStringLiteral("Sounds"));
         QDir(m_dir.path()).mkpath(QStringLiteral("More"));
         for (const QString& name :
@@ -70,11 +70,11 @@ protected:
             Write(name, MakeWav());
         }
         Write(QStringLiteral("More/notes.wav"), "not a sound at all");
-        SetSoundPlayer(&m_player);
+        setSoundPlayer(&m_player);
     }
     void TearDown() override {
-        SetSoundPlayer(nullptr);
-        SetExecutableDirOverride(QString());
+        setSoundPlayer(nullptr);
+        setExecutableDirOverride(QString());
     }
 
     void Write(const QString& name, const QByteArray& bytes) {
@@ -95,7 +95,7 @@ protected:
 
     QTemporaryDir m_dir;
     QString m_exeDir;
-    RecordingPlayer m_player{Sound()};  // Sound() is still the real player here
+    RecordingPlayer m_player{soundPlayer()};  // soundPlayer() is still the real player here
     ModalScript m_script;
 };
 
@@ -131,7 +131,7 @@ TEST_F(SoundFilesDialogTest, OpensWithThePathsAndThePlayBitmap) {
         EXPECT_EQ(dlg.controlText(res::IDC_CLICK_SOUND), QStringLiteral("/c.wav"));
         EXPECT_EQ(dlg.controlText(res::IDC_FINISH_SOUND), QStringLiteral("/f.wav"));
         EXPECT_EQ(dlg.exeDir(), m_exeDir);
-        const bool haveBitmap = !res::LoadBitmapResource(res::IDB_PLAY).isNull();
+        const bool haveBitmap = !res::loadBitmap(res::IDB_PLAY).isNull();
         for (const Row& r : kRows) {
             auto* play = qobject_cast<QPushButton*>(dlg.control(r.play));
             ASSERT_NE(play, nullptr);

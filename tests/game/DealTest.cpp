@@ -125,7 +125,7 @@ TEST(DrawFreeCell, SearchStartsAtTheSecondDrawAndWrapsAround) {
         Arrangement a(4, 3);
         for (int index : c.taken) a.setTile(index, 0);
         DealRandom random(SeedLandingOn(c.start, 12));
-        EXPECT_EQ(DrawFreeCell(a, random), c.expected);
+        EXPECT_EQ(drawFreeCell(a, random), c.expected);
     }
 }
 
@@ -140,7 +140,7 @@ TEST(Deal, EveryDealHasOneBlankAndEachTileOnce) {
                 for (int i = 0; i < 2 * (n - 1); ++i) expected.next();
 
                 DealRandom random(seed);
-                const Arrangement a = Deal(rows, columns, false, random);
+                const Arrangement a = dealTiles(rows, columns, false, random);
                 EXPECT_EQ(random.next(), expected.next());
                 EXPECT_EQ(a.rows(), rows);
                 EXPECT_EQ(a.columns(), columns);
@@ -166,14 +166,14 @@ TEST(Deal, SolvableOnlyRepeatsTheWholeDealUntilItPasses) {
                 DealRandom plain(seed);
                 Arrangement firstSolvable;
                 for (int tries = 1;; ++tries) {
-                    firstSolvable = Deal(rows, columns, false, plain);
+                    firstSolvable = dealTiles(rows, columns, false, plain);
                     if (firstSolvable.parity().solvable) {
                         repeatedDeals += tries > 1;
                         break;
                     }
                 }
                 DealRandom random(seed);
-                const Arrangement a = Deal(rows, columns, true, random);
+                const Arrangement a = dealTiles(rows, columns, true, random);
                 EXPECT_TRUE(a.parity().solvable);
                 EXPECT_EQ(a, firstSolvable);
                 EXPECT_EQ(random.next(), plain.next());
@@ -188,7 +188,7 @@ TEST(Deal, MovesKeepTheVerdict) {
     for (auto [rows, columns] : {std::pair{4, 3}, std::pair{3, 8}, std::pair{10, 8}}) {
         for (unsigned seed : {3u, 11u}) {
             DealRandom random(seed);
-            Arrangement a = Deal(rows, columns, false, random);
+            Arrangement a = dealTiles(rows, columns, false, random);
             const bool verdict = a.parity().solvable;
             std::minstd_rand walk(seed);
             for (int step = 0; step < 200; ++step) {

@@ -47,7 +47,7 @@ TEST_F(FilesTest, ExistenceTestMatchesLikeADirectorySearch) {
         {path("nowhere/*.wav"), false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FileExists(c.path), c.exists) << c.path.toStdString();
+        EXPECT_EQ(fileExists(c.path), c.exists) << c.path.toStdString();
     }
 }
 
@@ -59,35 +59,35 @@ TEST_F(FilesTest, PathsOf260CharactersOrMoreCountAsMissing) {
     ASSERT_EQ(tooLong.size(), 260);
     WriteBytes(fits, "x");
     WriteBytes(tooLong, "x");
-    EXPECT_TRUE(FileExists(fits));
-    EXPECT_FALSE(FileExists(tooLong));
-    EXPECT_FALSE(FileExists(prefix + QString(kMaxPathChars - prefix.size() - 1, u'g') + u'*'));
+    EXPECT_TRUE(fileExists(fits));
+    EXPECT_FALSE(fileExists(tooLong));
+    EXPECT_FALSE(fileExists(prefix + QString(kMaxPathChars - prefix.size() - 1, u'g') + u'*'));
 }
 
 TEST_F(FilesTest, DeleteRemovesAFileAndReportsFailure) {
     WriteBytes(path("Puzzle.ini"), "[Basic]\n");
-    EXPECT_TRUE(DeleteFileAt(path("Puzzle.ini")));
+    EXPECT_TRUE(deleteFile(path("Puzzle.ini")));
     EXPECT_FALSE(QFileInfo::exists(path("Puzzle.ini")));
-    EXPECT_FALSE(DeleteFileAt(path("Puzzle.ini")));
-    EXPECT_FALSE(DeleteFileAt(QString()));
+    EXPECT_FALSE(deleteFile(path("Puzzle.ini")));
+    EXPECT_FALSE(deleteFile(QString()));
 }
 
 TEST(ExecutableTest, DirectoryHasATrailingSeparatorAndFollowsTheOverride) {
     const QString appDir = QCoreApplication::applicationDirPath();
-    EXPECT_EQ(ExecutablePath(), QCoreApplication::applicationFilePath());
-    EXPECT_EQ(ExecutableDir(), appDir + u'/');
+    EXPECT_EQ(executablePath(), QCoreApplication::applicationFilePath());
+    EXPECT_EQ(executableDir(), appDir + u'/');
 
-    SetExecutableDirOverride(QStringLiteral("/tmp/游戏"));
-    EXPECT_EQ(ExecutableDir(), QStringLiteral("/tmp/游戏/"));
-    SetExecutableDirOverride(QStringLiteral("/tmp/run/"));
-    EXPECT_EQ(ExecutableDir(), QStringLiteral("/tmp/run/"));
+    setExecutableDirOverride(QStringLiteral("/tmp/游戏"));
+    EXPECT_EQ(executableDir(), QStringLiteral("/tmp/游戏/"));
+    setExecutableDirOverride(QStringLiteral("/tmp/run/"));
+    EXPECT_EQ(executableDir(), QStringLiteral("/tmp/run/"));
     // The name is always the real executable's.
-    EXPECT_EQ(ExecutableBaseName(),
+    EXPECT_EQ(executableBaseName(),
               QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
-    EXPECT_FALSE(ExecutableBaseName().isEmpty());
+    EXPECT_FALSE(executableBaseName().isEmpty());
 
-    SetExecutableDirOverride(QString());
-    EXPECT_EQ(ExecutableDir(), appDir + u'/');
+    setExecutableDirOverride(QString());
+    EXPECT_EQ(executableDir(), appDir + u'/');
 }
 
 TEST(ProcessTest, OnlyWebAndMailAddressesAreOpenable) {
@@ -110,7 +110,7 @@ TEST(ProcessTest, OnlyWebAndMailAddressesAreOpenable) {
         {"", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(IsOpenableUrl(QString::fromUtf8(c.url)), c.openable) << c.url;
+        EXPECT_EQ(isOpenableUrl(QString::fromUtf8(c.url)), c.openable) << c.url;
     }
 }
 
@@ -129,12 +129,12 @@ TEST(ProcessTest, DefaultOpenUrlHandsOnlyAllowedSchemesToTheDesktop) {
     for (const QString& scheme : schemes)
         QDesktopServices::setUrlHandler(scheme, &recorder, "open");
 
-    Process().openUrl(QStringLiteral("https://example.com/a"));
-    Process().openUrl(QStringLiteral("file:///bin/sh"));
-    Process().openUrl(QStringLiteral("mailto:someone@example.com"));
-    Process().openUrl(QStringLiteral("ftp://example.com/"));
-    Process().openUrl(QStringLiteral("javascript:alert(1)"));
-    Process().openUrl(QStringLiteral("http://example.com/"));
+    process().openUrl(QStringLiteral("https://example.com/a"));
+    process().openUrl(QStringLiteral("file:///bin/sh"));
+    process().openUrl(QStringLiteral("mailto:someone@example.com"));
+    process().openUrl(QStringLiteral("ftp://example.com/"));
+    process().openUrl(QStringLiteral("javascript:alert(1)"));
+    process().openUrl(QStringLiteral("http://example.com/"));
 
     for (const QString& scheme : schemes) QDesktopServices::unsetUrlHandler(scheme);
     EXPECT_EQ(recorder.opened, QStringList({"https://example.com/a", "mailto:someone@example.com",
@@ -151,21 +151,21 @@ public:
 
 TEST(ProcessTest, InstalledHooksReceiveTheCallsUntilRemoved) {
     RecordingHooks hooks;
-    ProcessHooks& real = Process();
-    SetProcessHooks(&hooks);
-    Process().openUrl("mailto:a@b.c");
-    Process().restartExecutable();
-    Process().exitProcess(0);
+    ProcessHooks& real = process();
+    setProcessHooks(&hooks);
+    process().openUrl("mailto:a@b.c");
+    process().restartExecutable();
+    process().exitProcess(0);
     EXPECT_EQ(hooks.calls, QStringList({"open mailto:a@b.c", "restart", "exit 0"}));
-    SetProcessHooks(nullptr);
-    EXPECT_EQ(&Process(), &real);
-    EXPECT_NE(&Process(), static_cast<ProcessHooks*>(&hooks));
+    setProcessHooks(nullptr);
+    EXPECT_EQ(&process(), &real);
+    EXPECT_NE(&process(), static_cast<ProcessHooks*>(&hooks));
 }
 
 TEST(ProcessDeathTest, ExitEndsTheProcessWithTheCode) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(Process().exitProcess(3), ::testing::ExitedWithCode(3), "");
-    EXPECT_EXIT(Process().exitProcess(0), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(process().exitProcess(3), ::testing::ExitedWithCode(3), "");
+    EXPECT_EXIT(process().exitProcess(0), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

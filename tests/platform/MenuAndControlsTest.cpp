@@ -94,7 +94,7 @@ TEST(ParseLeadingInt, NumberAfterBlanksOrNothing) {
     };
     for (const auto& c : cases) {
         int value = 0;
-        EXPECT_EQ(ParseLeadingInt(QString::fromLatin1(c.text), value), c.ok) << c.text;
+        EXPECT_EQ(parseLeadingInt(QString::fromLatin1(c.text), value), c.ok) << c.text;
         if (c.ok) {
             EXPECT_EQ(value, c.value) << c.text;
         }

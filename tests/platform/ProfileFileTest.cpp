@@ -24,17 +24,17 @@ protected:
 };
 
 TEST_F(ProfileFileTest, MissingFileSectionOrKeyGivesTheDefault) {
-    EXPECT_EQ(GetProfileInt(ini(), "Basic", "Level", 7), 7);
-    EXPECT_EQ(GetProfileString(ini(), "Basic", "PicPath", "none"), "none");
-    EXPECT_EQ(GetProfileString(ini(), "Basic", "PicPath"), QString());
+    EXPECT_EQ(readProfileInt(ini(), "Basic", "Level", 7), 7);
+    EXPECT_EQ(readProfileString(ini(), "Basic", "PicPath", "none"), "none");
+    EXPECT_EQ(readProfileString(ini(), "Basic", "PicPath"), QString());
 
     WriteBytes(ini(), "[Basic]\nLevel=2\nEmpty=\n");
-    EXPECT_EQ(GetProfileInt(ini(), "Colors", "Level", 7), 7);
-    EXPECT_EQ(GetProfileInt(ini(), "Basic", "RunTimes", -3), -3);
-    EXPECT_EQ(GetProfileString(ini(), "Sounds", "Move", "d"), "d");
+    EXPECT_EQ(readProfileInt(ini(), "Colors", "Level", 7), 7);
+    EXPECT_EQ(readProfileInt(ini(), "Basic", "RunTimes", -3), -3);
+    EXPECT_EQ(readProfileString(ini(), "Sounds", "Move", "d"), "d");
     // A key that is there with an empty value is not missing.
-    EXPECT_EQ(GetProfileString(ini(), "Basic", "Empty", "d"), "");
-    EXPECT_EQ(GetProfileInt(ini(), "Basic", "Empty", 9), 0);
+    EXPECT_EQ(readProfileString(ini(), "Basic", "Empty", "d"), "");
+    EXPECT_EQ(readProfileInt(ini(), "Basic", "Empty", 9), 0);
 }
 
 TEST_F(ProfileFileTest, IntegerValuesParseTheLeadingNumberAndSaturate) {
@@ -66,7 +66,7 @@ TEST_F(ProfileFileTest, IntegerValuesParseTheLeadingNumberAndSaturate) {
     }
     WriteBytes(ini(), file);
     for (size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(GetProfileInt(ini(), "Basic", QStringLiteral("K%1").arg(i), 99),
+        EXPECT_EQ(readProfileInt(ini(), "Basic", QStringLiteral("K%1").arg(i), 99),
                   cases[i].expected)
             << "value \"" << cases[i].value << '"';
     }
@@ -77,32 +77,32 @@ TEST_F(ProfileFileTest, StringsAreCutTo259Characters) {
     const QString longer = exact + QStringLiteral("bcdef");
     // An emoji is two UTF-16 units; the cut must not keep half of it.
     const QString pairAtCut = QString(kMaxPathChars - 2, u'x') + QStringLiteral("\U0001F600");
-    ASSERT_TRUE(WriteProfileString(ini(), "S", "Exact", exact));
-    ASSERT_TRUE(WriteProfileString(ini(), "S", "Longer", longer));
-    ASSERT_TRUE(WriteProfileString(ini(), "S", "Pair", pairAtCut));
+    ASSERT_TRUE(writeProfileString(ini(), "S", "Exact", exact));
+    ASSERT_TRUE(writeProfileString(ini(), "S", "Longer", longer));
+    ASSERT_TRUE(writeProfileString(ini(), "S", "Pair", pairAtCut));
 
-    EXPECT_EQ(GetProfileString(ini(), "S", "Exact"), exact);
-    EXPECT_EQ(GetProfileString(ini(), "S", "Longer"), exact);
-    EXPECT_EQ(GetProfileString(ini(), "S", "Pair"), QString(kMaxPathChars - 2, u'x'));
+    EXPECT_EQ(readProfileString(ini(), "S", "Exact"), exact);
+    EXPECT_EQ(readProfileString(ini(), "S", "Longer"), exact);
+    EXPECT_EQ(readProfileString(ini(), "S", "Pair"), QString(kMaxPathChars - 2, u'x'));
     // The file itself keeps the whole value.
     EXPECT_TRUE(ReadBytes(ini()).contains("Longer=" + longer.toUtf8() + "\n"));
 }
 
 TEST_F(ProfileFileTest, NamesCompareWithoutCaseAndKeepTheirSpelling) {
     WriteBytes(ini(), "[BaSiC]\nLeVeL=3\n");
-    EXPECT_EQ(GetProfileInt(ini(), "basic", "LEVEL", 0), 3);
-    EXPECT_EQ(GetProfileString(ini(), "BASIC", "level"), "3");
+    EXPECT_EQ(readProfileInt(ini(), "basic", "LEVEL", 0), 3);
+    EXPECT_EQ(readProfileString(ini(), "BASIC", "level"), "3");
 
-    ASSERT_TRUE(WriteProfileString(ini(), "basic", "LEVEL", "4"));
+    ASSERT_TRUE(writeProfileString(ini(), "basic", "LEVEL", "4"));
     EXPECT_EQ(FileText(ini()), "[BaSiC]\nLeVeL=4\n");
 }
 
 TEST_F(ProfileFileTest, NewFileTakesSectionsAndKeysInWriteOrder) {
-    ASSERT_TRUE(WriteProfileString(ini(), "Basic", "Level", "1"));
-    ASSERT_TRUE(WriteProfileString(ini(), "Basic", "RunTimes", "1"));
-    ASSERT_TRUE(WriteProfileString(ini(), "Sounds", "Move", "/a/MOVE.wav"));
-    ASSERT_TRUE(WriteProfileString(ini(), "Basic", "PicPath", ""));
-    ASSERT_TRUE(WriteProfileString(ini(), "Basic", "Level", "2"));
+    ASSERT_TRUE(writeProfileString(ini(), "Basic", "Level", "1"));
+    ASSERT_TRUE(writeProfileString(ini(), "Basic", "RunTimes", "1"));
+    ASSERT_TRUE(writeProfileString(ini(), "Sounds", "Move", "/a/MOVE.wav"));
+    ASSERT_TRUE(writeProfileString(ini(), "Basic", "PicPath", ""));
+    ASSERT_TRUE(writeProfileString(ini(), "Basic", "Level", "2"));
     EXPECT_EQ(FileText(ini()),
               "[Basic]\nLevel=2\nRunTimes=1\nPicPath=\n\n\n[Sounds]\nMove=/a/MOVE.wav\n");
 }
@@ -122,9 +122,9 @@ TEST_F(ProfileFileTest, RewriteKeepsCommentsOtherSectionsAndKeyOrder) {
                "CustomNumColor=255\n"
                "; last words\n"
                "# really last\n");
-    ASSERT_TRUE(WriteProfileString(ini(), "Basic", "PicPath", "/p/b.jpg"));
-    ASSERT_TRUE(WriteProfileString(ini(), "Basic", "ShowNum", "1"));
-    ASSERT_TRUE(WriteProfileString(ini(), "Colors", "Extra", "x"));
+    ASSERT_TRUE(writeProfileString(ini(), "Basic", "PicPath", "/p/b.jpg"));
+    ASSERT_TRUE(writeProfileString(ini(), "Basic", "ShowNum", "1"));
+    ASSERT_TRUE(writeProfileString(ini(), "Colors", "Extra", "x"));
     // Blank lines are laid out anew: two between sections, one before a commented key.
     EXPECT_EQ(FileText(ini()),
               "; written by hand\n"
@@ -150,7 +150,7 @@ TEST_F(ProfileFileTest, RewriteKeepsCommentsOtherSectionsAndKeyOrder) {
 
 TEST_F(ProfileFileTest, FileOfOnlyCommentsKeepsThemOnTop) {
     WriteBytes(ini(), "; header one\n\n; header two\n");
-    ASSERT_TRUE(WriteProfileString(ini(), "Basic", "Level", "1"));
+    ASSERT_TRUE(writeProfileString(ini(), "Basic", "Level", "1"));
     EXPECT_EQ(FileText(ini()), "; header one\n\n; header two\n\n[Basic]\nLevel=1\n");
 }
 
@@ -159,10 +159,10 @@ TEST_F(ProfileFileTest, ChinesePathAndValuesSurvive) {
     const QString file = path(QStringLiteral("拼图 设置/谜题.ini"));
     const QString value = QStringLiteral("/home/用户/图片/风景 一.jpg");
     ASSERT_TRUE(
-        WriteProfileString(file, QStringLiteral("Basic"), QStringLiteral("PicPath"), value));
-    ASSERT_TRUE(WriteProfileString(file, QStringLiteral("声音"), QStringLiteral("移动"), "1"));
-    EXPECT_EQ(GetProfileString(file, "Basic", "PicPath"), value);
-    EXPECT_EQ(GetProfileInt(file, QStringLiteral("声音"), QStringLiteral("移动"), 0), 1);
+        writeProfileString(file, QStringLiteral("Basic"), QStringLiteral("PicPath"), value));
+    ASSERT_TRUE(writeProfileString(file, QStringLiteral("声音"), QStringLiteral("移动"), "1"));
+    EXPECT_EQ(readProfileString(file, "Basic", "PicPath"), value);
+    EXPECT_EQ(readProfileInt(file, QStringLiteral("声音"), QStringLiteral("移动"), 0), 1);
     // Stored as UTF-8, without a byte order mark.
     const QByteArray bytes = ReadBytes(file);
     EXPECT_TRUE(bytes.startsWith("[Basic]"));
@@ -170,9 +170,9 @@ TEST_F(ProfileFileTest, ChinesePathAndValuesSurvive) {
 }
 
 TEST_F(ProfileFileTest, LineBreaksInAValueCannotAddEntries) {
-    ASSERT_TRUE(WriteProfileString(ini(), "Basic", "PicPath", "a\n[Evil]\r\nLevel=9"));
-    EXPECT_EQ(GetProfileString(ini(), "Basic", "PicPath"), "a [Evil]  Level=9");
-    EXPECT_EQ(GetProfileInt(ini(), "Evil", "Level", -1), -1);
+    ASSERT_TRUE(writeProfileString(ini(), "Basic", "PicPath", "a\n[Evil]\r\nLevel=9"));
+    EXPECT_EQ(readProfileString(ini(), "Basic", "PicPath"), "a [Evil]  Level=9");
+    EXPECT_EQ(readProfileInt(ini(), "Evil", "Level", -1), -1);
 }
 
 TEST_F(ProfileFileTest, FailedWritesLeaveTheFileAsItWas) {
@@ -180,22 +180,22 @@ TEST_F(ProfileFileTest, FailedWritesLeaveTheFileAsItWas) {
     WriteBytes(ini(), original);
 
     // Names the format cannot hold are refused before anything is touched.
-    EXPECT_FALSE(WriteProfileString(ini(), "Basic", "", "1"));
-    EXPECT_FALSE(WriteProfileString(ini(), "", "Level", "1"));
-    EXPECT_FALSE(WriteProfileString(ini(), "Basic", "A=B", "1"));
-    EXPECT_FALSE(WriteProfileString(ini(), "Ba]sic", "Level", "1"));
-    EXPECT_FALSE(WriteProfileString(ini(), "Basic", "Le\nvel", "1"));
-    EXPECT_FALSE(WriteProfileString(ini(), "Basic", "; Level", "1"));
+    EXPECT_FALSE(writeProfileString(ini(), "Basic", "", "1"));
+    EXPECT_FALSE(writeProfileString(ini(), "", "Level", "1"));
+    EXPECT_FALSE(writeProfileString(ini(), "Basic", "A=B", "1"));
+    EXPECT_FALSE(writeProfileString(ini(), "Ba]sic", "Level", "1"));
+    EXPECT_FALSE(writeProfileString(ini(), "Basic", "Le\nvel", "1"));
+    EXPECT_FALSE(writeProfileString(ini(), "Basic", "; Level", "1"));
     EXPECT_EQ(FileText(ini()), original.toStdString());
 
     // No directory to write into.
-    EXPECT_FALSE(WriteProfileString(path("missing/Puzzle.ini"), "Basic", "Level", "1"));
+    EXPECT_FALSE(writeProfileString(path("missing/Puzzle.ini"), "Basic", "Level", "1"));
     EXPECT_FALSE(QFile::exists(path("missing")));
 
     // A name long enough for the file but not for the temporary copy beside it.
     const QString longName = path(QString(250, u'n'));
     WriteBytes(longName, original);
-    EXPECT_FALSE(WriteProfileString(longName, "Basic", "Level", "4"));
+    EXPECT_FALSE(writeProfileString(longName, "Basic", "Level", "4"));
     EXPECT_EQ(FileText(longName), original.toStdString());
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 2);
 }
@@ -207,7 +207,7 @@ TEST_F(ProfileFileTest, ReadOnlyDirectoryFailsTheWrite) {
     QFile dir(m_dir.path());
     const auto permissions = dir.permissions();
     ASSERT_TRUE(dir.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
-    EXPECT_FALSE(WriteProfileString(ini(), "Basic", "Level", "4"));
+    EXPECT_FALSE(writeProfileString(ini(), "Basic", "Level", "4"));
     dir.setPermissions(permissions);
     EXPECT_EQ(FileText(ini()), original.toStdString());
 }
@@ -216,15 +216,15 @@ TEST_F(ProfileFileTest, OversizedFileReadsAsEmptyAndIsNotOverwritten) {
     QByteArray big = "[Basic]\nLevel=3\n";
     big += QByteArray(5 * 1024 * 1024, 'z');
     WriteBytes(ini(), big);
-    EXPECT_EQ(GetProfileInt(ini(), "Basic", "Level", 1), 1);
-    EXPECT_FALSE(WriteProfileString(ini(), "Basic", "Level", "4"));
+    EXPECT_EQ(readProfileInt(ini(), "Basic", "Level", 1), 1);
+    EXPECT_FALSE(writeProfileString(ini(), "Basic", "Level", "4"));
     EXPECT_TRUE(ReadBytes(ini()) == big);
 }
 
 TEST_F(ProfileFileTest, DirectoryInPlaceOfTheFileIsNeitherReadNorReplaced) {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("Puzzle.ini"));
-    EXPECT_EQ(GetProfileInt(ini(), "Basic", "Level", 5), 5);
-    EXPECT_FALSE(WriteProfileString(ini(), "Basic", "Level", "4"));
+    EXPECT_EQ(readProfileInt(ini(), "Basic", "Level", 5), 5);
+    EXPECT_FALSE(writeProfileString(ini(), "Basic", "Level", "4"));
     EXPECT_TRUE(QFileInfo(ini()).isDir());
 }
 
@@ -244,12 +244,12 @@ class HostileFileTest : public platform_test::TempDirTest,
 TEST_P(HostileFileTest, GoodKeysReadAndSurviveAWrite) {
     const QString file = path("Puzzle.ini");
     WriteBytes(file, GetParam().content);
-    EXPECT_EQ(GetProfileInt(file, "Basic", "Level", 1), 3);
-    EXPECT_TRUE(GetProfileString(file, "Other", "Name", "none").startsWith("Hello"));
+    EXPECT_EQ(readProfileInt(file, "Basic", "Level", 1), 3);
+    EXPECT_TRUE(readProfileString(file, "Other", "Name", "none").startsWith("Hello"));
 
-    ASSERT_TRUE(WriteProfileString(file, "Basic", "RunTimes", "8"));
-    EXPECT_EQ(GetProfileInt(file, "Basic", "Level", 1), 3);
-    EXPECT_EQ(GetProfileInt(file, "Basic", "RunTimes", 0), 8);
+    ASSERT_TRUE(writeProfileString(file, "Basic", "RunTimes", "8"));
+    EXPECT_EQ(readProfileInt(file, "Basic", "Level", 1), 3);
+    EXPECT_EQ(readProfileInt(file, "Basic", "RunTimes", 0), 8);
     EXPECT_TRUE(ReadBytes(file).contains(GetParam().keptAfterWrite));
 }
 
@@ -289,14 +289,14 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, ::testing::ValuesIn(kHostileCas
 
 TEST_F(ProfileFileTest, PureBinaryFileNeverCrashesAndTakesNewKeys) {
     WriteBytes(ini(), Garbage(256 * 1024));
-    EXPECT_EQ(GetProfileInt(ini(), "Basic", "Level", 1), 1);
-    ASSERT_TRUE(WriteProfileString(ini(), "Basic", "Level", "2"));
-    EXPECT_EQ(GetProfileInt(ini(), "Basic", "Level", 1), 2);
+    EXPECT_EQ(readProfileInt(ini(), "Basic", "Level", 1), 1);
+    ASSERT_TRUE(writeProfileString(ini(), "Basic", "Level", "2"));
+    EXPECT_EQ(readProfileInt(ini(), "Basic", "Level", 1), 2);
 }
 
 TEST_F(ProfileFileTest, WritingADuplicatedKeyLeavesOneLineAtTheFirstPlace) {
     WriteBytes(ini(), "[Basic]\nLevel=3\nA=1\nLevel=7\n");
-    ASSERT_TRUE(WriteProfileString(ini(), "Basic", "Level", "5"));
+    ASSERT_TRUE(writeProfileString(ini(), "Basic", "Level", "5"));
     EXPECT_EQ(FileText(ini()), "[Basic]\nLevel=5\nA=1\n");
 }
 

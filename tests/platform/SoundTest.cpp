@@ -84,10 +84,11 @@ TEST_F(SoundTest, ValidWavsOfEveryFormatStart) {
     for (const WavFormat& f : formats) {
         const QString file = path(QStringLiteral("声音/效果 %1.wav").arg(n++));
         WriteBytes(file, MakeWav(f, 0.2));
-        EXPECT_TRUE(Sound().play(file)) << "format " << f.tag << ", " << f.channels << " channels, "
-                                        << f.rate << " Hz, " << f.bits << " bits";
+        EXPECT_TRUE(soundPlayer().play(file))
+            << "format " << f.tag << ", " << f.channels << " channels, " << f.rate << " Hz, "
+            << f.bits << " bits";
         // Converted to the queue's format: never more than this sound at 44.1 kHz stereo.
-        EXPECT_LE(SoundQueuedBytesForTesting(), 0.2 * kQueuedBytesPerSecond + 64);
+        EXPECT_LE(soundQueuedBytesForTesting(), 0.2 * kQueuedBytesPerSecond + 64);
     }
 }
 
@@ -108,9 +109,9 @@ TEST_F(SoundTest, FilesThatAreNotPlayableWavsAnswerFalse) {
     const char* names[] = {"missing.wav", "empty.wav",  "text.wav",  "header.wav",
                            "lying.wav",   "format.wav", "folder.wav"};
     for (const char* name : names) {
-        EXPECT_FALSE(Sound().play(path(name))) << name;
+        EXPECT_FALSE(soundPlayer().play(path(name))) << name;
     }
-    EXPECT_FALSE(Sound().play(QString()));
+    EXPECT_FALSE(soundPlayer().play(QString()));
 }
 
 TEST_F(SoundTest, ANewSoundEndsTheOneStillPlaying) {
@@ -118,11 +119,11 @@ TEST_F(SoundTest, ANewSoundEndsTheOneStillPlaying) {
     WriteBytes(path("short.wav"), MakeWav({1, 2, 22050, 16}, 0.1));
     const unsigned shortBytes = static_cast<unsigned>(0.1 * kQueuedBytesPerSecond) + 64;
 
-    ASSERT_TRUE(Sound().play(path("long.wav")));
+    ASSERT_TRUE(soundPlayer().play(path("long.wav")));
     // Ten seconds of sound cannot have drained down to a tenth of a second by now.
-    EXPECT_GT(SoundQueuedBytesForTesting(), shortBytes);
-    ASSERT_TRUE(Sound().play(path("short.wav")));
-    EXPECT_LE(SoundQueuedBytesForTesting(), shortBytes);
+    EXPECT_GT(soundQueuedBytesForTesting(), shortBytes);
+    ASSERT_TRUE(soundPlayer().play(path("short.wav")));
+    EXPECT_LE(soundQueuedBytesForTesting(), shortBytes);
 }
 
 class RecordingPlayer : public SoundPlayer {
@@ -136,12 +137,12 @@ public:
 
 TEST_F(SoundTest, InstalledPlayerReceivesTheSoundsUntilRemoved) {
     RecordingPlayer recorder;
-    SetSoundPlayer(&recorder);
-    EXPECT_TRUE(Sound().play(path("missing.wav")));
+    setSoundPlayer(&recorder);
+    EXPECT_TRUE(soundPlayer().play(path("missing.wav")));
     EXPECT_EQ(recorder.played, QStringList{path("missing.wav")});
-    SetSoundPlayer(nullptr);
-    EXPECT_NE(&Sound(), static_cast<SoundPlayer*>(&recorder));
-    EXPECT_FALSE(Sound().play(path("missing.wav")));
+    setSoundPlayer(nullptr);
+    EXPECT_NE(&soundPlayer(), static_cast<SoundPlayer*>(&recorder));
+    EXPECT_FALSE(soundPlayer().play(path("missing.wav")));
     EXPECT_EQ(recorder.played.size(), 1);
 }
 

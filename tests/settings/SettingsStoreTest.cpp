@@ -66,7 +66,7 @@ TEST_F(SettingsStoreTest, NoFileGivesDefaultsAndSaveWritesEveryKeyInOrder) {
     EXPECT_EQ(s.hintColor(), 0x000000FFu);
     EXPECT_TRUE(s.soundOn);
     EXPECT_TRUE(s.solvableOnly);
-    EXPECT_EQ(s.sounds, DefaultSoundFiles(Dir()));
+    EXPECT_EQ(s.sounds, defaultSoundFiles(Dir()));
     EXPECT_TRUE(s.picturePath.isEmpty());
     EXPECT_EQ(s.runCount, 1);
     EXPECT_FALSE(QFile::exists(IniPath()));  // reading creates nothing

@@ -12,16 +12,16 @@ using namespace platform;
 
 void AppFixture::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
-    SetExecutableDirOverride(m_dir.path());
-    SetSoundPlayer(&m_sound);
-    SetProcessHooks(&m_process);
+    setExecutableDirOverride(m_dir.path());
+    setSoundPlayer(&m_sound);
+    setProcessHooks(&m_process);
 }
 
 void AppFixture::TearDown() {
     m_dlg.reset();
-    SetSoundPlayer(nullptr);
-    SetProcessHooks(nullptr);
-    SetExecutableDirOverride(QString());
+    setSoundPlayer(nullptr);
+    setProcessHooks(nullptr);
+    setExecutableDirOverride(QString());
 }
 
 void AppFixture::WriteIni(const QByteArray& text) {
