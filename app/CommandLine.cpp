@@ -32,6 +32,14 @@ const QStringList kToolkitFlags = {
     QStringLiteral("dograb"),  QStringLiteral("sync"),        QStringLiteral("testability"),
 };
 
+// An argument as shown in a message: control characters would break the one line.
+QString Shown(QString arg) {
+    for (QChar& c : arg) {
+        if (c.category() == QChar::Other_Control) c = u'?';
+    }
+    return arg;
+}
+
 CommandLine Failure(const QString& program, const QString& what) {
     CommandLine result;
     result.action = CommandLine::Action::Fail;
@@ -58,9 +66,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         if (!isOption) {
             if (arg.isEmpty()) return Failure(program, QStringLiteral("empty picture name"));
             if (!picture.isEmpty()) {
-                return Failure(
-                    program,
-                    QStringLiteral("only one picture at a time ('%1' and '%2')").arg(picture, arg));
+                return Failure(program, QStringLiteral("only one picture at a time ('%1' and '%2')")
+                                            .arg(Shown(picture), Shown(arg)));
             }
             picture = arg;
             continue;
@@ -85,12 +92,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         if (hasInlineValue) name.truncate(equals);
         if (kToolkitOptionsWithValue.contains(name)) {
             if (!hasInlineValue && ++i >= arguments.size()) {
-                return Failure(program, QStringLiteral("option '%1' needs a value").arg(arg));
+                return Failure(program,
+                               QStringLiteral("option '%1' needs a value").arg(Shown(arg)));
             }
             continue;
         }
         if (kToolkitFlags.contains(name) && !hasInlineValue) continue;
-        return Failure(program, QStringLiteral("unknown option '%1'").arg(arg));
+        return Failure(program, QStringLiteral("unknown option '%1'").arg(Shown(arg)));
     }
 
     // A later change of the working folder must not change which file is meant.

@@ -67,6 +67,7 @@ TEST(CommandLineTest, MistakesGetOneLineAndExitCodeTwo) {
         {{"tessarin", "a.jpg", "b.jpg"},
          "tessarin: only one picture at a time ('a.jpg' and 'b.jpg') (see 'tessarin --help')"},
         {{"tessarin", ""}, "tessarin: empty picture name (see 'tessarin --help')"},
+        {{"tessarin", "--a\nb\tc"}, "tessarin: unknown option '--a?b?c' (see 'tessarin --help')"},
         {{"tessarin", "cat.jpg", "-platform"},
          "tessarin: option '-platform' needs a value (see 'tessarin --help')"},
     };
