@@ -1,11 +1,14 @@
 # The two commands of the README: `make run` and `make test`. `make bench` measures.
+# `make install PREFIX=... [DESTDIR=...]` installs; `make package` builds the Debian package.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: deps build run test test-release test-asan bench e2e clean
+.PHONY: deps build run test test-release test-asan bench e2e install package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -33,6 +36,18 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARIN_BUILD_TESTS=OFF -DTESSARIN_BUILD_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bash scripts/bench.sh $(BENCH_BUILD)
+
+# The prefix is compiled in as the last place to look for the data, so it is set at configure time.
+install: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$(abspath $(PREFIX)) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target tessarin
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
+
+# A Debian package always installs under /usr.
+package: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target tessarin
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)

@@ -11,6 +11,8 @@
 Application::Application(int& argc, char** argv) : m_app(argc, argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(res::appIcon());
+    // Ties the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tessarin.Tessarin"));
     installToolkitTranslation(m_qtTranslator);
 }
 
@@ -25,8 +27,9 @@ bool installToolkitTranslation(QTranslator& translator) {
     return QCoreApplication::installTranslator(&translator);
 }
 
-int Application::run() {
+int Application::run(const QString& startPicture) {
     MainWindow window;
+    window.openAtStart(startPicture);
     platform::ModalHost::instance().runDialog(window);
     return 0;
 }

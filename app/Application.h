@@ -10,8 +10,9 @@ bool installToolkitTranslation(QTranslator& translator);
 class Application {
 public:
     Application(int& argc, char** argv);
-    // Runs the whole program; the exit code of the process.
-    int run();
+    // Runs the whole program, dealing `startPicture` at once when one is given; the exit code
+    // of the process.
+    int run(const QString& startPicture = QString());
 
 private:
     QApplication m_app;

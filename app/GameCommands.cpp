@@ -47,12 +47,24 @@ void MainWindow::adoptPicture(OpenedPicture opened) {
     m_settings.picturePath = opened.path;
 }
 
+bool MainWindow::confirmPictureChange() {
+    return !m_session.running() ||
+           messageBox(this, texts::kLoadWhileRunning, texts::kRunningCaption, MsgButtons::YesNo,
+                      MsgIcon::Exclamation, IdNo) == IdYes;
+}
+
 void MainWindow::selectPicture() {
-    if (m_session.running() && messageBox(this, texts::kLoadWhileRunning, texts::kRunningCaption,
-                                          MsgButtons::YesNo, MsgIcon::Exclamation, IdNo) != IdYes) {
-        return;
-    }
-    if (std::optional<OpenedPicture> opened = m_opener.choose()) {
+    if (!confirmPictureChange()) return;
+    takeChosenPicture(m_opener.choose());
+}
+
+void MainWindow::openPicture(const QString& path) {
+    if (!confirmPictureChange()) return;
+    takeChosenPicture(m_opener.open(path));
+}
+
+void MainWindow::takeChosenPicture(std::optional<OpenedPicture> opened) {
+    if (opened) {
         adoptPicture(std::move(*opened));
         const Picture& picture = m_renderer.picture();
         if (picture.width() != BoardRenderer::kBoardWidth ||

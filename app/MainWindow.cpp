@@ -4,12 +4,15 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <ctime>
+#include <utility>
 
 #include "app/GameTexts.h"
 #include "app/LevelCommands.h"
 #include "app/OptionCommands.h"
+#include "platform/DataPaths.h"
 #include "platform/Menu.h"
 #include "platform/ModalHost.h"
 #include "res/Resources.h"
@@ -21,6 +24,7 @@ MainWindow::MainWindow()
       // Seeded once per run; every draw of every deal comes from this generator.
       m_session(static_cast<std::uint32_t>(std::time(nullptr))),
       m_store(settings::SettingsStore::forThisProgram()),
+      m_opener(platform::locateDataPlaces().picturesDir),
       m_menu(static_cast<MenuBar*>(menuBar())) {
     // A window of its own with a caption, system menu and minimise box, but no maximise
     // box and no sizing border.
@@ -28,6 +32,7 @@ MainWindow::MainWindow()
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(res::appIcon());
+    setAcceptDrops(true);
     m_menu->addRadioGroup(kLevelCommands);
     m_menu->addRadioGroup(kColorCommands);
     connectCommands();
@@ -88,6 +93,37 @@ void MainWindow::onPaintClient(QPainter& painter) {
         painter.drawImage(m_boardRect.topLeft(), m_renderer.board());
         painter.drawImage(m_previewRect.topLeft(), m_renderer.preview());
     }
+    // A picture named on the command line is taken once the window shows, as if chosen in
+    // the picture dialog at once; its boxes must not open inside a paint.
+    if (!m_startPicture.isEmpty()) {
+        QTimer::singleShot(0, this, [this, path = std::exchange(m_startPicture, QString())] {
+            openPicture(path);
+        });
+    }
+}
+
+namespace {
+
+// The one local file of a drag, or nothing.
+std::optional<QString> DroppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
+    const QUrl url = data->urls().first();
+    if (!url.isLocalFile()) return std::nullopt;
+    return url.toLocalFile();
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const std::optional<QString> path = DroppedFile(event->mimeData());
+    if (!path) return;
+    event->acceptProposedAction();
+    // The drag source waits for the drop to end: the question and boxes come after it.
+    QTimer::singleShot(0, this, [this, file = *path] { openPicture(file); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -40,6 +40,11 @@ public:
 
     // Game flow
     void selectPicture();
+    // The picture named outside the picture dialog (a drop, the command line), taken as if
+    // the player had chosen it there: the same question first while a game runs.
+    void openPicture(const QString& path);
+    // A picture to open as soon as the window first shows.
+    void openAtStart(const QString& path) { m_startPicture = path; }
     void reshuffle();
     void tryMove(int row, int column);
     void clockTick();
@@ -58,6 +63,8 @@ protected:
     void onClientMouseMove(QPoint point) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void connectCommands();
@@ -73,6 +80,8 @@ private:
     void restartCounters();
     void playSound(const QString& path);
     void adoptPicture(OpenedPicture opened);
+    bool confirmPictureChange();
+    void takeChosenPicture(std::optional<OpenedPicture> opened);
 
     // Levels (LevelCommands.cpp)
     void onPresetLevel(int level);
@@ -117,5 +126,6 @@ private:
     QRect m_boardRect;
     QRect m_previewRect;
     bool m_restorePicture = false;
+    QString m_startPicture;
     bool m_closing = false;
 };

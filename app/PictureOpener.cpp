@@ -1,7 +1,5 @@
 #include "app/PictureOpener.h"
 
-#include <QDir>
-
 #include "platform/Files.h"
 #include "platform/ModalHost.h"
 
@@ -14,7 +12,7 @@ const QString kErrorCaption = QStringLiteral("错误");
 const QString kOpenFailed = QStringLiteral("无法打开指定的图片");
 const QString kReopenFailed = QStringLiteral("无法打开上一次载入的图片");
 
-std::optional<OpenedPicture> Load(const QString& path, const QString& failureText) {
+std::optional<OpenedPicture> loadOrSay(const QString& path, const QString& failureText) {
     OpenedPicture opened;
     if (!opened.picture.load(path)) {
         // The box has no owner window, as the picture is not the window's yet.
@@ -32,16 +30,21 @@ std::optional<OpenedPicture> PictureOpener::choose() {
     platform::OpenFileSpec dialog;
     dialog.filter = kFilter;
     if (m_firstOpen) {
-        // Only the run's first dialog starts in Pics; a cancelled one uses that up too.
-        dialog.initialDir = QDir::currentPath() + QStringLiteral("/Pics/");
+        // Only the run's first dialog starts with the sample pictures; a cancelled one uses
+        // that up too.
+        dialog.initialDir = m_picturesDir;
         m_firstOpen = false;
     }
     const std::optional<QString> chosen = platform::ModalHost::instance().openFile(nullptr, dialog);
     if (!chosen) return std::nullopt;
-    return Load(*chosen, kOpenFailed);
+    return open(*chosen);
+}
+
+std::optional<OpenedPicture> PictureOpener::open(const QString& path) {
+    return loadOrSay(path, kOpenFailed);
 }
 
 std::optional<OpenedPicture> PictureOpener::reopen(const QString& path) {
     if (!platform::fileExists(path)) return std::nullopt;
-    return Load(path, kReopenFailed);
+    return loadOrSay(path, kReopenFailed);
 }

@@ -16,8 +16,14 @@ struct OpenedPicture {
 
 class PictureOpener {
 public:
+    // `picturesDir` is where the run's first dialog opens: the sample pictures in use.
+    explicit PictureOpener(QString picturesDir = QString())
+        : m_picturesDir(std::move(picturesDir)) {}
+
     // The picture the player chooses; nothing when cancelled or unreadable (after the box).
     std::optional<OpenedPicture> choose();
+    // A picture named outside the dialog (command line, a drop), read as a chosen one is.
+    std::optional<OpenedPicture> open(const QString& path);
     // The stored picture; nothing, silently, when the file is gone, or after the box when it
     // cannot be read.
     std::optional<OpenedPicture> reopen(const QString& path);
@@ -25,5 +31,6 @@ public:
     bool firstOpen() const { return m_firstOpen; }
 
 private:
+    QString m_picturesDir;
     bool m_firstOpen = true;
 };

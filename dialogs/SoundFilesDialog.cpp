@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/DataPaths.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
 #include "res/DialogTemplates.h"
@@ -41,7 +42,7 @@ bool SoundFilesDialog::onInitDialog() {
             setButtonBitmap(id, play);
         }
     }
-    m_exeDir = executableDir();
+    m_soundsDir = locateDataPlaces().soundsDir;
     return true;
 }
 
@@ -96,7 +97,7 @@ void SoundFilesDialog::onChange(QString settings::SoundFiles::*sound) {
 }
 
 void SoundFilesDialog::onRestoreDefaults() {
-    m_sounds = settings::defaultSoundFiles(m_exeDir);
+    m_sounds = settings::defaultSoundFiles(m_soundsDir);
     updateData(false);
     messageBox(this, kRestored, kRestoredCaption, MsgButtons::Ok, MsgIcon::None);
 }

@@ -14,7 +14,7 @@ public:
     const settings::SoundFiles& sounds() const { return m_sounds; }
 
     // The folder of the shipped sounds, with a trailing separator; empty until the dialog opens.
-    const QString& exeDir() const { return m_exeDir; }
+    const QString& soundsDir() const { return m_soundsDir; }
 
 protected:
     void doDataExchange(platform::DataExchange& dx) override;
@@ -35,5 +35,5 @@ private:
     // One file-open set-up for the dialog's life, shared by the three change buttons; it
     // remembers the folder of the last file chosen.
     platform::OpenFileSpec m_fileDialog;
-    QString m_exeDir;
+    QString m_soundsDir;
 };

@@ -16,6 +16,8 @@ packages=(
   fonts-noto-cjk
   # end-to-end check: a virtual display, a light window manager, input and screenshots
   xvfb xauth openbox xdotool x11-utils imagemagick
+  # installing: the desktop's validators, and what CPack needs to build the Debian package
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

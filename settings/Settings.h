@@ -17,8 +17,8 @@ struct SoundFiles {
     friend bool operator==(const SoundFiles&, const SoundFiles&) = default;
 };
 
-// The sounds shipped with the game, in the Sounds folder of `dir` (which ends in a separator).
-SoundFiles defaultSoundFiles(const QString& dir);
+// The sounds shipped with the game, in `soundsDir` (which ends in a separator).
+SoundFiles defaultSoundFiles(const QString& soundsDir);
 
 struct Settings {
     int level = 1;  // 0..3 presets, 4 custom; other stored values stay

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/DataPaths.h"
 #include "platform/Files.h"
 #include "platform/ProfileFile.h"
 #include "settings/SettingsKeys.h"
@@ -35,9 +36,9 @@ int Increment(int value) { return value < INT_MAX ? value + 1 : INT_MAX; }
 
 }  // namespace
 
-SoundFiles defaultSoundFiles(const QString& dir) {
-    return {dir + QStringLiteral("Sounds/MOVE.wav"), dir + QStringLiteral("Sounds/CLICK.wav"),
-            dir + QStringLiteral("Sounds/FINISH.wav")};
+SoundFiles defaultSoundFiles(const QString& soundsDir) {
+    return {soundsDir + QStringLiteral("MOVE.wav"), soundsDir + QStringLiteral("CLICK.wav"),
+            soundsDir + QStringLiteral("FINISH.wav")};
 }
 
 platform::ColorRef fixedHintColor(int choice) {
@@ -55,12 +56,12 @@ platform::ColorRef Settings::hintColor() const {
     return numberColor == kCustomNumbers ? customColor : fixedHintColor(numberColor);
 }
 
-SettingsStore::SettingsStore(QString iniPath, QString defaultsDir)
-    : m_path(std::move(iniPath)), m_defaultsDir(std::move(defaultsDir)) {}
+SettingsStore::SettingsStore(QString iniPath, QString soundsDir)
+    : m_path(std::move(iniPath)), m_soundsDir(std::move(soundsDir)) {}
 
 SettingsStore SettingsStore::forThisProgram() {
-    const QString dir = platform::executableDir();
-    return SettingsStore(dir + QStringLiteral("Puzzle.ini"), dir);
+    const platform::DataPlaces places = platform::locateDataPlaces();
+    return SettingsStore(places.settingsPath, places.soundsDir);
 }
 
 Settings SettingsStore::load() const {
@@ -83,7 +84,7 @@ Settings SettingsStore::load() const {
     }
     s.soundOn = ReadInt(m_path, kEnableSound) != 0;
     s.solvableOnly = ReadInt(m_path, kCheckAchievable) != 0;
-    const SoundFiles shipped = defaultSoundFiles(m_defaultsDir);
+    const SoundFiles shipped = defaultSoundFiles(m_soundsDir);
     s.sounds.move = StoredSoundOrDefault(m_path, kMoveSound, shipped.move);
     s.sounds.click = StoredSoundOrDefault(m_path, kClickSound, shipped.click);
     s.sounds.finish = StoredSoundOrDefault(m_path, kFinishSound, shipped.finish);
@@ -93,6 +94,7 @@ Settings SettingsStore::load() const {
 }
 
 void SettingsStore::save(const Settings& s) const {
+    platform::ensureSettingsFolder(m_path);
     WriteInt(m_path, kLevel, s.level);
     if (s.level == game::kCustomLevel) {
         WriteInt(m_path, kCustomRows, s.size.rows);

@@ -9,9 +9,9 @@ namespace settings {
 
 class SettingsStore {
 public:
-    // `iniPath` is the file; `defaultsDir` holds the shipped Sounds folder.
-    SettingsStore(QString iniPath, QString defaultsDir);
-    // The program's own file: the one place that decides where Puzzle.ini lives.
+    // `iniPath` is the file; `soundsDir` holds the shipped sounds.
+    SettingsStore(QString iniPath, QString soundsDir);
+    // The program's own file and sounds, wherever this run finds them.
     static SettingsStore forThisProgram();
 
     const QString& path() const { return m_path; }
@@ -19,14 +19,15 @@ public:
     // Missing keys read as their defaults, and a stored size the board cannot deal as the
     // nearest one it can.
     Settings load() const;
-    // Writes every key in the file's order; the run count is the stored one plus one.
+    // Writes every key in the file's order; the run count is the stored one plus one. The
+    // folder of the file is made if it is missing.
     void save(const Settings& settings) const;
     // Deletes the file; false when there was nothing to delete.
     bool erase() const;
 
 private:
     QString m_path;
-    QString m_defaultsDir;
+    QString m_soundsDir;
 };
 
 }  // namespace settings

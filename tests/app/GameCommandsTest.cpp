@@ -1,5 +1,8 @@
 // The game's life cycle through the real window: deals, moves, clock, completion, questions.
+#include <QDragEnterEvent>
 #include <QFile>
+#include <QMimeData>
+#include <QTest>
 
 #include "platform/Menu.h"
 #include "res/DialogTemplates.h"
@@ -251,4 +254,87 @@ TEST_F(GameFlow, CommandsAskOnlyWhileRunning) {
         EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:拼图已重新排列"));
         m_dlg.reset();
     }
+}
+
+// A picture named on the command line is dealt once the window shows, as a chosen one is; one
+// that cannot be read gets the chosen picture's error box.
+TEST_F(GameFlow, PictureNamedAtStartIsTakenAsIfChosen) {
+    struct Case {
+        const char* name;
+        bool good;
+    };
+    for (const Case& c : {Case{"odd.bmp", true}, Case{"gone.bmp", false}}) {
+        SCOPED_TRACE(c.name);
+        const QString path = c.good ? MakePicture(QString::fromLatin1(c.name), 300, 400)
+                                    : m_dir.filePath(QString::fromLatin1(c.name));
+        m_responder.requests.clear();
+        m_dlg = std::make_unique<MainWindow>();
+        m_dlg->openAtStart(path);
+        m_dlg->initialize();
+        m_dlg->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dlg.get()));
+        Paint();
+        QCoreApplication::processEvents();
+        const auto boxes = m_responder.messages();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(m_responder.openFiles().empty());
+        if (c.good) {
+            EXPECT_EQ(boxes[0].text,
+                      QStringLiteral("载入的图片尺寸非240*320像素，图片将被拉伸或缩小！"));
+            EXPECT_TRUE(m_dlg->session().hasBoard());
+            EXPECT_EQ(m_dlg->settings().picturePath, path);
+            EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:图片已载入"));
+        } else {
+            EXPECT_EQ(boxes[0].text, QStringLiteral("无法打开指定的图片"));
+            EXPECT_FALSE(m_dlg->session().hasBoard());
+            EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:请选择图片载入"));
+        }
+        // Only once: later paints take nothing more.
+        Paint();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_responder.messages().size(), 1u);
+    }
+}
+
+// Dropping a picture file on the window takes it as the picture dialog would, asking first
+// while a game runs; anything but one local file is not taken.
+TEST_F(GameFlow, DroppedPictureIsTakenAfterTheSameQuestion) {
+    StartWithPicture();
+    ArrangeOneMoveFromSolved();
+    ClickCell(0, 0);
+    ASSERT_TRUE(m_dlg->session().running());
+    const QString other = MakePicture(QStringLiteral("other.bmp"));
+    const auto drop = [&](const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(m_dlg.get(), &enter);
+        const bool accepted = enter.isAccepted();
+        QDropEvent dropped(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton,
+                           Qt::NoModifier);
+        QCoreApplication::sendEvent(m_dlg.get(), &dropped);
+        QCoreApplication::processEvents();
+        return accepted;
+    };
+    EXPECT_FALSE(drop({QUrl(QStringLiteral("https://example.org/a.bmp"))}));
+    EXPECT_FALSE(drop({QUrl::fromLocalFile(other), QUrl::fromLocalFile(m_picture)}));
+    EXPECT_TRUE(m_responder.requests.empty());
+
+    m_responder.pushResult(IdNo);
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(other)}));
+    ASSERT_EQ(m_responder.messages().size(), 1u);
+    EXPECT_EQ(
+        m_responder.messages()[0].text,
+        QStringLiteral("游戏正在进行中，载入图片将导致游戏重新开始！\n\t您确定要载入图片吗？"));
+    EXPECT_EQ(m_dlg->settings().picturePath, m_picture);
+    EXPECT_TRUE(m_dlg->session().running());
+
+    m_responder.requests.clear();
+    m_responder.pushResult(IdYes);
+    drop({QUrl::fromLocalFile(other)});
+    EXPECT_EQ(m_dlg->settings().picturePath, other);
+    EXPECT_EQ(m_dlg->session().phase(), game::Phase::Dealt);
+    EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:图片已载入"));
+    EXPECT_TRUE(m_responder.openFiles().empty());
 }

@@ -50,7 +50,7 @@ protected:
 
     QTemporaryDir dir;
     ModalScript script;
-    PictureOpener opener;
+    PictureOpener opener{QStringLiteral("/samples/Pics/")};
 };
 
 TEST_F(PictureOpenerTest, OpenDialogStartsInPicsOnlyTheFirstTime) {
@@ -69,8 +69,7 @@ TEST_F(PictureOpenerTest, OpenDialogStartsInPicsOnlyTheFirstTime) {
         EXPECT_EQ(r.owner, nullptr);
         EXPECT_EQ(r.openFile.filter, filter);
     }
-    EXPECT_EQ(script.requests[0].openFile.initialDir,
-              QDir::currentPath() + QStringLiteral("/Pics/"));
+    EXPECT_EQ(script.requests[0].openFile.initialDir, QStringLiteral("/samples/Pics/"));
     EXPECT_TRUE(script.requests[1].openFile.initialDir.isEmpty());
     EXPECT_TRUE(script.requests[2].openFile.initialDir.isEmpty());
     ASSERT_TRUE(opened);

@@ -125,12 +125,12 @@ protected:
 TEST_F(SoundFilesDialogTest, OpensWithThePathsAndThePlayBitmap) {
     SoundFilesDialog dlg(
         {QStringLiteral("/m.wav"), QStringLiteral("/c.wav"), QStringLiteral("/f.wav")});
-    EXPECT_TRUE(dlg.exeDir().isEmpty());
+    EXPECT_TRUE(dlg.soundsDir().isEmpty());
     Run(dlg, [&](SoundFilesDialog&) {
         EXPECT_EQ(dlg.controlText(res::IDC_MOVE_SOUND), QStringLiteral("/m.wav"));
         EXPECT_EQ(dlg.controlText(res::IDC_CLICK_SOUND), QStringLiteral("/c.wav"));
         EXPECT_EQ(dlg.controlText(res::IDC_FINISH_SOUND), QStringLiteral("/f.wav"));
-        EXPECT_EQ(dlg.exeDir(), m_exeDir);
+        EXPECT_EQ(dlg.soundsDir(), m_exeDir + QStringLiteral("Sounds/"));
         const bool haveBitmap = !res::loadBitmap(res::IDB_PLAY).isNull();
         for (const Row& r : kRows) {
             auto* play = qobject_cast<QPushButton*>(dlg.control(r.play));

@@ -23,7 +23,9 @@ protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
     QString Dir() const { return m_dir.path() + QStringLiteral("/"); }
     QString IniPath() const { return Dir() + QStringLiteral("Puzzle.ini"); }
-    SettingsStore Store() const { return SettingsStore(IniPath(), Dir()); }
+    SettingsStore Store() const {
+        return SettingsStore(IniPath(), Dir() + QStringLiteral("Sounds/"));
+    }
     void WriteIni(const QByteArray& text) {
         QFile f(IniPath());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -66,7 +68,7 @@ TEST_F(SettingsStoreTest, NoFileGivesDefaultsAndSaveWritesEveryKeyInOrder) {
     EXPECT_EQ(s.hintColor(), 0x000000FFu);
     EXPECT_TRUE(s.soundOn);
     EXPECT_TRUE(s.solvableOnly);
-    EXPECT_EQ(s.sounds, defaultSoundFiles(Dir()));
+    EXPECT_EQ(s.sounds, defaultSoundFiles(Dir() + QStringLiteral("Sounds/")));
     EXPECT_TRUE(s.picturePath.isEmpty());
     EXPECT_EQ(s.runCount, 1);
     EXPECT_FALSE(QFile::exists(IniPath()));  // reading creates nothing

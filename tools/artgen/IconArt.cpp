@@ -1,7 +1,9 @@
 #include "tools/artgen/IconArt.h"
 
 #include <QColor>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QPen>
 #include <algorithm>
 
 namespace artgen {
@@ -57,9 +59,73 @@ void drawTile(QPainter& painter, const QRect& r, const QColor& face, int bevel,
     }
 }
 
+// The large style keeps the small icons' layout and colours, but bevels, rounding and shadows
+// grow with the tile so that the icon does not look like a blown-up small one.
+QImage drawSmoothIcon(int size) {
+    const IconLayout layout = layoutFor(size);
+    const qreal plateRadius = size * 0.12;
+    const qreal tileRadius = layout.tile * 0.14;
+    const qreal bevel = std::max(2.0, layout.tile * 0.08);
+    const QColor ground(38, 50, 56);
+    const QColor rim(96, 125, 139);
+
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    // The plate: a rounded board, lit from the top, with a thin light rim.
+    const QRectF plate(0.5, 0.5, size - 1.0, size - 1.0);
+    QLinearGradient plateShade(0, 0, 0, size);
+    plateShade.setColorAt(0.0, mix(ground, Qt::white, 0.12));
+    plateShade.setColorAt(1.0, mix(ground, Qt::black, 0.25));
+    painter.setPen(QPen(rim, std::max(1.0, size / 128.0)));
+    painter.setBrush(plateShade);
+    painter.drawRoundedRect(plate, plateRadius, plateRadius);
+
+    for (int row = 0; row < kCells; ++row) {
+        for (int column = 0; column < kCells; ++column) {
+            const QRectF cell(layout.margin + layout.gap + column * (layout.tile + layout.gap),
+                              layout.margin + layout.gap + row * (layout.tile + layout.gap),
+                              layout.tile, layout.tile);
+            if (row == kCells - 1 && column == kCells - 1) {
+                // The empty cell: a well, darkest where the missing tile would cast its shadow.
+                QLinearGradient well(cell.topLeft(), cell.bottomRight());
+                well.setColorAt(0.0, Qt::black);
+                well.setColorAt(0.6, QColor(17, 24, 28));
+                well.setColorAt(1.0, QColor(30, 40, 45));
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(well);
+                painter.drawRoundedRect(cell, tileRadius, tileRadius);
+                continue;
+            }
+            const QColor face = tileColour(row, column);
+            // Soft shadow below and to the right, so the tiles stand on the plate.
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(0, 0, 0, 90));
+            painter.drawRoundedRect(cell.translated(bevel * 0.6, bevel * 0.9), tileRadius,
+                                    tileRadius);
+            // Dark body, then the light edge, then the face inset by the bevel.
+            painter.setBrush(mix(face, Qt::black, 0.35));
+            painter.drawRoundedRect(cell, tileRadius, tileRadius);
+            painter.setBrush(mix(face, Qt::white, 0.5));
+            painter.drawRoundedRect(cell.adjusted(0, 0, -bevel, -bevel), tileRadius, tileRadius);
+            QLinearGradient shade(cell.topLeft(), cell.bottomLeft());
+            shade.setColorAt(0.0, mix(face, Qt::white, 0.15));
+            shade.setColorAt(1.0, mix(face, Qt::black, 0.08));
+            painter.setBrush(shade);
+            const qreal inner = std::max(0.0, tileRadius - bevel * 0.5);
+            painter.drawRoundedRect(cell.adjusted(bevel, bevel, -bevel, -bevel), inner, inner);
+        }
+    }
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
 }  // namespace
 
 QImage drawIcon(int size) {
+    if (size > kLargestPixelIcon) return drawSmoothIcon(size);
     const IconLayout layout = layoutFor(size);
     const QColor ground(38, 50, 56);
     const QColor rim(96, 125, 139);

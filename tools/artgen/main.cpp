@@ -2,7 +2,8 @@
 // sounds, then reads every file back. Any mismatch ends with a non-zero status so the build stops.
 //
 // Usage: tessarin-artgen <build directory>
-// Writes <dir>/generated/res/*.png, <dir>/Pics/* and <dir>/Sounds/*.wav.
+// Writes <dir>/generated/res/*.png, <dir>/generated/icons/*.png, <dir>/Pics/* and
+// <dir>/Sounds/*.wav.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -55,6 +56,21 @@ bool makeResources(const QString& dir) {
     ok = writePng(drawPlayButton(), dir + QStringLiteral("/bitmap142.png"),
                   {.format = "png", .maxColors = kPlayButtonMaxColors, .opaque = true}) &&
          ok;
+    return ok;
+}
+
+// The icon theme's sizes, installed as <size>x<size>/apps/<application id>.png.
+bool makeThemeIcons(const QString& dir) {
+    if (!ensureDir(dir)) {
+        return false;
+    }
+    bool ok = true;
+    for (int size : kThemeIconSizes) {
+        const QString path = dir + QStringLiteral("/icon_%1.png").arg(size);
+        ok = writePng(drawIcon(size), path,
+                      {.format = "png", .opaque = size <= kLargestPixelIcon}) &&
+             ok;
+    }
     return ok;
 }
 
@@ -128,6 +144,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(qtArgc, qtArgv);
 
     bool ok = makeResources(root + QStringLiteral("/generated/res"));
+    ok = makeThemeIcons(root + QStringLiteral("/generated/icons")) && ok;
     ok = makePictures(root + QStringLiteral("/Pics")) && ok;
     ok = makeSounds(root + QStringLiteral("/Sounds")) && ok;
     return ok ? 0 : 1;

@@ -1,0 +1,60 @@
+#pragma once
+// Where the game finds its sample pictures and sounds and keeps Puzzle.ini.
+//
+// A folder copied as a whole (executable, Pics/, Sounds/, Puzzle.ini side by side) keeps
+// working wherever it is put, so everything is looked for beside the executable first. An
+// installed game has its data under <prefix>/share/tessarin/ and its bin folder is not
+// writable, so the settings then live in the user's configuration folder.
+//
+// The decisions are plain functions of their inputs, so they are tested without touching the
+// real executable's folder; locateDataPlaces() feeds them this run's facts.
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+inline constexpr char kAppDirName[] = "tessarin";
+inline constexpr char kSettingsFileName[] = "Puzzle.ini";
+inline constexpr char kPicturesDirName[] = "Pics";
+inline constexpr char kSoundsDirName[] = "Sounds";
+
+// The folders in use for this run. The two folders end with a separator, like executableDir().
+struct DataPlaces {
+    QString picturesDir;
+    QString soundsDir;
+    QString settingsPath;
+};
+
+// The folders searched for the data, best first, each with a trailing separator and without
+// repeats: `exeDir` itself, `exeDir`/../share/tessarin (a relocated prefix), then
+// `builtInDataDir` (the data folder the build was configured to install to; may be empty).
+QStringList dataSearchDirs(const QString& exeDir, const QString& builtInDataDir);
+
+// The first search folder that holds a folder `name`, as that sub-folder with a trailing
+// separator. When none holds it, the one beside the executable (the first search folder), so
+// that whatever the game then reports names the place a portable copy would use.
+QString findDataFolder(const QString& name, const QStringList& searchDirs);
+
+// $XDG_CONFIG_HOME when it is an absolute path, else `home`/.config; no trailing separator.
+// The base directory rules ignore relative values.
+QString configHomeFrom(const QString& xdgConfigHome, const QString& home);
+
+// Puzzle.ini beside the executable when its folder is writable (a portable copy keeps its
+// settings with it), otherwise `configHome`/tessarin/Puzzle.ini.
+QString chooseSettingsPath(const QString& exeDir, bool exeDirWritable, const QString& configHome);
+
+// Whether a file can be created in `dir`: tried for real, because permission bits say nothing
+// about read-only mounts or access control lists.
+bool isDirWritable(const QString& dir);
+
+// Creates the folder that will hold `settingsPath` if it is missing (the configuration folder
+// is made on the first save, not at start). False when it cannot be made.
+bool ensureSettingsFolder(const QString& settingsPath);
+
+// The data folder the build installs to, empty when the build did not say.
+QString builtInDataDir();
+
+// This run's folders and settings file, from executableDir(), the environment and the build.
+DataPlaces locateDataPlaces();
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# What `cmake --install` lays out, checked on a temporary prefix: the freedesktop places, icons
+# drawn at every theme size, the validators' verdicts, the manual page, and the installed
+# executable's command line (which needs no display).
+set -euo pipefail
+build="$1"
+work=$(mktemp -d)
+source "$(dirname "$0")/lib.sh"
+trap e2e_cleanup EXIT
+
+prefix="$work/prefix"
+install_into "$build" "$prefix"
+id=org.tessarin.Tessarin
+
+expected=(
+  bin/tessarin
+  share/tessarin/Pics/valley.bmp share/tessarin/Pics/reef.jpg
+  share/tessarin/Pics/mosaic.gif share/tessarin/Pics/spectrum.tif
+  share/tessarin/Sounds/MOVE.wav share/tessarin/Sounds/CLICK.wav share/tessarin/Sounds/FINISH.wav
+  "share/applications/$id.desktop"
+  "share/metainfo/$id.metainfo.xml"
+  share/man/man6/tessarin.6.gz
+)
+for size in 16 32 48 64 128 256; do
+  expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+for f in "${expected[@]}"; do
+  [ -f "$prefix/$f" ] || fail "not installed: $f"
+done
+[ -x "$prefix/bin/tessarin" ] || fail "bin/tessarin is not executable"
+
+for size in 16 32 48 64 128 256; do
+  got=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png")
+  [ "$got" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $got"
+done
+# Drawn for its size: the big icon is not the small one enlarged.
+convert "$prefix/share/icons/hicolor/128x128/apps/$id.png" -filter point -resize 256x256 \
+  "$work/upscaled.png"
+n=$(compare -metric AE "$work/upscaled.png" "$prefix/share/icons/hicolor/256x256/apps/$id.png" \
+  null: 2>&1 || true)
+[ "${n%%.*}" -ge 1000 ] || fail "the 256 icon is the 128 one enlarged"
+
+desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry is invalid"
+grep -qx 'Exec=tessarin %f' "$prefix/share/applications/$id.desktop" ||
+  fail "the desktop entry does not pass a file"
+grep -qx 'MimeType=image/bmp;image/jpeg;image/gif;image/tiff;' \
+  "$prefix/share/applications/$id.desktop" || fail "the desktop entry's picture types"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null ||
+  fail "AppStream metainfo is invalid: $(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml")"
+gzip -dc "$prefix/share/man/man6/tessarin.6.gz" | grep -q '^\.TH TESSARIN 6' ||
+  fail "the manual page is not in section 6"
+
+# The command line answers without a display.
+game="$prefix/bin/tessarin"
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" --help) || fail "--help did not exit 0"
+grep -q '^Usage: tessarin \[PICTURE\]' <<<"$help" || fail "--help printed: $help"
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" --version) || fail "--version did not exit 0"
+[ "$version" = "tessarin 1.2.6" ] || fail "--version printed '$version'"
+for bad in --bogus "a.jpg b.jpg"; do
+  set +e
+  # shellcheck disable=SC2086  # two words on purpose for the two-picture case
+  err=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" $bad 2>&1 >/dev/null)
+  code=$?
+  set -e
+  [ "$code" -eq 2 ] || fail "'tessarin $bad' exited $code, not 2"
+  [ "$(wc -l <<<"$err")" -eq 1 ] || fail "'tessarin $bad' printed more than one line: $err"
+done
+echo "install layout checked in $prefix"

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The installed game, as a desktop user meets it: installed into a temporary prefix whose bin
+# folder is read-only, started from an unrelated folder with a configuration folder of its
+# own. The picture dialog opens in the installed pictures, the settings go to the
+# configuration folder at quit and bring the picture back at the next start, and
+# `tessarin PICTURE` deals that picture at once. The last window is kept as screenshot.png.
+set -euo pipefail
+build="$1"
+out="$2"
+work=$(mktemp -d)
+chmod 755 "$work"  # the player below may be another user
+source "$(dirname "$0")/lib.sh"
+# The read-only bin folder must not stop the cleanup of an unprivileged run.
+trap 'chmod -R u+w "$work" 2>/dev/null || true; e2e_cleanup' EXIT
+
+prefix="$work/prefix"
+data="$prefix/share/tessarin"
+install_into "$build" "$prefix"
+chmod -R a-w "$prefix/bin"
+mkdir -p "$work/config" "$work/home" "$work/cwd"
+ini="$work/config/tessarin/Puzzle.ini"
+
+# The superuser may write anywhere; the game is played by an ordinary user instead.
+as_player=()
+if [ "$(id -u)" -eq 0 ]; then
+  as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  chown 65534:65534 "$work/config" "$work/home" "$work/cwd"
+fi
+
+start_display
+
+start_app() {  # arguments for the game
+  (cd "$work/cwd" && exec "${as_player[@]}" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 \
+     DISPLAY="$DISPLAY" HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
+     SDL_AUDIODRIVER=dummy "$prefix/bin/tessarin" "$@") &
+  app_pid=$!
+  attach_main_window
+}
+
+# ---- first start: the picture dialog opens among the installed pictures ----------------------
+start_app
+shot inst_start
+menu g o
+wait_window "(打开|Open).*" 10 >/dev/null || fail "file dialog did not appear"
+sleep 0.5
+shot inst_file_dialog
+# A bare name only opens if the dialog is in the installed Pics folder.
+xdotool type --delay 20 "valley.bmp"
+xdotool key Return
+wait_gone "(打开|Open).*" 10 || fail "the picture dialog did not open in $data/Pics"
+sleep 0.5
+shot inst_dealt
+differs inst_start inst_dealt 20000 || fail "no picture was dealt"
+close_request
+answer_quit y
+wait_exit_zero
+[ -f "$ini" ] || fail "no Puzzle.ini in the configuration folder after quitting"
+[ -e "$prefix/bin/Puzzle.ini" ] && fail "Puzzle.ini was written beside the read-only executable"
+[ "$(ini_value PicPath)" = "$data/Pics/valley.bmp" ] || fail "PicPath is '$(ini_value PicPath)'"
+
+# ---- second start: the stored picture comes back ---------------------------------------------
+start_app
+shot inst_restored
+differs inst_start inst_restored 20000 || fail "the stored picture was not dealt at start"
+close_request
+answer_quit y
+wait_exit_zero
+
+# ---- third start: a picture named on the command line, relative to the current folder -------
+cp "$data/Pics/reef.jpg" "$work/cwd/holiday.jpg"
+start_app holiday.jpg
+shot inst_argument
+differs inst_restored inst_argument 20000 || fail "'tessarin holiday.jpg' did not deal that picture"
+import -window "$win" "$out/screenshot.png"
+close_request
+answer_quit y
+wait_exit_zero
+[ "$(ini_value PicPath)" = "$work/cwd/holiday.jpg" ] || fail "PicPath is '$(ini_value PicPath)'"
+[ "$(ini_value RunTimes)" = "3" ] || fail "RunTimes is '$(ini_value RunTimes)' after three runs"
+echo "installed game journey passed"

@@ -1,0 +1,186 @@
+// Where the sample pictures, the sounds and Puzzle.ini are found: beside the executable first,
+// then the installed data folder; the settings beside the executable only when it is writable.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/DataPaths.h"
+#include "platform/Files.h"
+#include "tests/platform/TempFiles.h"
+
+using namespace platform;
+using platform_test::WriteBytes;
+
+namespace {
+
+class DataPathsTest : public platform_test::TempDirTest {
+protected:
+    // A folder under the temporary directory, made with its parents; with a trailing slash.
+    QString makeDir(const QString& relative) {
+        EXPECT_TRUE(QDir(m_dir.path()).mkpath(relative)) << relative.toStdString();
+        return path(relative) + u'/';
+    }
+};
+
+TEST_F(DataPathsTest, SearchGoesBesideTheExecutableThenThePrefixThenTheBuiltInFolder) {
+    const QString bin = makeDir(QStringLiteral("prefix/bin"));
+    const QString relocated = path(QStringLiteral("prefix/share/tessarin/"));
+    const QString builtIn = path(QStringLiteral("usr/share/tessarin"));
+
+    EXPECT_EQ(dataSearchDirs(bin, builtIn), (QStringList{bin, relocated, builtIn + u'/'}));
+    // A build installed where it was configured to: the two installed folders are one.
+    EXPECT_EQ(dataSearchDirs(bin, path(QStringLiteral("prefix/share/tessarin"))),
+              (QStringList{bin, relocated}));
+    EXPECT_EQ(dataSearchDirs(bin, QString()), (QStringList{bin, relocated}));
+    EXPECT_EQ(dataSearchDirs(bin, bin), (QStringList{bin, relocated}));
+}
+
+TEST_F(DataPathsTest, EachDataFolderComesFromTheFirstPlaceThatHasIt) {
+    const QString bin = makeDir(QStringLiteral("prefix/bin"));
+    const QString installed = makeDir(QStringLiteral("prefix/share/tessarin"));
+    const QString builtIn = makeDir(QStringLiteral("usr/share/tessarin"));
+    const QStringList search = dataSearchDirs(bin, builtIn);
+
+    struct Case {
+        const char* what;
+        QStringList dirs;  // folders to create, relative to the temporary directory
+        QStringList files;
+        QString expectPics;
+        QString expectSounds;
+    };
+    const Case cases[] = {
+        {"portable copy: everything beside the executable",
+         {"prefix/bin/Pics", "prefix/bin/Sounds", "prefix/share/tessarin/Pics",
+          "prefix/share/tessarin/Sounds"},
+         {},
+         bin + "Pics/",
+         bin + "Sounds/"},
+        {"installed: the prefix's data folder",
+         {"prefix/share/tessarin/Pics", "prefix/share/tessarin/Sounds", "usr/share/tessarin/Pics"},
+         {},
+         installed + "Pics/",
+         installed + "Sounds/"},
+        {"each folder found on its own",
+         {"prefix/bin/Pics", "prefix/share/tessarin/Sounds"},
+         {},
+         bin + "Pics/",
+         installed + "Sounds/"},
+        {"relocated prefix gone: the folder the build installed to",
+         {"usr/share/tessarin/Pics", "usr/share/tessarin/Sounds"},
+         {},
+         builtIn + "Pics/",
+         builtIn + "Sounds/"},
+        {"a file named like the folder does not count",
+         {"prefix/share/tessarin/Pics"},
+         {"prefix/bin/Pics"},
+         installed + "Pics/",
+         bin + "Sounds/"},
+        {"found nowhere: beside the executable, as a portable copy would have it",
+         {},
+         {},
+         bin + "Pics/",
+         bin + "Sounds/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* sub : {"prefix/bin/Pics", "prefix/bin/Sounds",
+                                "prefix/share/tessarin/Pics", "prefix/share/tessarin/Sounds",
+                                "usr/share/tessarin/Pics", "usr/share/tessarin/Sounds"}) {
+            QDir(path(QLatin1String(sub))).removeRecursively();
+            QFile::remove(path(QLatin1String(sub)));
+        }
+        for (const QString& dir : c.dirs) makeDir(dir);
+        for (const QString& file : c.files) WriteBytes(path(file), "x");
+
+        EXPECT_EQ(findDataFolder(QStringLiteral("Pics"), search), c.expectPics);
+        EXPECT_EQ(findDataFolder(QStringLiteral("Sounds"), search), c.expectSounds);
+    }
+}
+
+TEST(DataPathsDecisionTest, SettingsStayBesideAWritableExecutableElseGoToTheConfigFolder) {
+    EXPECT_EQ(
+        chooseSettingsPath(QStringLiteral("/opt/game/"), true, QStringLiteral("/home/u/.config")),
+        QStringLiteral("/opt/game/Puzzle.ini"));
+    EXPECT_EQ(
+        chooseSettingsPath(QStringLiteral("/opt/game"), true, QStringLiteral("/home/u/.config")),
+        QStringLiteral("/opt/game/Puzzle.ini"));
+    EXPECT_EQ(
+        chooseSettingsPath(QStringLiteral("/usr/bin/"), false, QStringLiteral("/home/u/.config")),
+        QStringLiteral("/home/u/.config/tessarin/Puzzle.ini"));
+}
+
+TEST(DataPathsDecisionTest, ConfigFolderFollowsTheBaseDirectoryRules) {
+    struct Case {
+        QString xdg;
+        QString home;
+        QString expect;
+    };
+    const Case cases[] = {
+        {"/tmp/cfg", "/home/u", "/tmp/cfg"},
+        {"/tmp/cfg/", "/home/u", "/tmp/cfg"},
+        {"", "/home/u", "/home/u/.config"},
+        {"relative/cfg", "/home/u", "/home/u/.config"},  // relative values are ignored
+        {"", "", "/.config"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(configHomeFrom(c.xdg, c.home), c.expect)
+            << "XDG_CONFIG_HOME='" << c.xdg.toStdString() << "' HOME='" << c.home.toStdString()
+            << "'";
+    }
+}
+
+TEST_F(DataPathsTest, WritableFolderIsProbedForRealAndLeftClean) {
+    const QString dir = makeDir(QStringLiteral("bin"));
+    EXPECT_TRUE(isDirWritable(dir));
+    EXPECT_TRUE(
+        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
+        << "the probe left a file behind";
+    EXPECT_FALSE(isDirWritable(path(QStringLiteral("missing"))));
+    WriteBytes(path(QStringLiteral("file")), "x");
+    EXPECT_FALSE(isDirWritable(path(QStringLiteral("file"))));
+
+    if (geteuid() == 0) return;  // permission bits do not stop the superuser
+    ASSERT_TRUE(QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner));
+    EXPECT_FALSE(isDirWritable(dir));
+    QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(DataPathsTest, SettingsFolderIsCreatedOnDemand) {
+    const QString ini = path(QStringLiteral("cfg/tessarin/Puzzle.ini"));
+    ASSERT_FALSE(QFileInfo::exists(path(QStringLiteral("cfg"))));
+    EXPECT_TRUE(ensureSettingsFolder(ini));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("cfg/tessarin"))).isDir());
+    EXPECT_FALSE(QFileInfo::exists(ini)) << "only the folder is made; the file waits for a save";
+    EXPECT_TRUE(ensureSettingsFolder(ini));  // already there
+
+    WriteBytes(path(QStringLiteral("blocker")), "x");
+    EXPECT_FALSE(ensureSettingsFolder(path(QStringLiteral("blocker/tessarin/Puzzle.ini"))));
+    EXPECT_FALSE(ensureSettingsFolder(QString()));
+}
+
+TEST_F(DataPathsTest, ThisRunUsesTheInstalledDataAndTheExecutableFolderWhenWritable) {
+    const QString bin = makeDir(QStringLiteral("prefix/bin"));
+    const QString installed = makeDir(QStringLiteral("prefix/share/tessarin"));
+    makeDir(QStringLiteral("prefix/share/tessarin/Pics"));
+    makeDir(QStringLiteral("prefix/share/tessarin/Sounds"));
+    const QByteArray savedXdg = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", path(QStringLiteral("cfg")).toLocal8Bit());
+    setExecutableDirOverride(bin);
+
+    const DataPlaces places = locateDataPlaces();
+    EXPECT_EQ(places.picturesDir, installed + "Pics/");
+    EXPECT_EQ(places.soundsDir, installed + "Sounds/");
+    EXPECT_EQ(places.settingsPath, bin + "Puzzle.ini");
+
+    setExecutableDirOverride(QString());
+    if (savedXdg.isNull()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", savedXdg);
+    }
+}
+
+}  // namespace
