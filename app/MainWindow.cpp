@@ -140,7 +140,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-    if (handleKey(event->key())) {
+    if (handleKey(event->key(), event->modifiers())) {
         event->accept();
         return;
     }

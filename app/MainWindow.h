@@ -51,7 +51,7 @@ public:
     static QString formatElapsed(unsigned seconds);
 
     // Keys ahead of the dialog's own handling; true when the key was consumed.
-    bool handleKey(int key);
+    bool handleKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     // Levels
     void applyLevel(int level, int rows, int columns);

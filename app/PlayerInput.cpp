@@ -55,9 +55,12 @@ void MainWindow::onClientMouseMove(QPoint point) {
     clientArea()->setCursor(res::loadCursor(cursor));
 }
 
-bool MainWindow::handleKey(int key) {
+bool MainWindow::handleKey(int key, Qt::KeyboardModifiers modifiers) {
     const game::Arrangement& arrangement = m_session.arrangement();
-    const std::optional<int> gap = m_session.hasBoard() ? arrangement.blankIndex() : std::nullopt;
+    // A key pressed with Alt belongs to the window system; Shift and Ctrl leave it a plain key.
+    const bool plain = !(modifiers & Qt::AltModifier);
+    const std::optional<int> gap =
+        plain && m_session.hasBoard() ? arrangement.blankIndex() : std::nullopt;
     if (gap) {
         const int columns = arrangement.columns();
         const int r = *gap / columns;

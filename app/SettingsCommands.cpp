@@ -54,7 +54,10 @@ void MainWindow::resetSettings() {
     m_store.erase();
     messageBox(this, QStringLiteral("所有设置已重置！程序将自动重启！"),
                QStringLiteral("已重置所有设置"), MsgButtons::Ok, MsgIcon::Information);
-    // Nothing is saved: the new process starts on the defaults.
+    // The new copy starts first, on the defaults; this one then ends the way a closed window
+    // does, but without saving and without the quit question, and leaves with code 0.
     process().restartExecutable();
-    process().exitProcess(0);
+    m_closing = true;
+    stopClock();
+    endDialog(IdCancel);
 }

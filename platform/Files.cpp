@@ -88,8 +88,6 @@ void ProcessHooks::openUrl(const QString& url) {
 
 void ProcessHooks::restartExecutable() { QProcess::startDetached(executablePath(), {}); }
 
-void ProcessHooks::exitProcess(int code) { std::exit(code); }
-
 ProcessHooks& process() {
     static ProcessHooks real;
     return InstalledHooks() ? *InstalledHooks() : real;

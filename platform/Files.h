@@ -23,7 +23,6 @@ public:
     virtual ~ProcessHooks() = default;
     virtual void openUrl(const QString& url);  // web or mailto: address
     virtual void restartExecutable();          // starts the executable again, no shell
-    virtual void exitProcess(int code);        // ends the process at once
 };
 ProcessHooks& process();
 // Installs a replacement (not owned); nullptr restores the real one.

@@ -32,6 +32,9 @@ QString StoredSoundOrDefault(const QString& ini, const StringKey& k, const QStri
     return platform::fileExists(stored) ? stored : fallback;
 }
 
+// The count of runs before this one: a stored count below zero is damage and reads as none.
+int StoredRuns(const QString& ini) { return std::max(0, ReadInt(ini, kRunTimes)); }
+
 int Increment(int value) { return value < INT_MAX ? value + 1 : INT_MAX; }
 
 }  // namespace
@@ -89,7 +92,7 @@ Settings SettingsStore::load() const {
     s.sounds.click = StoredSoundOrDefault(m_path, kClickSound, shipped.click);
     s.sounds.finish = StoredSoundOrDefault(m_path, kFinishSound, shipped.finish);
     s.picturePath = ReadString(m_path, kPicPath);
-    s.runCount = Increment(ReadInt(m_path, kRunTimes));
+    s.runCount = Increment(StoredRuns(m_path));
     return s;
 }
 
@@ -101,7 +104,7 @@ void SettingsStore::save(const Settings& s) const {
         WriteInt(m_path, kCustomColumns, s.size.columns);
     }
     // Counted from the file as it is now, so that runs in between are not lost.
-    WriteInt(m_path, kRunTimes, Increment(ReadInt(m_path, kRunTimes)));
+    WriteInt(m_path, kRunTimes, Increment(StoredRuns(m_path)));
     WriteInt(m_path, kShowNum, s.showNumbers ? 1 : 0);
     WriteInt(m_path, kNumColor, s.numberColor);
     if (s.numberColor == kCustomNumbers) {

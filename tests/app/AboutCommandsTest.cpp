@@ -16,17 +16,24 @@ class AboutAndContacts : public AppFixture {};
 }  // namespace
 
 TEST_F(AboutAndContacts, AboutShowsTheRunNumberFromTheSettings) {
-    WriteIni("[Basic]\nRunTimes=4\n");
-    StartWindow();
-    QString shown;
-    for (int i = 0; i < 2; ++i) {
-        m_responder.push([&](const ModalRequest& r) {
-            EXPECT_NE(dynamic_cast<AboutDialog*>(r.dialog), nullptr);
-            shown = r.dialog->controlText(res::IDC_RUN_COUNT);
-            return ModalAnswer{IdOk, {}, 0};
-        });
-        Command(res::ID_APP_ABOUT);
-        EXPECT_EQ(shown, QStringLiteral(" 游戏已运行 5 次"));
+    // A damaged count below zero counts as no earlier run.
+    const std::pair<QByteArray, QString> cases[] = {
+        {"[Basic]\nRunTimes=4\n", QStringLiteral(" 游戏已运行 5 次")},
+        {"[Basic]\nRunTimes=-3\n", QStringLiteral(" 游戏已运行 1 次")},
+    };
+    for (const auto& [ini, text] : cases) {
+        WriteIni(ini);
+        StartWindow();
+        QString shown;
+        for (int i = 0; i < 2; ++i) {
+            m_responder.push([&](const ModalRequest& r) {
+                EXPECT_NE(dynamic_cast<AboutDialog*>(r.dialog), nullptr);
+                shown = r.dialog->controlText(res::IDC_RUN_COUNT);
+                return ModalAnswer{IdOk, {}, 0};
+            });
+            Command(res::ID_APP_ABOUT);
+            EXPECT_EQ(shown, text);
+        }
     }
 }
 

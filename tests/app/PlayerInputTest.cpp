@@ -134,3 +134,20 @@ TEST_F(PlayerInput, ArrowsSlideTheTileOppositeTheirDirection) {
         EXPECT_EQ(Tiles(), c.after) << c.key;
     }
 }
+
+// Arrows with Shift or Ctrl are plain presses; with Alt they belong to the window system.
+TEST_F(PlayerInput, ArrowsWithAltMoveNothing) {
+    StartWithPicture();
+    const std::vector<int> gapMiddle = {0, 1, 2, 3, -1, 5, 6, 4, 8, 9, 10, 7};  // gap (1, 1)
+    const std::vector<int> leftSlid = {0, 1, 2, 3, 5, -1, 6, 4, 8, 9, 10, 7};
+    const std::pair<Qt::KeyboardModifiers, bool> cases[] = {
+        {Qt::NoModifier, true},      {Qt::ShiftModifier, true},
+        {Qt::ControlModifier, true}, {Qt::KeypadModifier, true},
+        {Qt::AltModifier, false},    {Qt::AltModifier | Qt::ShiftModifier, false},
+    };
+    for (const auto& [modifiers, moves] : cases) {
+        Arrange(gapMiddle);
+        QTest::keyClick(m_dlg.get(), Qt::Key_Left, modifiers);
+        EXPECT_EQ(Tiles(), moves ? leftSlid : gapMiddle) << modifiers.toInt();
+    }
+}

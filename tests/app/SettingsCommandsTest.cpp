@@ -237,9 +237,17 @@ TEST_F(SettingsStore, ResetDeletesTheFileAndRestartsWithoutSaving) {
     EXPECT_EQ(boxes[1].icon, MsgIcon::Information);
     EXPECT_FALSE(QFile::exists(IniPath()));
     EXPECT_EQ(m_process.restarts, 1);
-    EXPECT_EQ(m_process.exits, std::vector<int>{0});
-    // The restarted program finds no file: run number 1.
+    // This copy ends as a closed window does, with no question and nothing saved, its objects
+    // still alive until the application returns.
+    EXPECT_EQ(m_responder.requests.size(), 2u);
+    EXPECT_TRUE(m_dlg->ended());
+    EXPECT_EQ(m_dlg->result(), IdCancel);
+    EXPECT_FALSE(m_dlg->clockRunning());
+    m_dlg->close();
+    EXPECT_EQ(m_responder.requests.size(), 2u);
     m_dlg.reset();
+    EXPECT_FALSE(QFile::exists(IniPath()));
+    // The restarted program finds no file: run number 1.
     StartWindow();
     EXPECT_EQ(m_dlg->settings().runCount, 1);
 }

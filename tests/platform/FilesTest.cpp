@@ -145,7 +145,6 @@ class RecordingHooks : public ProcessHooks {
 public:
     void openUrl(const QString& url) override { calls << "open " + url; }
     void restartExecutable() override { calls << "restart"; }
-    void exitProcess(int code) override { calls << QStringLiteral("exit %1").arg(code); }
     QStringList calls;
 };
 
@@ -155,17 +154,10 @@ TEST(ProcessTest, InstalledHooksReceiveTheCallsUntilRemoved) {
     setProcessHooks(&hooks);
     process().openUrl("mailto:a@b.c");
     process().restartExecutable();
-    process().exitProcess(0);
-    EXPECT_EQ(hooks.calls, QStringList({"open mailto:a@b.c", "restart", "exit 0"}));
+    EXPECT_EQ(hooks.calls, QStringList({"open mailto:a@b.c", "restart"}));
     setProcessHooks(nullptr);
     EXPECT_EQ(&process(), &real);
     EXPECT_NE(&process(), static_cast<ProcessHooks*>(&hooks));
-}
-
-TEST(ProcessDeathTest, ExitEndsTheProcessWithTheCode) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(process().exitProcess(3), ::testing::ExitedWithCode(3), "");
-    EXPECT_EXIT(process().exitProcess(0), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -24,10 +24,8 @@ struct RecordingSound : platform::SoundPlayer {
 struct RecordingProcess : platform::ProcessHooks {
     std::vector<QString> opened;
     int restarts = 0;
-    std::vector<int> exits;
     void openUrl(const QString& url) override { opened.push_back(url); }
     void restartExecutable() override { ++restarts; }
-    void exitProcess(int code) override { exits.push_back(code); }
 };
 
 class AppFixture : public ::testing::Test {
