@@ -71,6 +71,11 @@ cp "$data/Pics/reef.jpg" "$work/cwd/holiday.jpg"
 start_app holiday.jpg
 shot inst_argument
 differs inst_restored inst_argument 20000 || fail "'tessarin holiday.jpg' did not deal that picture"
+# A game in progress for the README and the AppStream file: a few moves, numbers on.
+focus_main
+for k in Left Up Left Down Right Up Left Up; do xdotool key "$k"; sleep 0.1; done
+menu g n
+sleep 0.3
 import -window "$win" "$out/screenshot.png"
 close_request
 answer_quit y
