@@ -12,14 +12,12 @@ QString MainWindow::formatElapsed(unsigned seconds) {
     return QString::asprintf("%2u:%02u:%02u", seconds / 3600, (seconds % 3600) / 60, seconds % 60);
 }
 
-void MainWindow::updateStepsText() {
-    setControlText(res::IDC_STEPS, texts::stepsText(m_session.steps()));
-}
+void MainWindow::updateStepsText() { m_stepsLabel->setText(texts::stepsText(m_session.steps())); }
 
 void MainWindow::clockTick() {
     // The text shows the count reached so far; the session then advances it.
     if (const std::optional<unsigned> shown = m_session.tick()) {
-        setControlText(res::IDC_TIME, texts::timeText(formatElapsed(*shown)));
+        m_timeLabel->setText(texts::timeText(formatElapsed(*shown)));
     }
 }
 

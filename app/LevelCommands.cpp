@@ -75,7 +75,7 @@ void MainWindow::applyLevel(int level, int rows, int columns) {
 void MainWindow::updateLevelDisplay(bool showStatus) {
     const int level = m_session.level();
     if (!IsLevel(level)) return;
-    setControlText(res::IDC_LEVEL, levelLabel(level));
+    m_levelLabel->setText(levelLabel(level));
     if (showStatus) setStatus(levelStatus(level));
     menu().checkRadio(kLevelCommands, kLevelCommands[level]);
 }

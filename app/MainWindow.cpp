@@ -154,7 +154,7 @@ void MainWindow::redrawBoard() {
 
 void MainWindow::invalidate() { clientArea()->update(); }
 
-void MainWindow::setStatus(const QString& text) { setControlText(res::IDC_STATUS, text); }
+void MainWindow::setStatus(const QString& text) { m_statusLabel->setText(text); }
 
 void MainWindow::startClock() { m_clock.start(); }
 

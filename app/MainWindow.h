@@ -3,6 +3,7 @@
 // the player's clicks, keys and menu commands into game operations, and their answers into
 // texts, sounds, boxes and pictures. Its handlers are spread over the *Commands.cpp files of
 // this folder, one file per menu area.
+#include <QLabel>
 #include <QRect>
 #include <QString>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include "board/BoardRenderer.h"
 #include "game/GameSession.h"
 #include "platform/DialogBase.h"
+#include "res/ResourceIds.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
 
@@ -123,6 +125,11 @@ private:
     PictureOpener m_opener;
     platform::MenuBar* m_menu;  // owned by the window
     QTimer m_clock;
+    // The labels the game writes to.
+    QLabel* const m_stepsLabel = label(res::IDC_STEPS);
+    QLabel* const m_timeLabel = label(res::IDC_TIME);
+    QLabel* const m_levelLabel = label(res::IDC_LEVEL);
+    QLabel* const m_statusLabel = label(res::IDC_STATUS);
     QRect m_boardRect;
     QRect m_previewRect;
     bool m_restorePicture = false;

@@ -14,9 +14,9 @@ void MainWindow::applySettings() {
     m_restorePicture = false;
     updateLevelDisplay(false);
 
-    setControlText(res::IDC_TIME, texts::kTimeNoPicture);
-    setControlText(res::IDC_STEPS, texts::kStepsNoPicture);
-    setControlText(res::IDC_STATUS, texts::kStatusChoosePicture);
+    m_timeLabel->setText(texts::kTimeNoPicture);
+    m_stepsLabel->setText(texts::kStepsNoPicture);
+    setStatus(texts::kStatusChoosePicture);
     menu().enableItem(res::ID_RESHUFFLE, false);
 
     menu().checkItem(res::ID_SHOW_NUMBERS, m_settings.showNumbers);

@@ -26,5 +26,5 @@ AboutDialog::AboutDialog(int runCount, QWidget* parent)
 void AboutDialog::showEvent(QShowEvent* event) {
     DialogBase::showEvent(event);
     // Written each time the box is shown, from the count of this run.
-    setControlText(res::IDC_RUN_COUNT, QStringLiteral(" 游戏已运行 %1 次").arg(m_runCount));
+    m_runCountLabel->setText(QStringLiteral(" 游戏已运行 %1 次").arg(m_runCount));
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The About box: the product line, the application icon and how many times the game has
 // been run.
+#include <QLabel>
+
 #include "platform/DialogBase.h"
+#include "res/DialogTemplates.h"
 
 class AboutDialog : public platform::DialogBase {
 public:
@@ -12,4 +15,5 @@ protected:
 
 private:
     int m_runCount;
+    QLabel* const m_runCountLabel = label(res::IDC_RUN_COUNT);
 };

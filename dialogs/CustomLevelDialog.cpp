@@ -20,7 +20,7 @@ constexpr const char16_t* kPresetNames[] = {u"  入门级", u"   初级", u"   �
 
 // A count of 0 or less (the player may type 0) gives no size at all: the label shows "--"
 // in place of the number rather than dividing by it.
-QString WidthText(const QString& format, int boardPixels, int count) {
+QString widthText(const QString& format, int boardPixels, int count) {
     if (count <= 0) return format.arg(QStringLiteral("--"));
     return format.arg(boardPixels / count);
 }
@@ -81,17 +81,14 @@ void CustomLevelDialog::onSizeChanged() {
 }
 
 void CustomLevelDialog::updateWidthLabels() {
-    setControlText(res::IDC_ROW_HEIGHT,
-                   WidthText(QStringLiteral("行宽: %1px"), kBoardHeight, m_rows));
-    setControlText(res::IDC_COLUMN_WIDTH,
-                   WidthText(QStringLiteral("列宽: %1px"), kBoardWidth, m_columns));
+    m_rowHeightLabel->setText(widthText(QStringLiteral("行宽: %1px"), kBoardHeight, m_rows));
+    m_columnWidthLabel->setText(widthText(QStringLiteral("列宽: %1px"), kBoardWidth, m_columns));
 }
 
 void CustomLevelDialog::updateLevelName() {
-    setControlText(res::IDC_LEVEL_NAME, QString());
+    m_levelNameLabel->clear();
     const int level = classifyLevel(m_rows, m_columns);
-    if (level != kCustomLevel)
-        setControlText(res::IDC_LEVEL_NAME, QString::fromUtf16(kPresetNames[level]));
+    if (level != kCustomLevel) m_levelNameLabel->setText(QString::fromUtf16(kPresetNames[level]));
 }
 
 void CustomLevelDialog::onOk() {

@@ -1,7 +1,10 @@
 #pragma once
 // The custom level dialog: rows 3..10 and columns 3..8 with live tile sizes, the name of a
 // preset size, and on OK the level that the size amounts to.
+#include <QLabel>
+
 #include "platform/DialogBase.h"
+#include "res/DialogTemplates.h"
 
 class CustomLevelDialog : public platform::DialogBase {
 public:
@@ -25,6 +28,9 @@ private:
     void updateWidthLabels();
     void updateLevelName();
 
+    QLabel* const m_rowHeightLabel = label(res::IDC_ROW_HEIGHT);
+    QLabel* const m_columnWidthLabel = label(res::IDC_COLUMN_WIDTH);
+    QLabel* const m_levelNameLabel = label(res::IDC_LEVEL_NAME);
     int m_level = -1;
     int m_rows = 4;
     int m_columns = 3;

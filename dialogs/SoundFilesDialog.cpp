@@ -24,6 +24,14 @@ const QString kRestoredCaption = QStringLiteral("提示");
 
 SoundFilesDialog::SoundFilesDialog(const settings::SoundFiles& sounds, QWidget* parent)
     : DialogBase(res::soundsTemplate(), parent), m_sounds(sounds) {
+    using settings::SoundFiles;
+    onButton(res::IDC_PLAY_MOVE, [this] { onPlay(&SoundFiles::move); });
+    onButton(res::IDC_PLAY_CLICK, [this] { onPlay(&SoundFiles::click); });
+    onButton(res::IDC_PLAY_FINISH, [this] { onPlay(&SoundFiles::finish); });
+    onButton(res::IDC_CHANGE_MOVE, [this] { onChange(&SoundFiles::move); });
+    onButton(res::IDC_CHANGE_CLICK, [this] { onChange(&SoundFiles::click); });
+    onButton(res::IDC_CHANGE_FINISH, [this] { onChange(&SoundFiles::finish); });
+    onButton(res::IDC_RESTORE_SOUNDS, [this] { onRestoreDefaults(); });
     m_fileDialog.filter = kWavFilter;
 }
 
@@ -44,34 +52,6 @@ bool SoundFilesDialog::onInitDialog() {
     }
     m_soundsDir = locateDataPlaces().soundsDir;
     return true;
-}
-
-void SoundFilesDialog::onCommand(int id) {
-    switch (id) {
-        case res::IDC_PLAY_MOVE:
-            onPlay(&settings::SoundFiles::move);
-            break;
-        case res::IDC_PLAY_CLICK:
-            onPlay(&settings::SoundFiles::click);
-            break;
-        case res::IDC_PLAY_FINISH:
-            onPlay(&settings::SoundFiles::finish);
-            break;
-        case res::IDC_CHANGE_MOVE:
-            onChange(&settings::SoundFiles::move);
-            break;
-        case res::IDC_CHANGE_CLICK:
-            onChange(&settings::SoundFiles::click);
-            break;
-        case res::IDC_CHANGE_FINISH:
-            onChange(&settings::SoundFiles::finish);
-            break;
-        case res::IDC_RESTORE_SOUNDS:
-            onRestoreDefaults();
-            break;
-        default:
-            break;
-    }
 }
 
 void SoundFilesDialog::playSoundFile(const QString& path) {

@@ -20,7 +20,6 @@ protected:
     void doDataExchange(platform::DataExchange& dx) override;
     bool onInitDialog() override;
     void onOk() override;
-    void onCommand(int id) override;
 
 private:
     void playSoundFile(const QString& path);

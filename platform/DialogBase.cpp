@@ -247,6 +247,8 @@ QWidget* DialogBase::control(int id) const {
 
 QLineEdit* DialogBase::edit(int id) const { return qobject_cast<QLineEdit*>(control(id)); }
 
+QLabel* DialogBase::label(int id) const { return qobject_cast<QLabel*>(control(id)); }
+
 void DialogBase::setControlText(int id, const QString& text) {
     QWidget* w = control(id);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
@@ -321,8 +323,8 @@ void DialogBase::clickButton(int id) {
         onOk();
     } else if (id == IdCancel) {
         onCancel();
-    } else {
-        onCommand(id);
+    } else if (auto it = m_buttons.find(id); it != m_buttons.end()) {
+        it->second();
     }
 }
 

@@ -3,6 +3,7 @@
 // addressed by number, data exchange with the standard warnings, OK/Cancel hooks.
 #include <QDialog>
 #include <QPixmap>
+#include <functional>
 #include <map>
 
 #include "platform/Color.h"
@@ -10,6 +11,7 @@
 #include "platform/Numbers.h"
 
 class QMenuBar;
+class QLabel;
 class QLineEdit;
 
 namespace platform {
@@ -56,6 +58,7 @@ public:
     // Controls by number.
     QWidget* control(int id) const;
     QLineEdit* edit(int id) const;
+    QLabel* label(int id) const;
     void setControlText(int id, const QString& text);
     QString controlText(int id) const;
     void showControl(int id, bool visible);
@@ -71,6 +74,8 @@ public:
     int spinPos(int spinId) const;
     // Presses a push button as the player would (tests and keyboard use it alike).
     void clickButton(int id);
+    // The handler of a push button other than OK and Cancel.
+    void onButton(int id, std::function<void()> handler) { m_buttons[id] = std::move(handler); }
 
     ClientArea* clientArea() const { return m_client; }
     QMenuBar* menuBar() const { return m_menuBar; }
@@ -85,7 +90,6 @@ public:
     virtual void doDataExchange(DataExchange&) {}
     virtual void onOk();
     virtual void onCancel();
-    virtual void onCommand(int /*id*/) {}      // push buttons other than OK and Cancel
     virtual void onEditChanged(int /*id*/) {}  // an edit's text changed
     virtual void onPaintClient(QPainter&) {}   // the dialog's own drawing, over its controls
     virtual void onClientMouseUp(QPoint) {}
@@ -102,6 +106,7 @@ private:
     QWidget* m_overlay = nullptr;  // the dialog's own drawing, above the controls
     QMenuBar* m_menuBar = nullptr;
     std::map<int, QWidget*> m_controls;
+    std::map<int, std::function<void()>> m_buttons;
     bool m_initialized = false;
     bool m_ended = false;
 };
