@@ -9,10 +9,31 @@ namespace platform {
 
 namespace {
 
-// The board is 240 x 320 and the preview 144 x 192; twice the board in each direction is
-// enough to draw both sharply, whatever the picture's proportions.
-constexpr double kNeededWidth = 480.0;
-constexpr double kNeededHeight = 640.0;
+// The board (240 x 320) is the largest drawing of a picture; the 144 x 192 preview is smaller.
+// A decode at least this big in each direction is only ever shrunk when drawn, with smoothing,
+// so the board and preview come out as from the whole picture.
+constexpr int kNeededWidth = 240;
+constexpr int kNeededHeight = 320;
+
+// The JPEG decoder can shrink a picture to M/8 of its size (M = 1..8) inside the inverse DCT,
+// where the small sizes cost little beyond reading the file. At 1/8 each pixel is close to the
+// average of an 8 x 8 block, which is what smoothing to the board makes of it anyway.
+constexpr int kDecoderEighths = 8;
+
+// The smallest decode of M/8 that still covers the board, or an invalid size when only the
+// whole picture does. The size is rounded down as the decoder's own is rounded up: Qt then
+// picks the same M and has at most one pixel to scale away, instead of a second decoder step
+// and a smoothing pass over a picture twice as large.
+QSize ReducedDecodeSize(const QSize& fileSize) {
+    for (int eighths = 1; eighths < kDecoderEighths; ++eighths) {
+        const qint64 width = static_cast<qint64>(fileSize.width()) * eighths / kDecoderEighths;
+        const qint64 height = static_cast<qint64>(fileSize.height()) * eighths / kDecoderEighths;
+        if (width >= kNeededWidth && height >= kNeededHeight) {
+            return QSize(static_cast<int>(width), static_cast<int>(height));
+        }
+    }
+    return QSize();
+}
 
 // A picture decoded whole must fit the allocation limit. One that the decoder can shrink
 // while decoding (JPEG) may be larger, up to what any real camera makes; beyond that the
@@ -42,13 +63,8 @@ bool Picture::load(const QString& path) {
             return false;
         }
         if (scalable) {
-            const double factor =
-                std::max(kNeededWidth / fileSize.width(), kNeededHeight / fileSize.height());
-            if (factor < 1.0) {
-                reader.setScaledSize(
-                    QSize(static_cast<int>(std::ceil(fileSize.width() * factor)),
-                          static_cast<int>(std::ceil(fileSize.height() * factor))));
-            }
+            const QSize reduced = ReducedDecodeSize(fileSize);
+            if (reduced.isValid()) reader.setScaledSize(reduced);
         }
     }
 
