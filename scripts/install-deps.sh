@@ -16,6 +16,8 @@ packages=(
   fonts-noto-cjk
   # end-to-end check: a virtual display, a light window manager, input and screenshots
   xvfb xauth openbox xdotool x11-utils imagemagick
+  # start-up comparison: sees the first paint of a window from outside (X Damage)
+  libxcb1-dev libxcb-damage0-dev
 )
 
 missing=()
