@@ -202,10 +202,10 @@ void Register(std::vector<Program>& programs, int rounds) {
 
 void PrintRatio(const char* what, double ratio, double aim) {
     if (aim > 0) {
-        std::printf("  %-44s %5.2f   aim <= %.2f: %s\n", what, ratio, aim,
+        std::printf("  %-46s %6.3f   aim <= %.2f: %s\n", what, ratio, aim,
                     ratio <= aim ? "met" : "NOT MET");
     } else {
-        std::printf("  %-44s %5.2f\n", what, ratio);
+        std::printf("  %-46s %6.3f\n", what, ratio);
     }
 }
 
@@ -227,6 +227,14 @@ void Summarise(const std::vector<Program>& programs, const Options& o) {
         "  (times from process start; main window: created on the X server; CPU: user and\n"
         "   system time the process used until it was ended, which load on the machine does\n"
         "   not stretch)\n");
+    // Where each start spends its time, phase by phase (medians of each start's own phases).
+    std::printf("\nPhases (medians):          start to window   window to map   map to paint\n");
+    for (const Program& p : programs) {
+        std::printf(
+            "  %-22s %14.1f ms %12.1f ms %11.1f ms\n", p.label, MedianOf(p, Created),
+            MedianOf(p, [](const bench::StartTimes& s) { return s.mapped - s.mainCreated; }),
+            MedianOf(p, [](const bench::StartTimes& s) { return s.painted - s.mapped; }));
+    }
     std::printf("\nRatios (of the medians):\n");
     PrintRatio("game with photo / game, to painted",
                MedianOf(photo, Painted) / MedianOf(game, Painted), kPhotoAim);
