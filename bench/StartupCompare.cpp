@@ -154,22 +154,25 @@ double Created(const bench::StartTimes& s) { return s.mainCreated; }
 double PeakMb(const bench::StartTimes& s) { return s.peakRssKb / 1024.0; }
 double CpuMs(const bench::StartTimes& s) { return s.cpuMs; }
 
-void Measure(bench::StartWatch& watch, const QString& display, Program& p, int settleMs,
-             bool keep) {
+// One start of `p`; an empty answer when it went well, else what went wrong with the
+// program's last output.
+QString Measure(bench::StartWatch& watch, const QString& display, Program& p, int settleMs,
+                bool keep) {
     QString error;
     const std::optional<bench::StartTimes> times =
         watch.measure(p.launch, display, settleMs, &error);
     if (!times) {
         QFile log(p.launch.logPath);
         const QByteArray output = log.open(QIODevice::ReadOnly) ? log.readAll().right(2000) : "";
-        Fail(QString::fromLatin1(p.label) + QStringLiteral(": ") + error + QStringLiteral("\n") +
-             QString::fromUtf8(output));
+        return QString::fromLatin1(p.label) + QStringLiteral(": ") + error + QStringLiteral("\n") +
+               QString::fromUtf8(output);
     }
     if (times->caption != p.caption) {
-        Fail(QString::fromLatin1(p.label) + QStringLiteral(" showed \"") + times->caption +
-             QStringLiteral("\" first instead of \"") + p.caption + QStringLiteral("\""));
+        return QString::fromLatin1(p.label) + QStringLiteral(" showed \"") + times->caption +
+               QStringLiteral("\" first instead of \"") + p.caption + QStringLiteral("\"");
     }
     if (keep) p.samples.push_back(*times);
+    return {};
 }
 
 void Register(std::vector<Program>& programs, int rounds) {
@@ -317,17 +320,24 @@ int main(int argc, char** argv) {
                             {}});
     }
 
+    // From here on, failures return instead of exiting, so that the display, the window
+    // manager and the temporary folder are cleaned up.
     bench::VirtualDisplay display;
-    QString error;
-    if (!display.start(o.windowManager, &error)) Fail(error);
     bench::StartWatch watch;
-    if (!watch.connect(display.name(), &error)) Fail(error);
-
+    QString error;
+    if (!display.start(o.windowManager, &error) || !watch.connect(display.name(), &error)) {
+        std::fprintf(stderr, "startup comparison: %s\n", qPrintable(error));
+        return 1;
+    }
     const int count = static_cast<int>(programs.size());
     for (int round = 0; round < o.warmup + o.rounds; ++round) {
         for (int i = 0; i < count; ++i) {
-            Measure(watch, display.name(), programs[(round + i) % count], o.settleMs,
-                    round >= o.warmup);
+            error = Measure(watch, display.name(), programs[(round + i) % count], o.settleMs,
+                            round >= o.warmup);
+            if (!error.isEmpty()) {
+                std::fprintf(stderr, "startup comparison: %s\n", qPrintable(error));
+                return 1;
+            }
         }
     }
 
