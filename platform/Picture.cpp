@@ -10,29 +10,38 @@ namespace platform {
 namespace {
 
 // The board (240 x 320) is the largest drawing of a picture; the 144 x 192 preview is smaller.
-// A decode at least this big in each direction is only ever shrunk when drawn, with smoothing,
-// so the board and preview come out as from the whole picture.
-constexpr int kNeededWidth = 240;
-constexpr int kNeededHeight = 320;
+constexpr int kBoardWidth = 240;
+constexpr int kBoardHeight = 320;
 
-// The JPEG decoder can shrink a picture to M/8 of its size (M = 1..8) inside the inverse DCT,
-// where the small sizes cost little beyond reading the file. At 1/8 each pixel is close to the
-// average of an 8 x 8 block, which is what smoothing to the board makes of it anyway.
+// The JPEG decoder can shrink a picture to M/8 of its size inside the inverse DCT. At 1/8
+// each pixel is the average of an 8 x 8 block, and the decode costs little beyond reading the
+// file. Smoothed down to the board from at least half as big again, those averages draw the
+// board and preview within a level of the whole picture smoothed down; nearer the board's own
+// size the blocks' edges show on fine detail. Larger steps keep detail sharp instead of
+// averaging it, which can look different from the whole picture smoothed down, so they are
+// left to the reader below.
 constexpr int kDecoderEighths = 8;
+constexpr double kEighthMargin = 1.5;
 
-// The smallest decode of M/8 that still covers the board, or an invalid size when only the
-// whole picture does. The size is rounded down as the decoder's own is rounded up: Qt then
-// picks the same M and has at most one pixel to scale away, instead of a second decoder step
-// and a smoothing pass over a picture twice as large.
+// Otherwise the reader picks the decoder's step and smooths its output down to at least twice
+// the board in each direction.
+constexpr double kSmoothedWidth = 2.0 * kBoardWidth;
+constexpr double kSmoothedHeight = 2.0 * kBoardHeight;
+
+// The size to ask the reader for, or an invalid size to decode the whole picture.
 QSize ReducedDecodeSize(const QSize& fileSize) {
-    for (int eighths = 1; eighths < kDecoderEighths; ++eighths) {
-        const qint64 width = static_cast<qint64>(fileSize.width()) * eighths / kDecoderEighths;
-        const qint64 height = static_cast<qint64>(fileSize.height()) * eighths / kDecoderEighths;
-        if (width >= kNeededWidth && height >= kNeededHeight) {
-            return QSize(static_cast<int>(width), static_cast<int>(height));
-        }
+    // Rounded down, as the decoder's own size is rounded up: Qt then picks 1/8 itself and
+    // has at most one pixel to scale away.
+    const QSize eighth(fileSize.width() / kDecoderEighths, fileSize.height() / kDecoderEighths);
+    if (eighth.width() >= kEighthMargin * kBoardWidth &&
+        eighth.height() >= kEighthMargin * kBoardHeight) {
+        return eighth;
     }
-    return QSize();
+    const double factor =
+        std::max(kSmoothedWidth / fileSize.width(), kSmoothedHeight / fileSize.height());
+    if (factor >= 1.0) return QSize();
+    return QSize(static_cast<int>(std::ceil(fileSize.width() * factor)),
+                 static_cast<int>(std::ceil(fileSize.height() * factor)));
 }
 
 // A picture decoded whole must fit the allocation limit. One that the decoder can shrink

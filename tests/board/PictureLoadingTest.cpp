@@ -117,10 +117,10 @@ TEST_P(ReducedDecodeTest, LargePhotosAreDecodedSmallerButSharpEnough) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ReducedDecodeTest,
-                         ::testing::Values(DecodeCase{2000, 1500, {240, 320}, true},
-                                           DecodeCase{1200, 2400, {240, 320}, true},
-                                           DecodeCase{480, 640, {240, 320}, true},
-                                           DecodeCase{240, 320, {240, 320}, false}));
+                         ::testing::Values(DecodeCase{2000, 1500, {480, 640}, true},
+                                           DecodeCase{1200, 2400, {480, 640}, true},
+                                           DecodeCase{480, 640, {480, 640}, false},
+                                           DecodeCase{300, 400, {300, 400}, false}));
 
 TEST_F(BoardTest, OpenDialogStartsInPicsOnlyTheFirstTime) {
     const QString path = WriteImage(QStringLiteral("a.bmp"), Quadrants(300, 400), "bmp");

@@ -59,17 +59,20 @@ struct DecodeCase {
     QSize decoded;
 };
 
-TEST_F(PictureTest, LargeJpegsAreDecodedAtTheSmallestEighthThatCoversTheBoard) {
+TEST_F(PictureTest, LargeJpegsAreDecodedAtAnEighthWhenThatAmplyCoversTheBoard) {
     const DecodeCase cases[] = {
-        {2000, 1500, "jpeg", {500, 375}},   // 2/8: 1/8 would be 187 high
-        {1500, 2000, "jpeg", {375, 500}},   // portrait, 2/8
-        {3840, 2560, "jpeg", {480, 320}},   // 1/8, the smallest the decoder makes
-        {1920, 2560, "jpeg", {240, 320}},   // 1/8 is exactly the board
-        {3001, 1000, "jpeg", {1125, 375}},  // 3/8, rounded down
-        {480, 640, "jpeg", {240, 320}},     // 4/8
-        {300, 400, "jpeg", {262, 350}},     // 7/8
-        {240, 320, "jpeg", {240, 320}},     // the board itself: whole
-        {200, 100, "jpeg", {200, 100}},     // smaller than the board: whole
+        // 1/8 of the file, rounded down, when that is at least 1.5 times the 240 x 320 board.
+        {4000, 3840, "jpeg", {500, 480}},
+        {2881, 3841, "jpeg", {360, 480}},  // the decoder itself would make 361 x 481
+        // Otherwise at least twice the board, in proportion, as the reader smooths it.
+        {3840, 2560, "jpeg", {960, 640}},  // 1/8 would only just cover the board
+        {2000, 1500, "jpeg", {854, 640}},
+        {1500, 2000, "jpeg", {480, 640}},
+        {3001, 1000, "jpeg", {1921, 640}},
+        // Pictures no larger than that are decoded whole.
+        {480, 640, "jpeg", {480, 640}},
+        {300, 400, "jpeg", {300, 400}},
+        {200, 100, "jpeg", {200, 100}},
         {2000, 1500, "bmp", {2000, 1500}},  // a format that is always read whole
     };
     for (const DecodeCase& c : cases) {
@@ -115,13 +118,14 @@ double MeanDifference(const QImage& a, const QImage& b) {
 }
 
 TEST_F(PictureTest, BoardAndPreviewFromAReducedDecodeMatchTheWholePicture) {
-    // Landscape at 1/8 and portrait at 2/8; at most 2 levels apart per channel on average.
-    for (const QSize size : {QSize(3840, 2560), QSize(1600, 2400)}) {
+    // At 1/8 where it is just large enough, and reduced by the reader in either orientation:
+    // at most 2 levels apart per channel on average.
+    for (const QSize size : {QSize(2881, 3841), QSize(1600, 2400), QSize(2400, 1600)}) {
         SCOPED_TRACE(testing::Message() << size.width() << 'x' << size.height());
         const QString file = write(Detailed(size.width(), size.height()), "jpeg");
         Picture picture;
         ASSERT_TRUE(picture.load(file));
-        ASSERT_LT(picture.image().width(), size.width() / 3);
+        ASSERT_LT(picture.image().width(), size.width());
         QImageReader reader(file);
         const QImage whole = reader.read();
         ASSERT_EQ(whole.size(), size);
