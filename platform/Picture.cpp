@@ -9,10 +9,40 @@ namespace platform {
 
 namespace {
 
-// The board is 240 x 320 and the preview 144 x 192; twice the board in each direction is
-// enough to draw both sharply, whatever the picture's proportions.
-constexpr double kNeededWidth = 480.0;
-constexpr double kNeededHeight = 640.0;
+// The board (240 x 320) is the largest drawing of a picture; the 144 x 192 preview is smaller.
+constexpr int kBoardWidth = 240;
+constexpr int kBoardHeight = 320;
+
+// The JPEG decoder can shrink a picture to M/8 of its size inside the inverse DCT. At 1/8
+// each pixel is the average of an 8 x 8 block, and the decode costs little beyond reading the
+// file. Smoothed down to the board from at least half as big again, those averages draw the
+// board and preview within a level of the whole picture smoothed down; nearer the board's own
+// size the blocks' edges show on fine detail. Larger steps keep detail sharp instead of
+// averaging it, which can look different from the whole picture smoothed down, so they are
+// left to the reader below.
+constexpr int kDecoderEighths = 8;
+constexpr double kEighthMargin = 1.5;
+
+// Otherwise the reader picks the decoder's step and smooths its output down to at least twice
+// the board in each direction.
+constexpr double kSmoothedWidth = 2.0 * kBoardWidth;
+constexpr double kSmoothedHeight = 2.0 * kBoardHeight;
+
+// The size to ask the reader for, or an invalid size to decode the whole picture.
+QSize ReducedDecodeSize(const QSize& fileSize) {
+    // Rounded down, as the decoder's own size is rounded up: Qt then picks 1/8 itself and
+    // has at most one pixel to scale away.
+    const QSize eighth(fileSize.width() / kDecoderEighths, fileSize.height() / kDecoderEighths);
+    if (eighth.width() >= kEighthMargin * kBoardWidth &&
+        eighth.height() >= kEighthMargin * kBoardHeight) {
+        return eighth;
+    }
+    const double factor =
+        std::max(kSmoothedWidth / fileSize.width(), kSmoothedHeight / fileSize.height());
+    if (factor >= 1.0) return QSize();
+    return QSize(static_cast<int>(std::ceil(fileSize.width() * factor)),
+                 static_cast<int>(std::ceil(fileSize.height() * factor)));
+}
 
 // A picture decoded whole must fit the allocation limit. One that the decoder can shrink
 // while decoding (JPEG) may be larger, up to what any real camera makes; beyond that the
@@ -42,13 +72,8 @@ bool Picture::load(const QString& path) {
             return false;
         }
         if (scalable) {
-            const double factor =
-                std::max(kNeededWidth / fileSize.width(), kNeededHeight / fileSize.height());
-            if (factor < 1.0) {
-                reader.setScaledSize(
-                    QSize(static_cast<int>(std::ceil(fileSize.width() * factor)),
-                          static_cast<int>(std::ceil(fileSize.height() * factor))));
-            }
+            const QSize reduced = ReducedDecodeSize(fileSize);
+            if (reduced.isValid()) reader.setScaledSize(reduced);
         }
     }
 

@@ -18,6 +18,8 @@ packages=(
   xvfb xauth openbox xdotool x11-utils imagemagick
   # installing: the desktop's validators, and what CPack needs to build the Debian package
   desktop-file-utils appstream dpkg-dev file
+  # start-up comparison: sees the first paint of a window from outside (X Damage)
+  libxcb1-dev libxcb-damage0-dev
 )
 
 missing=()

@@ -1,0 +1,16 @@
+#pragma once
+// A camera-sized photo with the kinds of detail that tell decoders and scalers apart.
+#include <QImage>
+#include <QString>
+
+namespace bench {
+
+// Smooth light, sharp rings whose spacing shrinks from coarse to a few pixels, fine diagonal
+// stripes, a band of small high-contrast blocks and a grain of noise over everything.
+QImage DetailedPhoto(int width, int height);
+
+// Writes the photo as a quality-90 JPEG, the way a camera picture reaches the game.
+// Returns false when the file cannot be written.
+bool WriteDetailedPhoto(const QString& path, int width, int height);
+
+}  // namespace bench

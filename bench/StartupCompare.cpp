@@ -1,0 +1,349 @@
+// Start-up side by side on a private Xvfb display: the game without a picture, the game with a
+// stored 24-megapixel photo, and the reference window (startup_reference: a Qt window of the
+// game's size with three menus and a Chinese label), started in turn with the order rotating
+// every round. Each start is timed from just before its process is made to its main window
+// mapped and to the first drawing inside that window; peak resident memory comes from the
+// kernel when the process is ended after a short settle. The samples are reported through
+// Google Benchmark as repetitions (median, mean, spread); the ratios follow, against the aims.
+//
+// Options (before Google Benchmark's own): --game=PATH (default ../tessarin beside this
+// program's folder), --reference=PATH, --rounds=N (15), --warmup=N (2), --settle-ms=N (300),
+// --no-wm (no window manager), --baseline=PATH (another build of the game, started the same
+// two ways alongside, to compare a change within one run).
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "DetailedPhoto.h"
+#include "StartupWatch.h"
+
+namespace {
+
+constexpr double kPhotoAim = 1.35;   // game with the photo / game without, to painted
+constexpr double kTimeAim = 1.10;    // game / reference, to painted
+constexpr double kMemoryAim = 1.15;  // game / reference, peak resident memory
+const QString kGameCaption = QStringLiteral("Tessarin V1.2.6");
+
+struct Options {
+    QString game;
+    QString reference;
+    QString baseline;
+    int rounds = 15;
+    int warmup = 2;
+    int settleMs = 300;
+    bool windowManager = true;
+};
+
+struct Program {
+    std::string key;
+    const char* label;
+    QString caption;
+    bench::Launch launch;
+    std::vector<bench::StartTimes> samples;
+};
+
+[[noreturn]] void Fail(const QString& message) {
+    std::fprintf(stderr, "startup comparison: %s\n", qPrintable(message));
+    std::exit(1);
+}
+
+// Takes this program's own options out of argv, leaving Google Benchmark's.
+Options TakeOptions(int& argc, char** argv) {
+    Options o;
+    const QString dir = QCoreApplication::applicationDirPath();
+    o.game = dir + QStringLiteral("/../tessarin");
+    o.reference = dir + QStringLiteral("/startup_reference");
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        const QString value = arg.section(u'=', 1);
+        bool number = true;
+        if (arg.startsWith(QStringLiteral("--game="))) {
+            o.game = value;
+        } else if (arg.startsWith(QStringLiteral("--baseline="))) {
+            o.baseline = value;
+        } else if (arg.startsWith(QStringLiteral("--reference="))) {
+            o.reference = value;
+        } else if (arg.startsWith(QStringLiteral("--rounds="))) {
+            o.rounds = value.toInt(&number);
+        } else if (arg.startsWith(QStringLiteral("--warmup="))) {
+            o.warmup = value.toInt(&number);
+        } else if (arg.startsWith(QStringLiteral("--settle-ms="))) {
+            o.settleMs = value.toInt(&number);
+        } else if (arg == QStringLiteral("--no-wm")) {
+            o.windowManager = false;
+        } else {
+            argv[kept++] = argv[i];
+        }
+        if (!number) Fail(QStringLiteral("not a number: ") + arg);
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    o.rounds = std::max(o.rounds, 1);
+    o.warmup = std::max(o.warmup, 0);
+    o.settleMs = std::max(o.settleMs, 0);
+    return o;
+}
+
+void CopyFolder(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    const QDir source(from);
+    for (const QFileInfo& entry :
+         source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = to + u'/' + entry.fileName();
+        if (entry.isDir()) {
+            CopyFolder(entry.filePath(), target);
+        } else if (!QFile::copy(entry.filePath(), target)) {
+            Fail(QStringLiteral("cannot copy ") + entry.filePath());
+        }
+    }
+}
+
+// A folder the game runs from as a player has it: the executable, Pics/, Sounds/ and a
+// Puzzle.ini with the given lines.
+QString GameFolder(const QTemporaryDir& work, const QString& name, const QString& game,
+                   const QByteArray& ini) {
+    const QString folder = work.filePath(name);
+    QDir().mkpath(folder);
+    const QFileInfo exe(game);
+    if (!QFile::copy(exe.filePath(), folder + QStringLiteral("/tessarin"))) {
+        Fail(QStringLiteral("cannot copy the game from ") + exe.filePath() +
+             QStringLiteral(" (build it, or give --game=PATH)"));
+    }
+    for (const char* sub : {"Pics", "Sounds"}) {
+        const QString source = exe.absolutePath() + u'/' + QLatin1String(sub);
+        if (QFileInfo(source).isDir()) CopyFolder(source, folder + u'/' + QLatin1String(sub));
+    }
+    QFile file(folder + QStringLiteral("/Puzzle.ini"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(ini) != ini.size()) {
+        Fail(QStringLiteral("cannot write ") + file.fileName());
+    }
+    return folder;
+}
+
+bench::Launch LaunchIn(const QString& program, const QStringList& args, const QString& dir) {
+    return {program, args, dir, dir + QStringLiteral("/output.log")};
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+template <typename Field>
+double MedianOf(const Program& p, Field field) {
+    std::vector<double> values;
+    for (const bench::StartTimes& s : p.samples) values.push_back(field(s));
+    return Median(values);
+}
+
+double Painted(const bench::StartTimes& s) { return s.painted; }
+double Mapped(const bench::StartTimes& s) { return s.mapped; }
+double Created(const bench::StartTimes& s) { return s.mainCreated; }
+double PeakMb(const bench::StartTimes& s) { return s.peakRssKb / 1024.0; }
+double CpuMs(const bench::StartTimes& s) { return s.cpuMs; }
+
+// One start of `p`; an empty answer when it went well, else what went wrong with the
+// program's last output.
+QString Measure(bench::StartWatch& watch, const QString& display, Program& p, int settleMs,
+                bool keep) {
+    QString error;
+    const std::optional<bench::StartTimes> times =
+        watch.measure(p.launch, display, settleMs, &error);
+    if (!times) {
+        QFile log(p.launch.logPath);
+        const QByteArray output = log.open(QIODevice::ReadOnly) ? log.readAll().right(2000) : "";
+        return QString::fromLatin1(p.label) + QStringLiteral(": ") + error + QStringLiteral("\n") +
+               QString::fromUtf8(output);
+    }
+    if (times->caption != p.caption) {
+        return QString::fromLatin1(p.label) + QStringLiteral(" showed \"") + times->caption +
+               QStringLiteral("\" first instead of \"") + p.caption + QStringLiteral("\"");
+    }
+    if (keep) p.samples.push_back(*times);
+    return {};
+}
+
+void Register(std::vector<Program>& programs, int rounds) {
+    for (Program& p : programs) {
+        for (const auto& [phase, field] :
+             {std::pair{"to_mapped", &Mapped}, std::pair{"to_painted", &Painted}}) {
+            auto next = std::make_shared<size_t>(0);
+            const bool painted = field == &Painted;
+            benchmark::RegisterBenchmark(
+                ("startup/" + p.key + "/" + phase).c_str(),
+                [samples = &p.samples, field, next, painted](benchmark::State& state) {
+                    const bench::StartTimes* s = nullptr;
+                    for (auto _ : state) {
+                        s = &(*samples)[(*next)++ % samples->size()];
+                        state.SetIterationTime(field(*s) / 1000.0);
+                    }
+                    if (painted && s) {
+                        state.counters["peak_rss_MB"] = PeakMb(*s);
+                        state.counters["cpu_ms"] = CpuMs(*s);
+                    }
+                })
+                ->Iterations(1)
+                ->Repetitions(rounds)
+                ->ReportAggregatesOnly(true)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+}
+
+void PrintRatio(const char* what, double ratio, double aim) {
+    if (aim > 0) {
+        std::printf("  %-46s %6.3f   aim <= %.2f: %s\n", what, ratio, aim,
+                    ratio <= aim ? "met" : "NOT MET");
+    } else {
+        std::printf("  %-46s %6.3f\n", what, ratio);
+    }
+}
+
+void Summarise(const std::vector<Program>& programs, const Options& o) {
+    const Program& reference = programs[0];
+    const Program& game = programs[1];
+    const Program& photo = programs[2];
+    std::printf("\nStart-up, medians of %d interleaved starts each (Xvfb%s):\n", o.rounds,
+                o.windowManager ? " with openbox" : ", no window manager");
+    std::printf("  %-22s %14s %10s %10s %12s %10s %10s\n", "", "main window", "mapped", "painted",
+                "peak RSS", "CPU", "window");
+    for (const Program& p : programs) {
+        const QRect w = p.samples.front().window;
+        std::printf("  %-22s %11.1f ms %7.1f ms %7.1f ms %9.1f MB %7.1f ms %6dx%d\n", p.label,
+                    MedianOf(p, Created), MedianOf(p, Mapped), MedianOf(p, Painted),
+                    MedianOf(p, PeakMb), MedianOf(p, CpuMs), w.width(), w.height());
+    }
+    std::printf(
+        "  (times from process start; main window: created on the X server; CPU: user and\n"
+        "   system time the process used until it was ended, which load on the machine does\n"
+        "   not stretch)\n");
+    // Where each start spends its time, phase by phase (medians of each start's own phases).
+    std::printf("\nPhases (medians):          start to window   window to map   map to paint\n");
+    for (const Program& p : programs) {
+        std::printf(
+            "  %-22s %14.1f ms %12.1f ms %11.1f ms\n", p.label, MedianOf(p, Created),
+            MedianOf(p, [](const bench::StartTimes& s) { return s.mapped - s.mainCreated; }),
+            MedianOf(p, [](const bench::StartTimes& s) { return s.painted - s.mapped; }));
+    }
+    std::printf("\nRatios (of the medians):\n");
+    PrintRatio("game with photo / game, to painted",
+               MedianOf(photo, Painted) / MedianOf(game, Painted), kPhotoAim);
+    PrintRatio("game with photo / game, to mapped",
+               MedianOf(photo, Mapped) / MedianOf(game, Mapped), 0);
+    PrintRatio("game / reference, to painted",
+               MedianOf(game, Painted) / MedianOf(reference, Painted), kTimeAim);
+    PrintRatio("game / reference, to mapped", MedianOf(game, Mapped) / MedianOf(reference, Mapped),
+               kTimeAim);
+    PrintRatio("game / reference, peak RSS", MedianOf(game, PeakMb) / MedianOf(reference, PeakMb),
+               kMemoryAim);
+    PrintRatio("game with photo / game, CPU", MedianOf(photo, CpuMs) / MedianOf(game, CpuMs), 0);
+    PrintRatio("game / reference, CPU", MedianOf(game, CpuMs) / MedianOf(reference, CpuMs), 0);
+    PrintRatio("game with photo / game, peak RSS", MedianOf(photo, PeakMb) / MedianOf(game, PeakMb),
+               0);
+    if (programs.size() > 4) {
+        PrintRatio("baseline with photo / baseline, to painted",
+                   MedianOf(programs[4], Painted) / MedianOf(programs[3], Painted), kPhotoAim);
+        PrintRatio("game with photo / baseline with photo, painted",
+                   MedianOf(photo, Painted) / MedianOf(programs[4], Painted), 0);
+    }
+    if (game.samples.front().window.size() != reference.samples.front().window.size()) {
+        std::printf("  note: the reference window is not the game's size\n");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const Options o = TakeOptions(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    QTemporaryDir work;
+    if (!work.isValid()) Fail(QStringLiteral("no temporary folder"));
+    const QString photoPath = work.filePath(QStringLiteral("photo.jpg"));
+    if (!bench::WriteDetailedPhoto(photoPath, 6000, 4000))
+        Fail(QStringLiteral("cannot write the photo"));
+    const QByteArray photoIni = "[Basic]\nPicPath=" + photoPath.toUtf8() + "\nLevel=1\n";
+    const QString plain = GameFolder(work, QStringLiteral("game"), o.game, "[Basic]\nLevel=1\n");
+    const QString stored = GameFolder(work, QStringLiteral("photo"), o.game, photoIni);
+    const QString refDir = work.filePath(QStringLiteral("reference"));
+    QDir().mkpath(refDir);
+    if (!QFileInfo(o.reference).isExecutable()) {
+        Fail(QStringLiteral("no reference program at ") + o.reference);
+    }
+
+    std::vector<Program> programs;
+    programs.push_back({"reference",
+                        "reference window",
+                        QStringLiteral("Reference"),
+                        LaunchIn(QFileInfo(o.reference).absoluteFilePath(), {}, refDir),
+                        {}});
+    programs.push_back({"game",
+                        "game",
+                        kGameCaption,
+                        LaunchIn(plain + QStringLiteral("/tessarin"), {}, plain),
+                        {}});
+    programs.push_back({"game_photo",
+                        "game with 24 MP photo",
+                        kGameCaption,
+                        LaunchIn(stored + QStringLiteral("/tessarin"), {}, stored),
+                        {}});
+
+    if (!o.baseline.isEmpty()) {
+        const QString before =
+            GameFolder(work, QStringLiteral("baseline"), o.baseline, "[Basic]\nLevel=1\n");
+        const QString beforePhoto =
+            GameFolder(work, QStringLiteral("baseline_photo"), o.baseline, photoIni);
+        programs.push_back({"baseline",
+                            "baseline",
+                            kGameCaption,
+                            LaunchIn(before + QStringLiteral("/tessarin"), {}, before),
+                            {}});
+        programs.push_back({"baseline_photo",
+                            "baseline with photo",
+                            kGameCaption,
+                            LaunchIn(beforePhoto + QStringLiteral("/tessarin"), {}, beforePhoto),
+                            {}});
+    }
+
+    // From here on, failures return instead of exiting, so that the display, the window
+    // manager and the temporary folder are cleaned up.
+    bench::VirtualDisplay display;
+    bench::StartWatch watch;
+    QString error;
+    if (!display.start(o.windowManager, &error) || !watch.connect(display.name(), &error)) {
+        std::fprintf(stderr, "startup comparison: %s\n", qPrintable(error));
+        return 1;
+    }
+    const int count = static_cast<int>(programs.size());
+    for (int round = 0; round < o.warmup + o.rounds; ++round) {
+        for (int i = 0; i < count; ++i) {
+            error = Measure(watch, display.name(), programs[(round + i) % count], o.settleMs,
+                            round >= o.warmup);
+            if (!error.isEmpty()) {
+                std::fprintf(stderr, "startup comparison: %s\n", qPrintable(error));
+                return 1;
+            }
+        }
+    }
+
+    Register(programs, o.rounds);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Summarise(programs, o);
+    return 0;
+}
