@@ -9,21 +9,11 @@
 
 #include "app/PictureOpener.h"
 #include "tests/support/ModalScript.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
-const QRgb kQuadrants[4] = {qRgb(200, 40, 40), qRgb(40, 200, 40), qRgb(40, 40, 200),
-                            qRgb(220, 220, 60)};
-
-QImage Quadrants(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            image.setPixel(x, y, kQuadrants[(y >= height / 2) * 2 + (x >= width / 2)]);
-        }
-    }
-    return image;
-}
+using testfiles::Quadrants;
 
 class PictureOpenerTest : public ::testing::Test {
 protected:

@@ -8,41 +8,19 @@
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/TestFiles.h"
 
 using namespace platform;
 
 namespace {
 
-struct Entry {
-    QString section, key, value;
-    bool operator==(const Entry&) const = default;
-};
+using Entry = testfiles::IniEntry;
 
 class SettingsStore : public AppFixture {
 public:
-    // The file as (section, key, value) in file order; comments and blanks skipped.
-    std::vector<Entry> ReadEntries() {
-        QFile f(IniPath());
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        std::vector<Entry> out;
-        QString section;
-        for (const QByteArray& raw : f.readAll().split('\n')) {
-            const QString line = QString::fromUtf8(raw).trimmed();
-            if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
-            if (line.startsWith(u'[')) {
-                section = line.mid(1, line.size() - 2);
-                continue;
-            }
-            const qsizetype eq = line.indexOf(u'=');
-            out.push_back({section, line.left(eq).trimmed(), line.mid(eq + 1).trimmed()});
-        }
-        return out;
-    }
-    QString Value(const QString& section, const QString& key) {
-        for (const Entry& e : ReadEntries()) {
-            if (e.section == section && e.key == key) return e.value;
-        }
-        return QStringLiteral("<missing>");
+    std::vector<Entry> ReadEntries() const { return testfiles::ReadIniEntries(IniPath()); }
+    QString Value(const QString& section, const QString& key) const {
+        return testfiles::IniValue(IniPath(), section, key);
     }
     void CloseWithYes() {
         m_responder.pushResult(IdYes);

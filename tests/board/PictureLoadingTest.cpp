@@ -1,22 +1,13 @@
 // Pictures of every format, loaded, dealt and drawn; large photos decoded at a reduced size.
 #include "BoardFixture.h"
 #include "platform/Picture.h"
+#include "tests/support/TestFiles.h"
 
 namespace boardtest {
 namespace {
 
-const QRgb kQuadrants[4] = {qRgb(200, 40, 40), qRgb(40, 200, 40), qRgb(40, 40, 200),
-                            qRgb(220, 220, 60)};
-
-QImage Quadrants(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            image.setPixel(x, y, kQuadrants[(y >= height / 2) * 2 + (x >= width / 2)]);
-        }
-    }
-    return image;
-}
+using testfiles::kQuadrants;
+using testfiles::Quadrants;
 
 QByteArray QuadrantGif(int width, int height) {
     std::vector<int> indexes;

@@ -8,15 +8,13 @@
 #include <functional>
 
 #include "settings/SettingsStore.h"
+#include "tests/support/TestFiles.h"
 
 using namespace settings;
 
 namespace {
 
-struct Entry {
-    QString section, key, value;
-    bool operator==(const Entry&) const = default;
-};
+using Entry = testfiles::IniEntry;
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
@@ -31,29 +29,9 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
-    // The file as (section, key, value) in file order; comments and blanks skipped.
-    std::vector<Entry> ReadEntries() const {
-        QFile f(IniPath());
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        std::vector<Entry> out;
-        QString section;
-        for (const QByteArray& raw : f.readAll().split('\n')) {
-            const QString line = QString::fromUtf8(raw).trimmed();
-            if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
-            if (line.startsWith(u'[')) {
-                section = line.mid(1, line.size() - 2);
-                continue;
-            }
-            const qsizetype eq = line.indexOf(u'=');
-            out.push_back({section, line.left(eq).trimmed(), line.mid(eq + 1).trimmed()});
-        }
-        return out;
-    }
+    std::vector<Entry> ReadEntries() const { return testfiles::ReadIniEntries(IniPath()); }
     QString Value(const QString& section, const QString& key) const {
-        for (const Entry& e : ReadEntries()) {
-            if (e.section == section && e.key == key) return e.value;
-        }
-        return QStringLiteral("<missing>");
+        return testfiles::IniValue(IniPath(), section, key);
     }
 
     QTemporaryDir m_dir;
