@@ -1,7 +1,9 @@
 // WAV playback on SDL's dummy audio driver, with WAV files made here.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QtEndian>
 #include <cmath>
 #include <cstring>
@@ -123,6 +125,84 @@ TEST_F(SoundTest, ANewSoundEndsTheOneStillPlaying) {
     EXPECT_GT(SoundQueuedBytesForTesting(), shortBytes);
     ASSERT_TRUE(Sound().play(path("short.wav")));
     EXPECT_LE(SoundQueuedBytesForTesting(), shortBytes);
+}
+
+TEST_F(SoundTest, PathsThatAreNotRegularFilesCannotPlay) {
+    for (const auto& other : platform_test::NotRegularFiles()) {
+        const QString p = path(QString::fromLatin1(other.kind) + ".wav");
+        ASSERT_TRUE(other.make(p)) << other.kind;
+        EXPECT_FALSE(Sound().play(p)) << other.kind;
+    }
+}
+
+void SetModified(const QString& file, const QDateTime& when) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+TEST_F(SoundTest, ConvertedSoundIsKeptUntilItsFileChanges) {
+    WavPlayer& player = RealSoundPlayer();
+    const int before = player.conversions();
+    const QString move = path("move.wav"), click = path("click.wav");
+    WriteBytes(move, MakeWav({1, 1, 8000, 16}, 0.2));
+    WriteBytes(click, MakeWav({1, 2, 22050, 16}, 0.1));
+    for (const QString& p : {move, move, click, move, click}) ASSERT_TRUE(player.play(p));
+    EXPECT_EQ(player.conversions() - before, 2);
+
+    // A new size: the new sound is what plays.
+    WriteBytes(move, MakeWav({1, 1, 8000, 16}, 1.0));
+    ASSERT_TRUE(player.play(move));
+    EXPECT_EQ(player.conversions() - before, 3);
+    EXPECT_GT(player.queuedBytes(), 0.5 * kQueuedBytesPerSecond);
+
+    // The same size with another time: read again, and now it is broken.
+    QByteArray broken = MakeWav({1, 1, 8000, 16}, 1.0);
+    broken[20] = 0x55;
+    WriteBytes(move, broken);
+    SetModified(move, QDateTime::currentDateTime().addSecs(-60));
+    EXPECT_FALSE(player.play(move));
+    // A broken file is not read again on every move either.
+    EXPECT_FALSE(player.play(move));
+    EXPECT_EQ(player.conversions() - before, 4);
+
+    // Gone, and back.
+    ASSERT_TRUE(QFile::remove(click));
+    EXPECT_FALSE(player.play(click));
+    WriteBytes(click, MakeWav({1, 2, 22050, 16}, 0.1));
+    EXPECT_TRUE(player.play(click));
+    EXPECT_EQ(player.conversions() - before, 5);
+}
+
+TEST_F(SoundTest, AFailedDeviceIsTriedAgainOnlyAfterAWhile) {
+    WriteBytes(path("move.wav"), MakeWav({1, 1, 8000, 16}, 0.1));
+    auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+    WavPlayer missing("no such device", [&now] { return now; });
+    for (int move = 0; move < 5; ++move) EXPECT_FALSE(missing.play(path("move.wav")));
+    EXPECT_EQ(missing.deviceAttempts(), 1);
+    now += WavPlayer::kDeviceRetryDelay - std::chrono::seconds(1);
+    EXPECT_FALSE(missing.play(path("move.wav")));
+    EXPECT_EQ(missing.deviceAttempts(), 1);
+    now += std::chrono::seconds(1);
+    EXPECT_FALSE(missing.play(path("move.wav")));
+    EXPECT_EQ(missing.deviceAttempts(), 2);
+    EXPECT_EQ(missing.conversions(), 1);
+
+    // The working device is opened once, not for every sound.
+    WavPlayer& working = RealSoundPlayer();
+    ASSERT_TRUE(working.play(path("move.wav")));
+    const int attempts = working.deviceAttempts();
+    for (int move = 0; move < 3; ++move) EXPECT_TRUE(working.play(path("move.wav")));
+    EXPECT_EQ(working.deviceAttempts(), attempts);
+}
+
+TEST(ConvertWavTest, BytesConvertToTheQueueFormatWithoutADevice) {
+    std::vector<std::uint8_t> samples;
+    ASSERT_TRUE(ConvertWav(MakeWav({1, 1, 11025, 8}, 0.5), samples));
+    EXPECT_NEAR(static_cast<double>(samples.size()), 0.5 * kQueuedBytesPerSecond, 64);
+    for (const char* junk : {"", "RIFF", "RIFF\x10\0\0\0WAVEfmt ", "not a sound at all"}) {
+        EXPECT_FALSE(ConvertWav(QByteArray(junk), samples)) << junk;
+    }
 }
 
 class RecordingPlayer : public SoundPlayer {

@@ -1,0 +1,142 @@
+// Pictures from hostile places and with hostile headers: only regular files are read, and no
+// claim makes a load take more than the memory budget, while real photos still load.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+
+#include "platform/Picture.h"
+#include "tests/platform/PictureFixtures.h"
+#include "tests/platform/TempFiles.h"
+
+using namespace platform;
+using platform_test::JpegClaiming;
+using platform_test::Sampling;
+
+namespace {
+
+QByteArray Encode(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+class PictureTest : public platform_test::TempDirTest {};
+
+TEST_F(PictureTest, OnlyRegularFilesAreReadAndLinksAreFollowed) {
+    QImage image(30, 40, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    platform_test::WriteBytes(path("real.bmp"), Encode(image, "bmp"));
+    ASSERT_TRUE(QFile::link(path("real.bmp"), path("link.bmp")));
+    Picture picture;
+    ASSERT_TRUE(picture.load(path("link.bmp")));
+    EXPECT_EQ(picture.width(), 30);
+    EXPECT_EQ(picture.height(), 40);
+
+    for (const auto& other : platform_test::NotRegularFiles()) {
+        const QString p = path(QString::fromLatin1(other.kind) + ".jpg");
+        ASSERT_TRUE(other.make(p)) << other.kind;
+        // The previous picture goes, as with any file that cannot be read.
+        EXPECT_FALSE(picture.load(p)) << other.kind;
+        EXPECT_TRUE(picture.isNull()) << other.kind;
+        EXPECT_EQ(picture.width(), 0) << other.kind;
+    }
+}
+
+TEST(PictureBudgetTest, JpegClaimsLoadWhenTheirDecodeFitsAndFailCleanlyOtherwise) {
+    struct Case {
+        const char* what;
+        int width;
+        int height;
+        bool progressive;
+        Sampling sampling;
+        bool loads;
+    };
+    const Case cases[] = {
+        // What cameras make: a progressive decode keeps 72 MB (4:2:0) or 96 MB (4:2:2) of
+        // coefficients; a sequential one only a few rows.
+        {"24 MP progressive 4:2:0", 6000, 4000, true, Sampling::S420, true},
+        {"24 MP progressive 4:2:2", 6000, 4000, true, Sampling::S422, true},
+        {"24 MP baseline 4:4:4", 6000, 4000, false, Sampling::S444, true},
+        {"4 kB claiming 16384 x 16384 progressive", 16384, 16384, true, Sampling::S420, false},
+        {"24 MP progressive 4:4:4 (137 MiB of coefficients)", 6000, 4000, true, Sampling::S444,
+         false},
+        {"65535 x 65535 progressive", 65535, 65535, true, Sampling::S420, false},
+        {"65535 x 65535 baseline", 65535, 65535, false, Sampling::S420, false},
+    };
+    for (const Case& c : cases) {
+        const QByteArray jpeg = JpegClaiming(c.width, c.height, c.progressive, c.sampling);
+        ASSERT_FALSE(jpeg.isEmpty()) << c.what;
+        Picture picture;
+        EXPECT_EQ(picture.loadFromBytes(jpeg, "jpg"), c.loads) << c.what;
+        EXPECT_EQ(picture.width(), c.loads ? c.width : 0) << c.what;
+        EXPECT_EQ(picture.height(), c.loads ? c.height : 0) << c.what;
+        // Whatever the decode, what is kept is board-sized, never the claimed size.
+        EXPECT_LE(picture.image().width(), 2 * 480) << c.what;
+    }
+}
+
+TEST_F(PictureTest, CraftedProgressiveHeaderFailsFromAFileUnderAnyName) {
+    const QByteArray crafted = JpegClaiming(16384, 16384, true);
+    EXPECT_LT(crafted.size(), 10 * 1024);
+    for (const char* name : {"crafted.jpg", "crafted.bmp", "crafted"}) {
+        platform_test::WriteBytes(path(name), crafted);
+        Picture picture;
+        EXPECT_FALSE(picture.load(path(name))) << name;
+    }
+}
+
+// An 8-bit run-length BMP of the given size whose only code ends the bitmap: a few dozen
+// bytes that decode to width x height palette indices, all of the first colour.
+QByteArray RunLengthBmp(int width, int height) {
+    QByteArray bmp;
+    const auto put = [&bmp](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i) bmp.append(static_cast<char>(value >> (8 * i)));
+    };
+    const QByteArray data = QByteArray::fromHex("0001");
+    bmp += "BM";
+    put(14 + 40 + 8 + data.size(), 4);
+    put(0, 4);
+    put(14 + 40 + 8, 4);
+    put(40, 4);
+    put(width, 4);
+    put(height, 4);
+    put(1, 2);  // planes
+    put(8, 2);  // bits per pixel
+    put(1, 4);  // run-length, 8 bits
+    put(data.size(), 4);
+    put(2835, 4);
+    put(2835, 4);
+    put(2, 4);  // colours used
+    put(0, 4);
+    put(0x00336699, 4);
+    put(0x00FFFFFF, 4);
+    return bmp + data;
+}
+
+TEST(PictureBudgetTest, DecodeAndConversionTogetherStayWithinTheBudget) {
+    struct Case {
+        int width;
+        int height;
+        bool loads;
+    };
+    const Case cases[] = {
+        {4000, 4000, true},  // 16 MB of indices and a 64 MB drawing copy
+        // 29 MB of indices would fit, but not beside the 116 MB drawing copy.
+        {5800, 5000, false},
+        {6000, 6000, false},  // 144 MB at four bytes a pixel: refused from the header alone
+    };
+    for (const Case& c : cases) {
+        Picture picture;
+        EXPECT_EQ(picture.loadFromBytes(RunLengthBmp(c.width, c.height), "bmp"), c.loads)
+            << c.width << " x " << c.height;
+        EXPECT_EQ(picture.isNull(), !c.loads);
+        if (c.loads) {
+            EXPECT_EQ(picture.image().format(), QImage::Format_RGB32);
+        }
+    }
+}
+
+}  // namespace
