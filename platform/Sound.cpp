@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <QFile>
+#include <QtEndian>
 #include <algorithm>
 #include <deque>
 #include <optional>
@@ -35,10 +36,27 @@ void UseStrictWavRules() {
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
 }
 
+// SDL allocates what a chunk claims before it finds the file too short, so a hundred bytes
+// claiming gigabytes would get gigabytes. Walks the chunks up to the samples and refuses any
+// that claims more than the file holds (as the strict truncation rule would, afterwards).
+bool ChunksFitTheFile(const QByteArray& bytes) {
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") {
+        return true;  // not a WAV: SDL refuses it without allocating
+    }
+    qsizetype pos = 12;
+    while (bytes.size() - pos >= 8) {
+        const quint32 length = qFromLittleEndian<quint32>(bytes.constData() + pos + 4);
+        if (length > static_cast<quint64>(bytes.size() - pos - 8)) return false;
+        if (bytes.mid(pos, 4) == "data") return true;
+        pos += 8 + qsizetype(length) + (length & 1);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ConvertWav(const QByteArray& bytes, std::vector<std::uint8_t>& samples) {
-    if (bytes.isEmpty() || bytes.size() > kMaxWavBytes) return false;
+    if (bytes.isEmpty() || bytes.size() > kMaxWavBytes || !ChunksFitTheFile(bytes)) return false;
     UseStrictWavRules();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
     if (!rw) return false;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Tessarin need.
 # Only missing packages are installed; a machine that has them all is left alone.
+# `install-deps.sh fuzz` also installs what the fuzz targets need (clang and its libFuzzer).
 set -euo pipefail
 
 packages=(
@@ -17,6 +18,10 @@ packages=(
   # end-to-end check: a virtual display, a light window manager, input and screenshots
   xvfb xauth openbox xdotool x11-utils imagemagick
 )
+
+if [ "${1:-}" = "fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -34,8 +34,8 @@ inline QByteArray JpegClaiming(int width, int height, bool progressive,
     // Walk the segments to the frame header (SOF0 or SOF2).
     for (qsizetype i = 2; i + 12 < jpeg.size();) {
         const auto marker = static_cast<unsigned char>(jpeg[i + 1]);
-        const int length = static_cast<unsigned char>(jpeg[i + 2]) << 8 |
-                           static_cast<unsigned char>(jpeg[i + 3]);
+        const int length =
+            static_cast<unsigned char>(jpeg[i + 2]) << 8 | static_cast<unsigned char>(jpeg[i + 3]);
         if (marker == 0xC0 || marker == 0xC2) {
             jpeg[i + 5] = static_cast<char>(height >> 8);
             jpeg[i + 6] = static_cast<char>(height & 0xFF);
