@@ -22,18 +22,9 @@ inline QByteArray Bytes(const std::uint8_t* data, std::size_t size) {
     return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 }
 
-// The first byte picks the file name's suffix the game would pass on, so that readers chosen
-// by suffix alone are reached too; the rest is the file.
-inline constexpr const char* kPictureSuffixes[] = {"",     "bmp", "jpg", "gif", "png", "tif",
-                                                   "webp", "tga", "ico", "ppm", "xpm", "icns",
-                                                   "wbmp", "pbm", "xbm", "cur"};
-
 inline bool LoadPicture(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return true;
-    constexpr std::size_t kSuffixes = std::size(kPictureSuffixes);
     platform::Picture picture;
-    const bool loaded =
-        picture.loadFromBytes(Bytes(data + 1, size - 1), kPictureSuffixes[data[0] % kSuffixes]);
+    const bool loaded = picture.loadFromBytes(Bytes(data, size));
     if (!loaded) return picture.isNull() && picture.width() == 0 && picture.height() == 0;
     // A loaded picture has a size and pixels, and what is kept fits the memory budget.
     const qint64 budget = qint64(platform::Picture::kMemoryBudgetMb) * 1024 * 1024;

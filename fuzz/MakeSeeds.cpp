@@ -25,14 +25,6 @@ bool Write(const QString& dir, const QString& name, const QByteArray& bytes) {
     return true;
 }
 
-// The suffix byte that the picture target reads first.
-char SuffixByte(const char* suffix) {
-    for (std::size_t i = 0; i < std::size(fuzz::kPictureSuffixes); ++i) {
-        if (qstrcmp(fuzz::kPictureSuffixes[i], suffix) == 0) return static_cast<char>(i);
-    }
-    return 0;
-}
-
 QImage SmallImage(QImage::Format format) {
     QImage image(8, 6, QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
@@ -63,26 +55,27 @@ int main(int argc, char** argv) {
     const QString pictures = root + QStringLiteral("/picture");
     bool ok = true;
 
+    // Every format the image plugins read, the ones the game refuses too: each name's suffix
+    // says whether it must load.
     struct PictureSeed {
         const char* name;
         const char* format;
-        const char* suffix;
         QImage::Format pixels;
     };
     const PictureSeed seeds[] = {
-        {"rgb.bmp", "bmp", "bmp", QImage::Format_RGB32},
-        {"indexed.bmp", "bmp", "bmp", QImage::Format_Indexed8},
-        {"alpha.png", "png", "png", QImage::Format_ARGB32},
-        {"grey.png", "png", "png", QImage::Format_Grayscale8},
-        {"alpha.tif", "tiff", "tif", QImage::Format_ARGB32},
-        {"alpha.webp", "webp", "webp", QImage::Format_ARGB32},
-        {"rgb.ppm", "ppm", "ppm", QImage::Format_RGB32},
-        {"mono.pbm", "pbm", "pbm", QImage::Format_Mono},
-        {"small.xpm", "xpm", "xpm", QImage::Format_Indexed8},
-        {"mono.xbm", "xbm", "xbm", QImage::Format_Mono},
-        {"small.ico", "ico", "ico", QImage::Format_ARGB32},
-        {"mono.wbmp", "wbmp", "wbmp", QImage::Format_Mono},
-        {"small.icns", "icns", "icns", QImage::Format_ARGB32},
+        {"rgb.bmp", "bmp", QImage::Format_RGB32},
+        {"indexed.bmp", "bmp", QImage::Format_Indexed8},
+        {"alpha.png", "png", QImage::Format_ARGB32},
+        {"grey.png", "png", QImage::Format_Grayscale8},
+        {"alpha.tif", "tiff", QImage::Format_ARGB32},
+        {"alpha.webp", "webp", QImage::Format_ARGB32},
+        {"rgb.ppm", "ppm", QImage::Format_RGB32},
+        {"mono.pbm", "pbm", QImage::Format_Mono},
+        {"small.xpm", "xpm", QImage::Format_Indexed8},
+        {"mono.xbm", "xbm", QImage::Format_Mono},
+        {"small.ico", "ico", QImage::Format_ARGB32},
+        {"mono.wbmp", "wbmp", QImage::Format_Mono},
+        {"small.icns", "icns", QImage::Format_ARGB32},
     };
     for (const PictureSeed& s : seeds) {
         const QByteArray bytes = Encode(SmallImage(s.pixels), s.format);
@@ -90,25 +83,21 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "no writer for %s; seed left out\n", s.format);
             continue;
         }
-        ok &= Write(pictures, QString::fromLatin1(s.name), SuffixByte(s.suffix) + bytes);
+        ok &= Write(pictures, QString::fromLatin1(s.name), bytes);
     }
     const QImage photo = SmallImage(QImage::Format_RGB32);
-    const char jpg = SuffixByte("jpg");
-    ok &= Write(pictures, "baseline.jpg", jpg + platform_test::EncodeJpeg(photo, false));
-    ok &= Write(pictures, "progressive.jpg", jpg + platform_test::EncodeJpeg(photo, true));
-    ok &=
-        Write(pictures, "claims-16384.jpg", jpg + platform_test::JpegClaiming(16384, 16384, true));
+    ok &= Write(pictures, "baseline.jpg", platform_test::EncodeJpeg(photo, false));
+    ok &= Write(pictures, "progressive.jpg", platform_test::EncodeJpeg(photo, true));
+    ok &= Write(pictures, "claims-16384.jpg", platform_test::JpegClaiming(16384, 16384, true));
     // The smallest GIF: one pixel from a two-colour table, after a graphic control block.
     ok &= Write(pictures, "pixel.gif",
-                SuffixByte("gif") +
-                    QByteArray::fromHex("47494638396101000100800000000000ffffff21f904010000"
-                                        "00002c00000000010001000002024401003b"));
-    // A targa has no signature: only the suffix leads to its reader, which wants the footer of
-    // the format's second version. 2 x 2, 24 bits.
+                QByteArray::fromHex("47494638396101000100800000000000ffffff21f904010000"
+                                    "00002c00000000010001000002024401003b"));
+    // A targa (2 x 2, 24 bits, with the footer its reader wants) has no signature: refused.
     QByteArray tga = QByteArray::fromHex("000002000000000000000000020002001800");
     tga += QByteArray::fromHex("0000ffff00ff00ff00ffffff");
     tga += QByteArray(8, '\0') + QByteArray("TRUEVISION-XFILE.", 18);
-    ok &= Write(pictures, "small.tga", SuffixByte("tga") + tga);
+    ok &= Write(pictures, "small.tga", tga);
 
     const QString wavs = root + QStringLiteral("/wav");
     const platform_test::WavFormat formats[] = {{1, 1, 8000, 8},   {1, 2, 44100, 16},

@@ -4,11 +4,11 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <mutex>
 #include <optional>
 
@@ -118,6 +118,15 @@ std::optional<qint64> ProgressiveJpegBytes(QIODevice& device) {
     return std::nullopt;
 }
 
+// The formats a player's picture comes in. The other image plugins (icons, bitmaps of old
+// systems) are not for photos, and some trust lengths in their files: an icon set of a few
+// hundred bytes can make one of them allocate 4 GB.
+bool IsPictureFormat(const QByteArray& format) {
+    static const QByteArray kFormats[] = {"bmp",  "jpeg", "jpg", "gif",
+                                          "tiff", "tif",  "png", "webp"};
+    return std::find(std::begin(kFormats), std::end(kFormats), format) != std::end(kFormats);
+}
+
 // Converting to the drawing format makes a second image unless the pixels keep their size
 // or shrink; both must fit the budget together.
 bool ConversionFits(const QImage& image) {
@@ -132,24 +141,26 @@ bool Picture::load(const QString& path) {
     release();
     QFile file;
     if (!OpenRegularFile(path, file)) return false;
-    // The opened handle has no name, so the suffix is passed on as the format hint.
-    return loadFrom(file, QFileInfo(path).suffix().toLatin1());
+    return loadFrom(file);
 }
 
-bool Picture::loadFromBytes(const QByteArray& bytes, const QByteArray& formatHint) {
+bool Picture::loadFromBytes(const QByteArray& bytes) {
     release();
     QBuffer buffer;
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly)) return false;
-    return loadFrom(buffer, formatHint);
+    return loadFrom(buffer);
 }
 
-bool Picture::loadFrom(QIODevice& device, const QByteArray& formatHint) {
+bool Picture::loadFrom(QIODevice& device) {
     QImageReader::setAllocationLimit(kAllocationLimitMb);
     LimitJpegDecoderMemory();
     const std::optional<qint64> jpegBytes = ProgressiveJpegBytes(device);
     if (jpegBytes && *jpegBytes > kJpegDecoderBudget) return false;
-    QImageReader reader(&device, formatHint);
+    const QByteArray fileFormat = QImageReader::imageFormat(&device);
+    if (!IsPictureFormat(fileFormat)) return false;
+    QImageReader reader(&device, fileFormat);
+    reader.setAutoDetectImageFormat(false);
     // The recorded size is the file's own, unrotated, as the pixels are stored.
     reader.setAutoTransform(false);
 

@@ -1,5 +1,5 @@
 #pragma once
-// A decoded picture: BMP, JPEG, GIF and TIFF (and whatever else the image plugins read).
+// A decoded picture: BMP, JPEG, GIF and TIFF, and PNG and WebP besides, told apart by content.
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -14,9 +14,10 @@ public:
     // The recorded size is the file's own; large pictures are decoded at a reduced size
     // that still draws sharply at board and preview size.
     // Only a regular file is read; anything else (FIFO, device, directory) fails at once.
+    // The file's content decides its format, whatever its name says.
     bool load(const QString& path);
-    // The same rules for a picture held in memory; the hint is a file suffix ("jpg", "bmp").
-    bool loadFromBytes(const QByteArray& bytes, const QByteArray& formatHint = {});
+    // The same rules for a picture held in memory.
+    bool loadFromBytes(const QByteArray& bytes);
     void release();
     bool isNull() const { return m_image.isNull(); }
     int width() const { return m_width; }
@@ -33,7 +34,7 @@ public:
     static constexpr qint64 kJpegDecoderBudget = qint64(112) * 1024 * 1024;
 
 private:
-    bool loadFrom(QIODevice& device, const QByteArray& formatHint);
+    bool loadFrom(QIODevice& device);
 
     QImage m_image;
     int m_width = 0;

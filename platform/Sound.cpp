@@ -40,10 +40,14 @@ void UseStrictWavRules() {
 // claiming gigabytes would get gigabytes. Walks the chunks up to the samples and refuses any
 // that claims more than the file holds (as the strict truncation rule would, afterwards).
 bool ChunksFitTheFile(const QByteArray& bytes) {
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") {
+    qsizetype pos = 0;
+    if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE") {
+        pos = 12;
+    } else if (bytes.startsWith("WAVE")) {
+        pos = 4;  // SDL reads on when the RIFF header is missing
+    } else {
         return true;  // not a WAV: SDL refuses it without allocating
     }
-    qsizetype pos = 12;
     while (bytes.size() - pos >= 8) {
         const quint32 length = qFromLittleEndian<quint32>(bytes.constData() + pos + 4);
         if (length > static_cast<quint64>(bytes.size() - pos - 8)) return false;

@@ -49,18 +49,17 @@ TEST(FuzzCorpusTest, EveryStoredInputKeepsTheReadersPromises) {
     }
 }
 
-// The seeds reach every reader: each picture loads (through its suffix where the format has no
-// signature) and each sound converts; only the crafted header fails.
+// The seeds reach every reader: each picture of a format the game takes loads, every other
+// format and the crafted header fail; each sound converts.
 TEST(FuzzCorpusTest, SeedsAreWhatTheyClaimToBe) {
+    const QStringList pictureSuffixes = {"bmp", "jpg", "gif", "tif", "png", "webp"};
     const QDir pictures(CorpusDir(QStringLiteral("picture")));
     for (const QString& file : pictures.entryList(QDir::Files)) {
         if (IsFinding(file)) continue;
-        const QByteArray bytes = platform_test::ReadBytes(pictures.filePath(file));
-        ASSERT_FALSE(bytes.isEmpty()) << file.toStdString();
-        const char* suffix = fuzz::kPictureSuffixes[static_cast<unsigned char>(bytes[0]) %
-                                                    std::size(fuzz::kPictureSuffixes)];
+        const bool loads =
+            !file.startsWith(u"claims-") && pictureSuffixes.contains(QFileInfo(file).suffix());
         platform::Picture picture;
-        EXPECT_EQ(picture.loadFromBytes(bytes.mid(1), suffix), !file.startsWith(u"claims-"))
+        EXPECT_EQ(picture.loadFromBytes(platform_test::ReadBytes(pictures.filePath(file))), loads)
             << file.toStdString();
     }
     const QDir wavs(CorpusDir(QStringLiteral("wav")));
@@ -74,21 +73,31 @@ TEST(FuzzCorpusTest, SeedsAreWhatTheyClaimToBe) {
 
 // What the fuzzers found, each kept in the corpus: what the reader must now answer.
 TEST(FuzzCorpusTest, FindingsStayFixed) {
+    const auto read = [](const char* file) {
+        return platform_test::ReadBytes(CorpusDir(QString()) + QString::fromLatin1(file));
+    };
+    // An icon set of 390 bytes whose entry claims 4 GB: the icon plugin allocated the claim.
+    const QByteArray icons = read("picture/oom-6d574fd52d7bfc002c7deb7b7a23bfed6248044b");
+    ASSERT_TRUE(icons.startsWith("icns"));
+    platform::Picture picture;
+    EXPECT_FALSE(picture.loadFromBytes(icons));
+
     struct Finding {
         const char* file;
         const char* what;
     };
     const Finding wavs[] = {
-        // 124 bytes of mu-law whose data chunk claims 2.3 GB: SDL allocated the claim.
-        {"wav/oom-6ef9c45133a3c43380a0f68a4f48d0ad3639c56f", "data chunk claims 2.3 GB"},
+        {"wav/oom-6ef9c45133a3c43380a0f68a4f48d0ad3639c56f",
+         "124 bytes of mu-law whose data chunk claims 2.3 GB: SDL allocated the claim"},
+        {"wav/oom-5a5e69abd91b14eec3d38b5a7dbe22fdda7612c7",
+         "the same claim in a file without its RIFF header, which SDL reads on"},
     };
     for (const Finding& f : wavs) {
-        const QByteArray bytes =
-            platform_test::ReadBytes(CorpusDir(QString()) + QString::fromLatin1(f.file));
+        const QByteArray bytes = read(f.file);
         ASSERT_FALSE(bytes.isEmpty()) << f.file;
         std::vector<std::uint8_t> samples;
         EXPECT_FALSE(platform::ConvertWav(bytes, samples)) << f.what;
-        // The same file cut to what it really holds still plays.
+        // The same file with a data chunk as long as what it really holds still converts.
         QByteArray honest = bytes;
         const qsizetype data = honest.indexOf("data");
         ASSERT_GT(data, 0);

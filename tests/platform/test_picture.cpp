@@ -45,6 +45,28 @@ TEST_F(PictureTest, OnlyRegularFilesAreReadAndLinksAreFollowed) {
     }
 }
 
+TEST_F(PictureTest, ContentDecidesTheFormatAndOnlyPictureFormatsAreDecoded) {
+    QImage image(12, 10, QImage::Format_ARGB32);
+    image.fill(qRgba(200, 40, 90, 255));
+    struct Case {
+        const char* format;
+        bool loads;
+    };
+    const Case cases[] = {{"bmp", true},  {"jpeg", true},  {"tiff", true}, {"png", true},
+                          {"webp", true}, {"ppm", false},  {"xpm", false}, {"xbm", false},
+                          {"ico", false}, {"icns", false}, {"wbmp", false}};
+    for (const Case& c : cases) {
+        const QByteArray bytes = Encode(image, c.format);
+        ASSERT_FALSE(bytes.isEmpty()) << c.format;
+        // Under a name that says otherwise: what the file holds is what counts.
+        const QString misnamed = path(QStringLiteral("%1.gif").arg(c.format));
+        platform_test::WriteBytes(misnamed, bytes);
+        Picture picture;
+        EXPECT_EQ(picture.load(misnamed), c.loads) << c.format;
+        EXPECT_EQ(picture.width(), c.loads ? 12 : 0) << c.format;
+    }
+}
+
 TEST(PictureBudgetTest, JpegClaimsLoadWhenTheirDecodeFitsAndFailCleanlyOtherwise) {
     struct Case {
         const char* what;
@@ -70,7 +92,7 @@ TEST(PictureBudgetTest, JpegClaimsLoadWhenTheirDecodeFitsAndFailCleanlyOtherwise
         const QByteArray jpeg = JpegClaiming(c.width, c.height, c.progressive, c.sampling);
         ASSERT_FALSE(jpeg.isEmpty()) << c.what;
         Picture picture;
-        EXPECT_EQ(picture.loadFromBytes(jpeg, "jpg"), c.loads) << c.what;
+        EXPECT_EQ(picture.loadFromBytes(jpeg), c.loads) << c.what;
         EXPECT_EQ(picture.width(), c.loads ? c.width : 0) << c.what;
         EXPECT_EQ(picture.height(), c.loads ? c.height : 0) << c.what;
         // Whatever the decode, what is kept is board-sized, never the claimed size.
@@ -130,7 +152,7 @@ TEST(PictureBudgetTest, DecodeAndConversionTogetherStayWithinTheBudget) {
     };
     for (const Case& c : cases) {
         Picture picture;
-        EXPECT_EQ(picture.loadFromBytes(RunLengthBmp(c.width, c.height), "bmp"), c.loads)
+        EXPECT_EQ(picture.loadFromBytes(RunLengthBmp(c.width, c.height)), c.loads)
             << c.width << " x " << c.height;
         EXPECT_EQ(picture.isNull(), !c.loads);
         if (c.loads) {
