@@ -40,7 +40,9 @@ LoadState ReadText(const QString& path, QString& text) {
     QFile file;
     if (kind != PathKind::Regular || !OpenRegularFile(path, file)) return LoadState::Unusable;
     if (file.size() > kMaxProfileBytes) return LoadState::Unusable;
-    const QByteArray bytes = file.read(kMaxProfileBytes + 1);
+    // As much as the file holds, and a byte more to notice one that grew past the limit;
+    // asking for the limit itself would allocate megabytes on every read.
+    const QByteArray bytes = file.read(file.size() + 1);
     if (bytes.size() > kMaxProfileBytes || file.error() != QFileDevice::NoError) {
         return LoadState::Unusable;
     }
