@@ -166,7 +166,11 @@ bool Picture::loadFrom(QIODevice& device) {
 
     QSize fileSize = reader.size();
     if (fileSize.isValid()) {
-        const bool scalable = reader.supportsOption(QImageIOHandler::ScaledSize);
+        // Only JPEG shrinks while it decodes; other readers that take a scaled size decode
+        // whole and then scale, which for grey or palette pictures costs a full-size colour
+        // copy on top.
+        const bool scalable = (fileFormat == "jpeg" || fileFormat == "jpg") &&
+                              reader.supportsOption(QImageIOHandler::ScaledSize);
         // A header that claims more than we would ever decode is refused before any decoding.
         if (fileSize.isEmpty() || ClaimTooLarge(fileSize, scalable)) {
             return false;

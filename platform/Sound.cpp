@@ -25,6 +25,7 @@ constexpr size_t kMaxKeptBytes = 32 * 1024 * 1024;
 constexpr int kRate = 44100;
 constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
 constexpr Uint8 kChannels = 2;
+constexpr size_t kFrameBytes = kChannels * 2;
 
 struct WavFree {
     void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
@@ -75,7 +76,9 @@ bool ConvertWav(const QByteArray& bytes, std::vector<std::uint8_t>& samples) {
                                         kChannels, kRate);
     if (built < 0) return false;
     if (built == 0) {
-        samples.assign(raw, raw + length);
+        // A file whose sizes disagree with its format can end inside a frame; the device
+        // takes whole frames only, or every later sample is off by a channel.
+        samples.assign(raw, raw + (length - length % kFrameBytes));
         return true;
     }
     const size_t needed = static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult);
@@ -85,7 +88,8 @@ bool ConvertWav(const QByteArray& bytes, std::vector<std::uint8_t>& samples) {
     cvt.len = static_cast<int>(length);
     cvt.buf = out.data();
     if (SDL_ConvertAudio(&cvt) != 0) return false;
-    out.resize(static_cast<size_t>(cvt.len_cvt));
+    const size_t converted = static_cast<size_t>(cvt.len_cvt);
+    out.resize(converted - converted % kFrameBytes);
     samples = std::move(out);
     return true;
 }

@@ -105,6 +105,13 @@ TEST(FuzzCorpusTest, FindingsStayFixed) {
                                  honest.data() + data + 4);
         EXPECT_TRUE(platform::ConvertWav(honest, samples)) << f.what;
     }
+
+    // 8-bit stereo whose block size says one byte a frame, holding one byte: converted to
+    // half a frame, which the device would take as the start of one.
+    std::vector<std::uint8_t> samples;
+    ASSERT_TRUE(
+        platform::ConvertWav(read("wav/crash-a0f271dbd1335166e9b4cbcabaeb4edfd9856d4a"), samples));
+    EXPECT_EQ(samples.size() % 4, 0u);
 }
 
 }  // namespace

@@ -139,24 +139,36 @@ QByteArray RunLengthBmp(int width, int height) {
 }
 
 TEST(PictureBudgetTest, DecodeAndConversionTogetherStayWithinTheBudget) {
+    const auto greyPng = [](int width, int height) {
+        QImage grey(width, height, QImage::Format_Grayscale8);
+        grey.fill(0x80);
+        return Encode(grey, "png");
+    };
     struct Case {
+        const char* what;
+        QByteArray bytes;
         int width;
-        int height;
         bool loads;
     };
     const Case cases[] = {
-        {4000, 4000, true},  // 16 MB of indices and a 64 MB drawing copy
-        // 29 MB of indices would fit, but not beside the 116 MB drawing copy.
-        {5800, 5000, false},
-        {6000, 6000, false},  // 144 MB at four bytes a pixel: refused from the header alone
+        // 16 MB of samples and a 64 MB drawing copy.
+        {"run-length BMP 4000 x 4000", RunLengthBmp(4000, 4000), 4000, true},
+        {"grey PNG 4000 x 4000", greyPng(4000, 4000), 4000, true},
+        // 29 MB of samples would fit, but not beside the 116 MB drawing copy; nor may the PNG
+        // reader be asked for a smaller size, which it makes from a full-size colour copy.
+        {"run-length BMP 5800 x 5000", RunLengthBmp(5800, 5000), 0, false},
+        {"grey PNG 5800 x 5000", greyPng(5800, 5000), 0, false},
+        // 144 MB at four bytes a pixel: refused from the header alone.
+        {"run-length BMP 6000 x 6000", RunLengthBmp(6000, 6000), 0, false},
     };
     for (const Case& c : cases) {
         Picture picture;
-        EXPECT_EQ(picture.loadFromBytes(RunLengthBmp(c.width, c.height)), c.loads)
-            << c.width << " x " << c.height;
-        EXPECT_EQ(picture.isNull(), !c.loads);
+        EXPECT_EQ(picture.loadFromBytes(c.bytes), c.loads) << c.what;
+        EXPECT_EQ(picture.width(), c.width) << c.what;
         if (c.loads) {
-            EXPECT_EQ(picture.image().format(), QImage::Format_RGB32);
+            // Decoded whole, in the drawing format.
+            EXPECT_EQ(picture.image().width(), c.width) << c.what;
+            EXPECT_EQ(picture.image().format(), QImage::Format_RGB32) << c.what;
         }
     }
 }

@@ -1,0 +1,61 @@
+// A move with sound on against the same move with sound off, side by side: the board's move
+// and render plus the play call the game makes for it, through the real player on SDL's dummy
+// driver. Beside them, what each move cost before converted sounds were kept: reading and
+// converting the WAV again.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <vector>
+
+#include "BenchBoard.h"
+#include "platform/Sound.h"
+#include "tests/platform/WavFixtures.h"
+
+namespace bench {
+namespace {
+
+// A short click at 22.05 kHz mono, so every conversion resamples and widens it.
+const QString& MoveSound() {
+    static const QString path = [] {
+        const QString p = BenchDir().filePath(QStringLiteral("move.wav"));
+        QFile file(p);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(platform_test::MakeWav({1, 1, 22050, 16}, 0.25)) < 0) {
+            qFatal("cannot write %s", qPrintable(p));
+        }
+        return p;
+    }();
+    return path;
+}
+
+// Arg: sound on. One move (with its render) per iteration, the same tile back and forth.
+void BM_MoveWithSound(benchmark::State& state) {
+    BenchBoard b;
+    b.Deal(BoardSizePicture(), 10, 8);
+    b.board.m_showNumbers = true;
+    const bool soundOn = state.range(0) != 0;
+    const QString& sound = MoveSound();
+    if (soundOn && !platform::Sound().play(sound)) state.SkipWithError("the sound cannot play");
+    for (auto _ : state) {
+        const int blank = b.board.FindBlank()->position;
+        const int column = blank % 8;
+        const bool moved = b.board.MoveTile(blank / 8, column == 0 ? 1 : column - 1);
+        if (moved && soundOn) platform::Sound().play(sound);
+        benchmark::DoNotOptimize(moved);
+    }
+}
+BENCHMARK(BM_MoveWithSound)->ArgName("sound")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadAndConvertWav(benchmark::State& state) {
+    QFile file(MoveSound());
+    if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("no sound");
+    std::vector<std::uint8_t> samples;
+    for (auto _ : state) {
+        file.seek(0);
+        benchmark::DoNotOptimize(platform::ConvertWav(file.readAll(), samples));
+    }
+}
+BENCHMARK(BM_ReadAndConvertWav)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace bench
