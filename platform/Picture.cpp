@@ -127,6 +127,16 @@ bool IsPictureFormat(const QByteArray& format) {
     return std::find(std::begin(kFormats), std::end(kFormats), format) != std::end(kFormats);
 }
 
+// JPEG shrinks while it decodes, and so does a colour PNG, row by row. A grey or palette PNG
+// given a smaller size is decoded whole and then scaled through a full-size colour copy: far
+// more than decoding it whole, so it is not asked to.
+bool ShrinksWhileDecoding(const QByteArray& format, QImageReader& reader) {
+    if (!reader.supportsOption(QImageIOHandler::ScaledSize)) return false;
+    if (format == "jpeg" || format == "jpg") return true;
+    const QImage::Format decoded = reader.imageFormat();
+    return format == "png" && (decoded == QImage::Format_RGB32 || decoded == QImage::Format_ARGB32);
+}
+
 // Converting to the drawing format makes a second image unless the pixels keep their size
 // or shrink; both must fit the budget together.
 bool ConversionFits(const QImage& image) {
@@ -166,11 +176,7 @@ bool Picture::loadFrom(QIODevice& device) {
 
     QSize fileSize = reader.size();
     if (fileSize.isValid()) {
-        // Only JPEG shrinks while it decodes; other readers that take a scaled size decode
-        // whole and then scale, which for grey or palette pictures costs a full-size colour
-        // copy on top.
-        const bool scalable = (fileFormat == "jpeg" || fileFormat == "jpg") &&
-                              reader.supportsOption(QImageIOHandler::ScaledSize);
+        const bool scalable = ShrinksWhileDecoding(fileFormat, reader);
         // A header that claims more than we would ever decode is refused before any decoding.
         if (fileSize.isEmpty() || ClaimTooLarge(fileSize, scalable)) {
             return false;

@@ -15,11 +15,11 @@ using platform_test::Sampling;
 
 namespace {
 
-QByteArray Encode(const QImage& image, const char* format) {
+QByteArray Encode(const QImage& image, const char* format, int quality = -1) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
+    image.save(&buffer, format, quality);
     return bytes;
 }
 
@@ -142,8 +142,10 @@ TEST(PictureBudgetTest, DecodeAndConversionTogetherStayWithinTheBudget) {
     const auto greyPng = [](int width, int height) {
         QImage grey(width, height, QImage::Format_Grayscale8);
         grey.fill(0x80);
-        return Encode(grey, "png");
+        return Encode(grey, "png", 80);
     };
+    QImage colour(6000, 6000, QImage::Format_RGB32);
+    colour.fill(qRgb(10, 120, 200));
     struct Case {
         const char* what;
         QByteArray bytes;
@@ -151,6 +153,8 @@ TEST(PictureBudgetTest, DecodeAndConversionTogetherStayWithinTheBudget) {
         bool loads;
     };
     const Case cases[] = {
+        // 144 MB whole, but a colour PNG shrinks row by row while it decodes.
+        {"colour PNG 6000 x 6000", Encode(colour, "png", 80), 6000, true},
         // 16 MB of samples and a 64 MB drawing copy.
         {"run-length BMP 4000 x 4000", RunLengthBmp(4000, 4000), 4000, true},
         {"grey PNG 4000 x 4000", greyPng(4000, 4000), 4000, true},
@@ -166,8 +170,8 @@ TEST(PictureBudgetTest, DecodeAndConversionTogetherStayWithinTheBudget) {
         EXPECT_EQ(picture.loadFromBytes(c.bytes), c.loads) << c.what;
         EXPECT_EQ(picture.width(), c.width) << c.what;
         if (c.loads) {
-            // Decoded whole, in the drawing format.
-            EXPECT_EQ(picture.image().width(), c.width) << c.what;
+            // Decoded whole, or reduced while decoding, in the drawing format.
+            EXPECT_EQ(picture.image().width(), c.width > 4000 ? 640 : c.width) << c.what;
             EXPECT_EQ(picture.image().format(), QImage::Format_RGB32) << c.what;
         }
     }
