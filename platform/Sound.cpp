@@ -1,4 +1,4 @@
-// WAV playback on SDL2's audio subsystem: one device in a fixed format, fed through its queue.
+// WAV playback on SDL2's audio subsystem: one device in a fixed format, fed from the sound playing.
 #include "platform/Sound.h"
 
 #include <SDL.h>
@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QtEndian>
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <optional>
 
@@ -95,12 +96,17 @@ bool ConvertWav(const QByteArray& bytes, std::vector<std::uint8_t>& samples) {
 }
 
 struct WavPlayer::Impl {
+    using Samples = std::shared_ptr<const std::vector<std::uint8_t>>;
     struct Kept {
         QString path;
         FileStamp stamp;
-        bool playable = false;  // a broken file is remembered too, not read on every move
-        std::vector<std::uint8_t> samples;
+        Samples samples;  // none for a broken file, remembered too so it is not read every move
     };
+
+    // What the device plays: shared with the audio thread under the device's lock, so a move
+    // only swaps a pointer; nothing is copied or allocated per sound.
+    Samples playing;
+    size_t playedBytes = 0;
 
     QByteArray deviceName;
     Clock clock;
@@ -113,12 +119,12 @@ struct WavPlayer::Impl {
 
     // The samples of the file as it is now: kept ones while the file is unchanged, else read
     // (only from a regular file, so nothing blocks) and converted again.
-    const std::vector<std::uint8_t>* samplesFor(const QString& path) {
+    Samples samplesFor(const QString& path) {
         const std::optional<FileStamp> now = RegularFileStamp(path);
         const auto found =
             std::find_if(kept.begin(), kept.end(), [&](const Kept& k) { return k.path == path; });
         if (found != kept.end()) {
-            if (now && *now == found->stamp) return found->playable ? &found->samples : nullptr;
+            if (now && *now == found->stamp) return found->samples;
             kept.erase(found);
         }
         if (!now) return nullptr;
@@ -128,12 +134,15 @@ struct WavPlayer::Impl {
         if (!OpenRegularFile(path, file, &stamp) || stamp.size > kMaxWavBytes) return nullptr;
         const QByteArray bytes = file.read(kMaxWavBytes + 1);
         ++conversions;
-        Kept entry{path, stamp, false, {}};
-        entry.playable = ConvertWav(bytes, entry.samples);
+        std::vector<std::uint8_t> converted;
+        Kept entry{path, stamp, nullptr};
+        if (ConvertWav(bytes, converted)) {
+            entry.samples = std::make_shared<const std::vector<std::uint8_t>>(std::move(converted));
+        }
         kept.push_front(std::move(entry));
         size_t total = 0;
         for (auto it = kept.begin(); it != kept.end(); ++it) {
-            total += it->samples.size();
+            total += it->samples ? it->samples->size() : 0;
             // The newest sound stays even when alone it is over the limit: it is about to play.
             if (it != kept.begin() &&
                 (total > kMaxKeptBytes || size_t(it - kept.begin()) >= kMaxKeptSounds)) {
@@ -141,7 +150,19 @@ struct WavPlayer::Impl {
                 break;
             }
         }
-        return kept.front().playable ? &kept.front().samples : nullptr;
+        return kept.front().samples;
+    }
+
+    // SDL's audio thread, under the device lock: the rest of the sound, then silence.
+    static void SDLCALL feed(void* self, Uint8* stream, int length) {
+        Impl& impl = *static_cast<Impl*>(self);
+        size_t copied = 0;
+        if (impl.playing) {
+            copied = std::min(static_cast<size_t>(length), impl.playing->size() - impl.playedBytes);
+            std::memcpy(stream, impl.playing->data() + impl.playedBytes, copied);
+            impl.playedBytes += copied;
+        }
+        std::memset(stream + copied, 0, static_cast<size_t>(length) - copied);  // signed: 0
     }
 
     bool openDevice() {
@@ -156,10 +177,13 @@ struct WavPlayer::Impl {
             wanted.format = kFormat;
             wanted.channels = kChannels;
             wanted.samples = 2048;
-            // No allowed changes: SDL converts to the hardware itself, our queue stays in one
+            wanted.callback = &Impl::feed;
+            wanted.userdata = this;
+            // No allowed changes: SDL converts to the hardware itself, our samples stay in one
             // format.
             device = SDL_OpenAudioDevice(deviceName.isEmpty() ? nullptr : deviceName.constData(), 0,
                                          &wanted, nullptr, 0);
+            if (device != 0) SDL_PauseAudioDevice(device, 0);
         }
         if (device == 0) {
             failedAt = now;
@@ -183,20 +207,22 @@ WavPlayer::~WavPlayer() {
 }
 
 bool WavPlayer::play(const QString& path) {
-    const std::vector<std::uint8_t>* samples = m_impl->samplesFor(path);
+    Impl::Samples samples = m_impl->samplesFor(path);
     if (!samples || !m_impl->openDevice()) return false;
-    // The new sound replaces whatever is still queued.
-    SDL_ClearQueuedAudio(m_impl->device);
-    if (!samples->empty() && SDL_QueueAudio(m_impl->device, samples->data(),
-                                            static_cast<Uint32>(samples->size())) != 0) {
-        return false;
-    }
-    SDL_PauseAudioDevice(m_impl->device, 0);
+    // The new sound replaces whatever is still playing; the old one is let go outside the lock.
+    SDL_LockAudioDevice(m_impl->device);
+    std::swap(m_impl->playing, samples);
+    m_impl->playedBytes = 0;
+    SDL_UnlockAudioDevice(m_impl->device);
     return true;
 }
 
 unsigned WavPlayer::queuedBytes() const {
-    return m_impl->device != 0 ? SDL_GetQueuedAudioSize(m_impl->device) : 0;
+    if (m_impl->device == 0) return 0;
+    SDL_LockAudioDevice(m_impl->device);
+    const size_t left = m_impl->playing ? m_impl->playing->size() - m_impl->playedBytes : 0;
+    SDL_UnlockAudioDevice(m_impl->device);
+    return static_cast<unsigned>(left);
 }
 
 int WavPlayer::conversions() const { return m_impl->conversions; }

@@ -22,10 +22,10 @@ SoundPlayer& Sound();
 // Installs a replacement (not owned); nullptr restores the real player.
 void SetSoundPlayer(SoundPlayer* player);
 
-// Test seam: bytes the real player's audio device still has queued (0 before any sound).
+// Test seam: bytes of the real player's sound still to be played (0 before any sound).
 unsigned SoundQueuedBytesForTesting();
 
-// Reads a WAV held in memory and converts its samples to the player's queue format (44.1 kHz,
+// Reads a WAV held in memory and converts its samples to the player's device format (44.1 kHz,
 // 16-bit stereo). False when the bytes are not a playable WAV. Needs no audio device.
 bool ConvertWav(const QByteArray& bytes, std::vector<std::uint8_t>& samples);
 
