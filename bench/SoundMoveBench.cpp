@@ -46,6 +46,14 @@ void BM_MoveWithSound(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveWithSound)->ArgName("sound")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The play call alone, for a sound already kept: what sound on adds to every move.
+void BM_PlayKeptSound(benchmark::State& state) {
+    const QString& sound = MoveSound();
+    if (!platform::Sound().play(sound)) state.SkipWithError("the sound cannot play");
+    for (auto _ : state) benchmark::DoNotOptimize(platform::Sound().play(sound));
+}
+BENCHMARK(BM_PlayKeptSound)->Unit(benchmark::kMicrosecond);
+
 void BM_ReadAndConvertWav(benchmark::State& state) {
     QFile file(MoveSound());
     if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("no sound");
