@@ -1,6 +1,10 @@
 // Files and the process on Qt.
 #include "platform/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -9,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QUrl>
+#include <cerrno>
 #include <cstdlib>
 
 #include "platform/ProfileFile.h"
@@ -41,7 +46,48 @@ QRegularExpression WildcardPattern(const QString& name) {
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
 }
 
+FileStamp stampOf(const struct stat& st) {
+    return {static_cast<qint64>(st.st_size),
+            static_cast<qint64>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
 }  // namespace
+
+PathKind classifyPath(const QString& path) {
+    if (path.isEmpty()) return PathKind::Missing;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        // A dangling link is as missing as its target; a loop or a refused search is not.
+        return errno == ENOENT || errno == ENOTDIR ? PathKind::Missing : PathKind::Other;
+    }
+    return S_ISREG(st.st_mode) ? PathKind::Regular : PathKind::Other;
+}
+
+std::optional<FileStamp> regularFileStamp(const QString& path) {
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 ||
+        !S_ISREG(st.st_mode)) {
+        return std::nullopt;
+    }
+    return stampOf(st);
+}
+
+bool openRegularFile(const QString& path, QFile& file, FileStamp* stamp) {
+    // Checked before opening so that no device is ever opened, and again on the open handle in
+    // case the path changed in between; O_NONBLOCK keeps a FIFO swapped in from blocking open().
+    if (classifyPath(path) != PathKind::Regular) return false;
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    if (stamp) *stamp = stampOf(st);
+    return true;
+}
 
 bool fileExists(const QString& path) {
     if (path.isEmpty() || path.size() >= kMaxPathChars) return false;

@@ -2,8 +2,29 @@
 // Files and the process: existence, the executable's place, deletion, opening addresses,
 // restart and exit. Tests redirect the executable's directory and the process calls.
 #include <QString>
+#include <optional>
+
+class QFile;
 
 namespace platform {
+
+// What a path names once links are followed. Only a regular file is ever opened for reading:
+// opening a FIFO blocks until a writer comes, a device may never end, a link loop never resolves.
+enum class PathKind { Missing, Regular, Other };
+PathKind classifyPath(const QString& path);
+
+// Identifies one version of a regular file, so that what was made from it can be kept.
+struct FileStamp {
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+// The stamp of a regular file; nothing for anything else.
+std::optional<FileStamp> regularFileStamp(const QString& path);
+
+// Opens the path for reading only when it is a regular file, without ever blocking on one that
+// is not; the file is then read as usual (it has no name, only a handle).
+bool openRegularFile(const QString& path, QFile& file, FileStamp* stamp = nullptr);
 
 // A path of 260 characters or more counts as missing; wildcards and directories match.
 bool fileExists(const QString& path);

@@ -1,9 +1,18 @@
-// Picture decoding through QImageReader, with a reduced decode for large photos.
+// Picture decoding through QImageReader, with a reduced decode for large photos and one memory
+// budget for every format.
 #include "platform/Picture.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <mutex>
+#include <optional>
+
+#include "platform/Files.h"
 
 namespace platform {
 
@@ -28,12 +37,13 @@ constexpr double kEighthMargin = 1.5;
 constexpr double kSmoothedWidth = 2.0 * kBoardWidth;
 constexpr double kSmoothedHeight = 2.0 * kBoardHeight;
 
-// The size to ask the reader for, or an invalid size to decode the whole picture.
-QSize ReducedDecodeSize(const QSize& fileSize) {
+// The size to ask the reader for, or an invalid size to decode the whole picture. Only the
+// JPEG decoder has the eighth step; other readers shrink what they decoded.
+QSize ReducedDecodeSize(const QSize& fileSize, bool jpeg) {
     // Rounded down, as the decoder's own size is rounded up: Qt then picks 1/8 itself and
     // has at most one pixel to scale away.
     const QSize eighth(fileSize.width() / kDecoderEighths, fileSize.height() / kDecoderEighths);
-    if (eighth.width() >= kEighthMargin * kBoardWidth &&
+    if (jpeg && eighth.width() >= kEighthMargin * kBoardWidth &&
         eighth.height() >= kEighthMargin * kBoardHeight) {
         return eighth;
     }
@@ -55,24 +65,156 @@ bool ClaimTooLarge(const QSize& size, bool scalable) {
     return pixels * 4 > static_cast<qint64>(Picture::kAllocationLimitMb) * 1024 * 1024;
 }
 
+constexpr qint64 kBudgetBytes = qint64(Picture::kMemoryBudgetMb) * 1024 * 1024;
+
+// libjpeg reads its limit from the environment when a decoder is created; past it, a
+// progressive image that would need a backing store fails cleanly instead of allocating.
+// The value is in thousands of bytes.
+void LimitJpegDecoderMemory() {
+    static std::once_flag once;
+    std::call_once(
+        once, [] { qputenv("JPEGMEM", QByteArray::number(Picture::kJpegDecoderBudget / 1000)); });
+}
+
+bool IsProgressiveSof(uchar marker) {
+    return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+}
+bool IsSof(uchar marker) {
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+qint64 DivRoundUp(qint64 a, qint64 b) { return (a + b - 1) / b; }
+
+// What a progressive decode keeps for the whole image: one 64-coefficient block of 16-bit
+// values per 8 x 8 samples of every component, padded to whole MCUs as the decoder pads them.
+std::optional<qint64> CoefficientBytes(const QByteArray& sof) {
+    if (sof.size() < 6) return std::nullopt;
+    const auto at = [&](qsizetype i) { return static_cast<uchar>(sof[i]); };
+    const qint64 height = at(1) << 8 | at(2);
+    const qint64 width = at(3) << 8 | at(4);
+    const int components = at(5);
+    if (width == 0 || height == 0 || components == 0 || sof.size() < 6 + 3 * components) {
+        return std::nullopt;
+    }
+    int maxH = 1, maxV = 1;
+    for (int c = 0; c < components; ++c) {
+        const int h = at(7 + 3 * c) >> 4, v = at(7 + 3 * c) & 15;
+        if (h == 0 || v == 0) return std::nullopt;
+        maxH = std::max(maxH, h);
+        maxV = std::max(maxV, v);
+    }
+    qint64 bytes = 0;
+    for (int c = 0; c < components; ++c) {
+        const int h = at(7 + 3 * c) >> 4, v = at(7 + 3 * c) & 15;
+        const qint64 blocksWide = DivRoundUp(DivRoundUp(width * h, qint64(maxH) * 8), h) * h;
+        const qint64 blocksHigh = DivRoundUp(DivRoundUp(height * v, qint64(maxV) * 8), v) * v;
+        bytes += blocksWide * blocksHigh * 128;
+    }
+    return bytes;
+}
+
+// Walks a JPEG's segments up to its frame header and answers the coefficient memory a
+// progressive decode would need (0 for a sequential one); nothing when it is no JPEG or the
+// frame cannot be found, which the decoder then reports itself. The device is left where it was.
+std::optional<qint64> ProgressiveJpegBytes(QIODevice& device) {
+    if (device.isSequential()) return std::nullopt;
+    const qint64 start = device.pos();
+    const auto rewind = qScopeGuard([&] { device.seek(start); });
+    if (device.peek(2) != QByteArrayLiteral("\xFF\xD8")) return std::nullopt;
+    device.skip(2);
+    constexpr int kMaxSegments = 4096;
+    for (int segment = 0; segment < kMaxSegments; ++segment) {
+        char c = 0;
+        // Like the decoder, step over stray bytes and fill bytes before a marker.
+        do {
+            if (!device.getChar(&c)) return std::nullopt;
+        } while (static_cast<uchar>(c) != 0xFF);
+        do {
+            if (!device.getChar(&c)) return std::nullopt;
+        } while (static_cast<uchar>(c) == 0xFF);
+        const uchar marker = static_cast<uchar>(c);
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;
+        if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // no frame before the data
+        const QByteArray lengthBytes = device.read(2);
+        if (lengthBytes.size() != 2) return std::nullopt;
+        const int length =
+            static_cast<uchar>(lengthBytes[0]) << 8 | static_cast<uchar>(lengthBytes[1]);
+        if (length < 2) return std::nullopt;
+        if (IsSof(marker)) {
+            if (!IsProgressiveSof(marker)) return 0;
+            return CoefficientBytes(device.read(length - 2));
+        }
+        if (!device.seek(device.pos() + length - 2)) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The formats a player's picture comes in. The other image plugins (icons, bitmaps of old
+// systems) are not for photos, and some trust lengths in their files: an icon set of a few
+// hundred bytes can make one of them allocate 4 GB.
+bool IsPictureFormat(const QByteArray& format) {
+    static const QByteArray kFormats[] = {"bmp",  "jpeg", "jpg", "gif",
+                                          "tiff", "tif",  "png", "webp"};
+    return std::find(std::begin(kFormats), std::end(kFormats), format) != std::end(kFormats);
+}
+
+// JPEG shrinks while it decodes, and so does a colour PNG, row by row. A grey or palette PNG
+// given a smaller size is decoded whole and then scaled through a full-size colour copy: far
+// more than decoding it whole, so it is not asked to.
+bool ShrinksWhileDecoding(const QByteArray& format, QImageReader& reader) {
+    if (!reader.supportsOption(QImageIOHandler::ScaledSize)) return false;
+    if (format == "jpeg" || format == "jpg") return true;
+    const QImage::Format decoded = reader.imageFormat();
+    return format == "png" && (decoded == QImage::Format_RGB32 || decoded == QImage::Format_ARGB32);
+}
+
+// Converting to the drawing format makes a second image unless the pixels keep their size
+// or shrink; both must fit the budget together.
+bool ConversionFits(const QImage& image) {
+    if (image.depth() >= 32) return true;
+    const qint64 converted = qint64(image.width()) * image.height() * 4;
+    return image.sizeInBytes() + converted <= kBudgetBytes;
+}
+
 }  // namespace
 
 bool Picture::load(const QString& path) {
     release();
+    QFile file;
+    if (!openRegularFile(path, file)) return false;
+    return loadFrom(file);
+}
+
+bool Picture::loadFromBytes(const QByteArray& bytes) {
+    release();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) return false;
+    return loadFrom(buffer);
+}
+
+bool Picture::loadFrom(QIODevice& device) {
     QImageReader::setAllocationLimit(kAllocationLimitMb);
-    QImageReader reader(path);
+    LimitJpegDecoderMemory();
+    const std::optional<qint64> jpegBytes = ProgressiveJpegBytes(device);
+    if (jpegBytes && *jpegBytes > kJpegDecoderBudget) return false;
+    const QByteArray fileFormat = QImageReader::imageFormat(&device);
+    if (!IsPictureFormat(fileFormat)) return false;
+    QImageReader reader(&device, fileFormat);
+    reader.setAutoDetectImageFormat(false);
     // The recorded size is the file's own, unrotated, as the pixels are stored.
     reader.setAutoTransform(false);
 
     QSize fileSize = reader.size();
     if (fileSize.isValid()) {
-        const bool scalable = reader.supportsOption(QImageIOHandler::ScaledSize);
+        const bool scalable = ShrinksWhileDecoding(fileFormat, reader);
         // A header that claims more than we would ever decode is refused before any decoding.
         if (fileSize.isEmpty() || ClaimTooLarge(fileSize, scalable)) {
             return false;
         }
         if (scalable) {
-            const QSize reduced = ReducedDecodeSize(fileSize);
+            const QSize reduced =
+                ReducedDecodeSize(fileSize, fileFormat == "jpeg" || fileFormat == "jpg");
             if (reduced.isValid()) reader.setScaledSize(reduced);
         }
     }
@@ -87,6 +229,7 @@ bool Picture::load(const QString& path) {
     const QImage::Format format =
         image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     if (image.format() != format) {
+        if (!ConversionFits(image)) return false;
         image.convertTo(format);
     }
     m_image = std::move(image);

@@ -4,12 +4,12 @@
 #include <SimpleIni.h>
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <climits>
 #include <string>
 
+#include "platform/Files.h"
 #include "platform/Numbers.h"
 
 namespace platform {
@@ -33,13 +33,17 @@ void Configure(CSimpleIniW& ini) {
 
 // Reads the file leniently: bad UTF-8 becomes U+FFFD and NUL (which would end SimpleIni's
 // parse and lose the rest of the file) becomes U+FFFD too, so the good keys survive.
+// Anything but a regular file (a FIFO, a device, a directory, a link loop) is unusable: never
+// read, so nothing blocks, and never replaced.
 LoadState ReadText(const QString& path, QString& text) {
-    const QFileInfo info(path);
-    if (!info.exists()) return LoadState::Missing;
-    if (info.isDir() || info.size() > kMaxProfileBytes) return LoadState::Unusable;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return LoadState::Unusable;
-    const QByteArray bytes = file.read(kMaxProfileBytes + 1);
+    const PathKind kind = classifyPath(path);
+    if (kind == PathKind::Missing) return LoadState::Missing;
+    QFile file;
+    if (kind != PathKind::Regular || !openRegularFile(path, file)) return LoadState::Unusable;
+    if (file.size() > kMaxProfileBytes) return LoadState::Unusable;
+    // As much as the file holds, and a byte more to notice one that grew past the limit;
+    // asking for the limit itself would allocate megabytes on every read.
+    const QByteArray bytes = file.read(file.size() + 1);
     if (bytes.size() > kMaxProfileBytes || file.error() != QFileDevice::NoError) {
         return LoadState::Unusable;
     }

@@ -1,12 +1,16 @@
-// WAV playback on SDL2's audio subsystem: one device in a fixed format, fed through its queue.
+// WAV playback on SDL2's audio subsystem: one device in a fixed format, fed from the sound playing.
 #include "platform/Sound.h"
 
 #include <SDL.h>
 
 #include <QFile>
+#include <QtEndian>
 #include <algorithm>
-#include <memory>
-#include <vector>
+#include <cstring>
+#include <deque>
+#include <optional>
+
+#include "platform/Files.h"
 
 namespace platform {
 namespace {
@@ -15,106 +19,222 @@ namespace {
 constexpr qint64 kMaxWavBytes = 64 * 1024 * 1024;
 // Also bounds the converted samples, so an odd sample rate cannot ask for gigabytes.
 constexpr size_t kMaxConvertedBytes = 256 * 1024 * 1024;
+// The game plays three sounds and the sound dialog a few more; kept ones stay small.
+constexpr size_t kMaxKeptSounds = 8;
+constexpr size_t kMaxKeptBytes = 32 * 1024 * 1024;
+
+constexpr int kRate = 44100;
+constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
+constexpr Uint8 kChannels = 2;
+constexpr size_t kFrameBytes = kChannels * 2;
 
 struct WavFree {
     void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
 };
 using WavBuffer = std::unique_ptr<Uint8, WavFree>;
 
-class SdlSoundPlayer final : public SoundPlayer {
-public:
-    SdlSoundPlayer() {
-        // A WAV cut short is a broken file: refuse it rather than play a fragment.
-        SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
-    }
-    ~SdlSoundPlayer() override {
-        if (m_device != 0) SDL_CloseAudioDevice(m_device);
-        if (m_audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    SdlSoundPlayer(const SdlSoundPlayer&) = delete;
-    SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
+void UseStrictWavRules() {
+    // A WAV cut short is a broken file: refuse it rather than play a fragment.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+}
 
-    bool play(const QString& path) override {
-        std::vector<Uint8> samples;
-        if (!LoadConverted(path, samples)) return false;
-        if (!OpenDevice()) return false;
-        // The new sound replaces whatever is still queued.
-        SDL_ClearQueuedAudio(m_device);
-        if (!samples.empty() &&
-            SDL_QueueAudio(m_device, samples.data(), static_cast<Uint32>(samples.size())) != 0) {
+// SDL allocates what a chunk claims before it finds the file too short, so a hundred bytes
+// claiming gigabytes would get gigabytes. Walks the chunks up to the samples and refuses any
+// that claims more than the file holds (as the strict truncation rule would, afterwards).
+bool ChunksFitTheFile(const QByteArray& bytes) {
+    qsizetype pos = 0;
+    if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE") {
+        pos = 12;
+    } else if (bytes.startsWith("WAVE")) {
+        pos = 4;  // SDL reads on when the RIFF header is missing
+    } else {
+        return true;  // not a WAV: SDL refuses it without allocating
+    }
+    while (bytes.size() - pos >= 8) {
+        const quint32 length = qFromLittleEndian<quint32>(bytes.constData() + pos + 4);
+        if (length > static_cast<quint64>(bytes.size() - pos - 8)) return false;
+        if (bytes.mid(pos, 4) == "data") return true;
+        pos += 8 + qsizetype(length) + (length & 1);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool convertWav(const QByteArray& bytes, std::vector<std::uint8_t>& samples) {
+    if (bytes.isEmpty() || bytes.size() > kMaxWavBytes || !ChunksFitTheFile(bytes)) return false;
+    UseStrictWavRules();
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
+    if (!rw) return false;
+    SDL_AudioSpec source{};
+    Uint8* raw = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(rw, 1, &source, &raw, &length)) return false;
+    const WavBuffer wav(raw);
+
+    SDL_AudioCVT cvt;
+    const int built = SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, kFormat,
+                                        kChannels, kRate);
+    if (built < 0) return false;
+    if (built == 0) {
+        // A file whose sizes disagree with its format can end inside a frame; the device
+        // takes whole frames only, or every later sample is off by a channel.
+        samples.assign(raw, raw + (length - length % kFrameBytes));
+        return true;
+    }
+    const size_t needed = static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult);
+    if (cvt.len_mult <= 0 || needed > kMaxConvertedBytes) return false;
+    std::vector<std::uint8_t> out(needed, 0);
+    std::copy(raw, raw + length, out.begin());
+    cvt.len = static_cast<int>(length);
+    cvt.buf = out.data();
+    if (SDL_ConvertAudio(&cvt) != 0) return false;
+    const size_t converted = static_cast<size_t>(cvt.len_cvt);
+    out.resize(converted - converted % kFrameBytes);
+    samples = std::move(out);
+    return true;
+}
+
+struct WavPlayer::Impl {
+    using Samples = std::shared_ptr<const std::vector<std::uint8_t>>;
+    struct Kept {
+        QString path;
+        FileStamp stamp;
+        Samples samples;  // none for a broken file, remembered too so it is not read every move
+    };
+
+    // What the device plays: shared with the audio thread under the device's lock, so a move
+    // only swaps a pointer; nothing is copied or allocated per sound.
+    Samples playing;
+    size_t playedBytes = 0;
+
+    QByteArray deviceName;
+    Clock clock;
+    SDL_AudioDeviceID device = 0;
+    bool audioStarted = false;
+    std::optional<std::chrono::steady_clock::time_point> failedAt;
+    std::deque<Kept> kept;  // most recently converted first
+    int conversions = 0;
+    int deviceAttempts = 0;
+
+    // The samples of the file as it is now: kept ones while the file is unchanged, else read
+    // (only from a regular file, so nothing blocks) and converted again.
+    Samples samplesFor(const QString& path) {
+        const std::optional<FileStamp> now = regularFileStamp(path);
+        const auto found =
+            std::find_if(kept.begin(), kept.end(), [&](const Kept& k) { return k.path == path; });
+        if (found != kept.end()) {
+            if (now && *now == found->stamp) return found->samples;
+            kept.erase(found);
+        }
+        if (!now) return nullptr;
+
+        QFile file;
+        FileStamp stamp;
+        if (!openRegularFile(path, file, &stamp) || stamp.size > kMaxWavBytes) return nullptr;
+        const QByteArray bytes = file.read(kMaxWavBytes + 1);
+        ++conversions;
+        std::vector<std::uint8_t> converted;
+        Kept entry{path, stamp, nullptr};
+        if (convertWav(bytes, converted)) {
+            entry.samples = std::make_shared<const std::vector<std::uint8_t>>(std::move(converted));
+        }
+        kept.push_front(std::move(entry));
+        size_t total = 0;
+        for (auto it = kept.begin(); it != kept.end(); ++it) {
+            total += it->samples ? it->samples->size() : 0;
+            // The newest sound stays even when alone it is over the limit: it is about to play.
+            if (it != kept.begin() &&
+                (total > kMaxKeptBytes || size_t(it - kept.begin()) >= kMaxKeptSounds)) {
+                kept.erase(it, kept.end());
+                break;
+            }
+        }
+        return kept.front().samples;
+    }
+
+    // SDL's audio thread, under the device lock: the rest of the sound, then silence.
+    static void SDLCALL feed(void* self, Uint8* stream, int length) {
+        Impl& impl = *static_cast<Impl*>(self);
+        size_t copied = 0;
+        if (impl.playing) {
+            copied = std::min(static_cast<size_t>(length), impl.playing->size() - impl.playedBytes);
+            std::memcpy(stream, impl.playing->data() + impl.playedBytes, copied);
+            impl.playedBytes += copied;
+        }
+        std::memset(stream + copied, 0, static_cast<size_t>(length) - copied);  // signed: 0
+    }
+
+    bool openDevice() {
+        if (device != 0) return true;
+        const auto now = clock();
+        if (failedAt && now - *failedAt < kDeviceRetryDelay) return false;
+        ++deviceAttempts;
+        if (!audioStarted) audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (audioStarted) {
+            SDL_AudioSpec wanted{};
+            wanted.freq = kRate;
+            wanted.format = kFormat;
+            wanted.channels = kChannels;
+            wanted.samples = 2048;
+            wanted.callback = &Impl::feed;
+            wanted.userdata = this;
+            // No allowed changes: SDL converts to the hardware itself, our samples stay in one
+            // format.
+            device = SDL_OpenAudioDevice(deviceName.isEmpty() ? nullptr : deviceName.constData(), 0,
+                                         &wanted, nullptr, 0);
+            if (device != 0) SDL_PauseAudioDevice(device, 0);
+        }
+        if (device == 0) {
+            failedAt = now;
             return false;
         }
-        SDL_PauseAudioDevice(m_device, 0);
+        failedAt.reset();
         return true;
     }
-
-    unsigned queuedBytes() const { return m_device != 0 ? SDL_GetQueuedAudioSize(m_device) : 0; }
-
-private:
-    static constexpr int kRate = 44100;
-    static constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
-    static constexpr Uint8 kChannels = 2;
-
-    // Reads through QFile so that any path the program can name works, and converts the
-    // samples to the device's format so that WAVs of every format share one device.
-    static bool LoadConverted(const QString& path, std::vector<Uint8>& out) {
-        QFile file(path);
-        if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return false;
-        if (file.size() > kMaxWavBytes) return false;
-        const QByteArray bytes = file.readAll();
-        if (bytes.isEmpty()) return false;
-
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
-        if (!rw) return false;
-        SDL_AudioSpec source{};
-        Uint8* raw = nullptr;
-        Uint32 length = 0;
-        if (!SDL_LoadWAV_RW(rw, 1, &source, &raw, &length)) return false;
-        const WavBuffer wav(raw);
-
-        SDL_AudioCVT cvt;
-        const int built = SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq,
-                                            kFormat, kChannels, kRate);
-        if (built < 0) return false;
-        if (built == 0) {
-            out.assign(raw, raw + length);
-            return true;
-        }
-        const size_t needed = static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult);
-        if (cvt.len_mult <= 0 || needed > kMaxConvertedBytes) return false;
-        cvt.len = static_cast<int>(length);
-        out.assign(needed, 0);
-        std::copy(raw, raw + length, out.begin());
-        cvt.buf = out.data();
-        if (SDL_ConvertAudio(&cvt) != 0) return false;
-        out.resize(static_cast<size_t>(cvt.len_cvt));
-        return true;
-    }
-
-    bool OpenDevice() {
-        if (m_device != 0) return true;
-        if (!m_audioStarted) {
-            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-            m_audioStarted = true;
-        }
-        SDL_AudioSpec wanted{};
-        wanted.freq = kRate;
-        wanted.format = kFormat;
-        wanted.channels = kChannels;
-        wanted.samples = 2048;
-        // No allowed changes: SDL converts to the hardware itself, our queue stays in one format.
-        m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-        return m_device != 0;
-    }
-
-    SDL_AudioDeviceID m_device = 0;
-    bool m_audioStarted = false;
 };
 
-SdlSoundPlayer& RealPlayer() {
-    static SdlSoundPlayer player;
+WavPlayer::WavPlayer(QByteArray deviceName, Clock clock) : m_impl(std::make_unique<Impl>()) {
+    UseStrictWavRules();
+    m_impl->deviceName = std::move(deviceName);
+    m_impl->clock =
+        clock ? std::move(clock) : Clock([] { return std::chrono::steady_clock::now(); });
+}
+
+WavPlayer::~WavPlayer() {
+    if (m_impl->device != 0) SDL_CloseAudioDevice(m_impl->device);
+    if (m_impl->audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool WavPlayer::play(const QString& path) {
+    Impl::Samples samples = m_impl->samplesFor(path);
+    if (!samples || !m_impl->openDevice()) return false;
+    // The new sound replaces whatever is still playing; the old one is let go outside the lock.
+    SDL_LockAudioDevice(m_impl->device);
+    std::swap(m_impl->playing, samples);
+    m_impl->playedBytes = 0;
+    SDL_UnlockAudioDevice(m_impl->device);
+    return true;
+}
+
+unsigned WavPlayer::queuedBytes() const {
+    if (m_impl->device == 0) return 0;
+    SDL_LockAudioDevice(m_impl->device);
+    const size_t left = m_impl->playing ? m_impl->playing->size() - m_impl->playedBytes : 0;
+    SDL_UnlockAudioDevice(m_impl->device);
+    return static_cast<unsigned>(left);
+}
+
+int WavPlayer::conversions() const { return m_impl->conversions; }
+
+int WavPlayer::deviceAttempts() const { return m_impl->deviceAttempts; }
+
+WavPlayer& realSoundPlayer() {
+    static WavPlayer player;
     return player;
 }
+
+namespace {
 
 SoundPlayer*& InstalledPlayer() {
     static SoundPlayer* player = nullptr;
@@ -123,10 +243,10 @@ SoundPlayer*& InstalledPlayer() {
 
 }  // namespace
 
-SoundPlayer& soundPlayer() { return InstalledPlayer() ? *InstalledPlayer() : RealPlayer(); }
+SoundPlayer& soundPlayer() { return InstalledPlayer() ? *InstalledPlayer() : realSoundPlayer(); }
 
 void setSoundPlayer(SoundPlayer* player) { InstalledPlayer() = player; }
 
-unsigned soundQueuedBytesForTesting() { return RealPlayer().queuedBytes(); }
+unsigned soundQueuedBytesForTesting() { return realSoundPlayer().queuedBytes(); }
 
 }  // namespace platform

@@ -1,14 +1,20 @@
 #pragma once
 // Asynchronous WAV playback. A new sound ends the one still playing.
+#include <QByteArray>
 #include <QString>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace platform {
 
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
-    // Starts the file and answers at once: false when it is missing, not a WAV, or no
-    // audio device can be opened.
+    // Starts the file and answers at once: false when it is missing, not a regular file, not a
+    // WAV, or no audio device can be opened.
     virtual bool play(const QString& path) = 0;
 };
 
@@ -16,7 +22,41 @@ SoundPlayer& soundPlayer();
 // Installs a replacement (not owned); nullptr restores the real player.
 void setSoundPlayer(SoundPlayer* player);
 
-// Test seam: bytes the real player's audio device still has queued (0 before any sound).
+// Test seam: bytes of the real player's sound still to be played (0 before any sound).
 unsigned soundQueuedBytesForTesting();
+
+// Reads a WAV held in memory and converts its samples to the player's device format (44.1 kHz,
+// 16-bit stereo). False when the bytes are not a playable WAV. Needs no audio device.
+bool convertWav(const QByteArray& bytes, std::vector<std::uint8_t>& samples);
+
+// The real player, on SDL2's audio subsystem. A converted sound is kept until its file's path,
+// size or modification time changes, so a move does not read and convert its WAV again; a
+// device that failed to open is not tried again before kDeviceRetryDelay has passed.
+class WavPlayer final : public SoundPlayer {
+public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    static constexpr std::chrono::seconds kDeviceRetryDelay{30};
+
+    // An empty device name is the system's default output. The clock is for tests.
+    explicit WavPlayer(QByteArray deviceName = {}, Clock clock = {});
+    ~WavPlayer() override;
+    WavPlayer(const WavPlayer&) = delete;
+    WavPlayer& operator=(const WavPlayer&) = delete;
+
+    bool play(const QString& path) override;
+
+    unsigned queuedBytes() const;
+    // Test seams: how often a file was read and converted, and a device opening was tried.
+    int conversions() const;
+    int deviceAttempts() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+// The program's own player (the one soundPlayer() answers when no replacement is installed). The
+// system's default output can be open only once, so tests of the real device use this one.
+WavPlayer& realSoundPlayer();
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Tessarin need.
 # Only missing packages are installed; a machine that has them all is left alone.
+# `install-deps.sh fuzz` also installs what the fuzz targets need (clang and its libFuzzer).
 set -euo pipefail
 
 packages=(
@@ -21,6 +22,10 @@ packages=(
   # start-up comparison: sees the first paint of a window from outside (X Damage)
   libxcb1-dev libxcb-damage0-dev
 )
+
+if [ "${1:-}" = "fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

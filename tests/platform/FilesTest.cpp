@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -70,6 +71,51 @@ TEST_F(FilesTest, DeleteRemovesAFileAndReportsFailure) {
     EXPECT_FALSE(QFileInfo::exists(path("Puzzle.ini")));
     EXPECT_FALSE(deleteFile(path("Puzzle.ini")));
     EXPECT_FALSE(deleteFile(QString()));
+}
+
+TEST_F(FilesTest, OnlyRegularFilesOpenAndNothingElseBlocks) {
+    WriteBytes(path("real.ini"), "[Basic]\n");
+    ASSERT_TRUE(QFile::link(path("real.ini"), path("link.ini")));
+    ASSERT_TRUE(QFile::link(path("gone.ini"), path("dangling.ini")));
+    struct Case {
+        QString path;
+        PathKind kind;
+    };
+    const Case cases[] = {
+        {path("real.ini"), PathKind::Regular},       {path("link.ini"), PathKind::Regular},
+        {path("missing.ini"), PathKind::Missing},    {path("dangling.ini"), PathKind::Missing},
+        {path("real.ini/below"), PathKind::Missing}, {QString(), PathKind::Missing},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(classifyPath(c.path), c.kind) << c.path.toStdString();
+        QFile file;
+        EXPECT_EQ(openRegularFile(c.path, file), c.kind == PathKind::Regular);
+        EXPECT_EQ(regularFileStamp(c.path).has_value(), c.kind == PathKind::Regular);
+    }
+    for (const auto& other : platform_test::NotRegularFiles()) {
+        const QString p = path(QString::fromLatin1(other.kind));
+        ASSERT_TRUE(other.make(p)) << other.kind;
+        EXPECT_EQ(classifyPath(p), PathKind::Other) << other.kind;
+        QFile file;
+        EXPECT_FALSE(openRegularFile(p, file)) << other.kind;
+        EXPECT_FALSE(file.isOpen()) << other.kind;
+        EXPECT_FALSE(regularFileStamp(p)) << other.kind;
+    }
+
+    // The opened handle reads the file, and the stamp changes with its size or time.
+    QFile file;
+    FileStamp stamp;
+    ASSERT_TRUE(openRegularFile(path("link.ini"), file, &stamp));
+    EXPECT_EQ(file.readAll(), "[Basic]\n");
+    EXPECT_EQ(stamp, *regularFileStamp(path("real.ini")));
+    EXPECT_EQ(stamp.size, 8);
+    WriteBytes(path("real.ini"), "[Other]\n");
+    QFile touched(path("real.ini"));
+    ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(touched.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                    QFileDevice::FileModificationTime));
+    touched.close();
+    EXPECT_NE(*regularFileStamp(path("real.ini")), stamp);  // same size, older time
 }
 
 TEST(ExecutableTest, DirectoryHasATrailingSeparatorAndFollowsTheOverride) {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <climits>
 
 #include "platform/ProfileFile.h"
@@ -226,6 +227,20 @@ TEST_F(ProfileFileTest, DirectoryInPlaceOfTheFileIsNeitherReadNorReplaced) {
     EXPECT_EQ(readProfileInt(ini(), "Basic", "Level", 5), 5);
     EXPECT_FALSE(writeProfileString(ini(), "Basic", "Level", "4"));
     EXPECT_TRUE(QFileInfo(ini()).isDir());
+}
+
+TEST_F(ProfileFileTest, AnythingButARegularFileReadsAsDefaultsAndIsNeverReplaced) {
+    for (const auto& other : platform_test::NotRegularFiles()) {
+        const QString p = path(QString::fromLatin1(other.kind) + ".ini");
+        ASSERT_TRUE(other.make(p)) << other.kind;
+        const QFileInfo before(p);
+        EXPECT_EQ(readProfileInt(p, "Basic", "Level", 5), 5) << other.kind;
+        EXPECT_EQ(readProfileString(p, "Basic", "PicPath", "none"), "none") << other.kind;
+        EXPECT_FALSE(writeProfileString(p, "Basic", "Level", "4")) << other.kind;
+        const QFileInfo after(p);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink()) << other.kind;
+        EXPECT_FALSE(after.isFile()) << other.kind;
+    }
 }
 
 // Every hostile file holds Level=3 in [Basic] somewhere sensible; it must read, and survive a

@@ -1,72 +1,23 @@
 // WAV playback on SDL's dummy audio driver, with WAV files made here.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QtEndian>
 #include <cmath>
 #include <cstring>
 
 #include "platform/Sound.h"
 #include "tests/platform/TempFiles.h"
+#include "tests/platform/WavFixtures.h"
 
 using namespace platform;
+using platform_test::MakeWav;
+using platform_test::WavFormat;
 using platform_test::WriteBytes;
 
 namespace {
-
-struct WavFormat {
-    quint16 tag;  // 1 PCM integers, 3 IEEE floats
-    quint16 channels;
-    quint32 rate;
-    quint16 bits;
-};
-
-void PutLE16(QByteArray& out, quint16 v) {
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-}
-
-void PutLE32(QByteArray& out, quint32 v) {
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
-
-// A tone of the given length; every sample format gets a plain sine.
-QByteArray MakeWav(const WavFormat& f, double seconds) {
-    const quint32 frames = static_cast<quint32>(seconds * f.rate);
-    const quint16 blockAlign = static_cast<quint16>(f.channels * f.bits / 8);
-    QByteArray samples;
-    for (quint32 i = 0; i < frames; ++i) {
-        const double s = 0.25 * std::sin(2.0 * M_PI * 440.0 * i / f.rate);
-        for (int c = 0; c < f.channels; ++c) {
-            if (f.tag == 3) {
-                const float v = static_cast<float>(s);
-                quint32 bits;
-                std::memcpy(&bits, &v, 4);
-                PutLE32(samples, bits);
-            } else if (f.bits == 8) {
-                samples.append(static_cast<char>(128 + static_cast<int>(s * 127)));
-            } else {
-                PutLE16(samples, static_cast<quint16>(static_cast<qint16>(s * 32767)));
-            }
-        }
-    }
-    QByteArray wav = "RIFF";
-    PutLE32(wav, 36 + static_cast<quint32>(samples.size()));
-    wav += "WAVEfmt ";
-    PutLE32(wav, 16);
-    PutLE16(wav, f.tag);
-    PutLE16(wav, f.channels);
-    PutLE32(wav, f.rate);
-    PutLE32(wav, f.rate * blockAlign);
-    PutLE16(wav, blockAlign);
-    PutLE16(wav, f.bits);
-    wav += "data";
-    PutLE32(wav, static_cast<quint32>(samples.size()));
-    return wav + samples;
-}
 
 // What one second of sound takes in the player's queue (44.1 kHz, 16-bit stereo).
 constexpr double kQueuedBytesPerSecond = 44100.0 * 4;
@@ -124,6 +75,84 @@ TEST_F(SoundTest, ANewSoundEndsTheOneStillPlaying) {
     EXPECT_GT(soundQueuedBytesForTesting(), shortBytes);
     ASSERT_TRUE(soundPlayer().play(path("short.wav")));
     EXPECT_LE(soundQueuedBytesForTesting(), shortBytes);
+}
+
+TEST_F(SoundTest, PathsThatAreNotRegularFilesCannotPlay) {
+    for (const auto& other : platform_test::NotRegularFiles()) {
+        const QString p = path(QString::fromLatin1(other.kind) + ".wav");
+        ASSERT_TRUE(other.make(p)) << other.kind;
+        EXPECT_FALSE(soundPlayer().play(p)) << other.kind;
+    }
+}
+
+void SetModified(const QString& file, const QDateTime& when) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+TEST_F(SoundTest, ConvertedSoundIsKeptUntilItsFileChanges) {
+    WavPlayer& player = realSoundPlayer();
+    const int before = player.conversions();
+    const QString move = path("move.wav"), click = path("click.wav");
+    WriteBytes(move, MakeWav({1, 1, 8000, 16}, 0.2));
+    WriteBytes(click, MakeWav({1, 2, 22050, 16}, 0.1));
+    for (const QString& p : {move, move, click, move, click}) ASSERT_TRUE(player.play(p));
+    EXPECT_EQ(player.conversions() - before, 2);
+
+    // A new size: the new sound is what plays.
+    WriteBytes(move, MakeWav({1, 1, 8000, 16}, 1.0));
+    ASSERT_TRUE(player.play(move));
+    EXPECT_EQ(player.conversions() - before, 3);
+    EXPECT_GT(player.queuedBytes(), 0.5 * kQueuedBytesPerSecond);
+
+    // The same size with another time: read again, and now it is broken.
+    QByteArray broken = MakeWav({1, 1, 8000, 16}, 1.0);
+    broken[20] = 0x55;
+    WriteBytes(move, broken);
+    SetModified(move, QDateTime::currentDateTime().addSecs(-60));
+    EXPECT_FALSE(player.play(move));
+    // A broken file is not read again on every move either.
+    EXPECT_FALSE(player.play(move));
+    EXPECT_EQ(player.conversions() - before, 4);
+
+    // Gone, and back.
+    ASSERT_TRUE(QFile::remove(click));
+    EXPECT_FALSE(player.play(click));
+    WriteBytes(click, MakeWav({1, 2, 22050, 16}, 0.1));
+    EXPECT_TRUE(player.play(click));
+    EXPECT_EQ(player.conversions() - before, 5);
+}
+
+TEST_F(SoundTest, AFailedDeviceIsTriedAgainOnlyAfterAWhile) {
+    WriteBytes(path("move.wav"), MakeWav({1, 1, 8000, 16}, 0.1));
+    auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+    WavPlayer missing("no such device", [&now] { return now; });
+    for (int move = 0; move < 5; ++move) EXPECT_FALSE(missing.play(path("move.wav")));
+    EXPECT_EQ(missing.deviceAttempts(), 1);
+    now += WavPlayer::kDeviceRetryDelay - std::chrono::seconds(1);
+    EXPECT_FALSE(missing.play(path("move.wav")));
+    EXPECT_EQ(missing.deviceAttempts(), 1);
+    now += std::chrono::seconds(1);
+    EXPECT_FALSE(missing.play(path("move.wav")));
+    EXPECT_EQ(missing.deviceAttempts(), 2);
+    EXPECT_EQ(missing.conversions(), 1);
+
+    // The working device is opened once, not for every sound.
+    WavPlayer& working = realSoundPlayer();
+    ASSERT_TRUE(working.play(path("move.wav")));
+    const int attempts = working.deviceAttempts();
+    for (int move = 0; move < 3; ++move) EXPECT_TRUE(working.play(path("move.wav")));
+    EXPECT_EQ(working.deviceAttempts(), attempts);
+}
+
+TEST(ConvertWavTest, BytesConvertToTheQueueFormatWithoutADevice) {
+    std::vector<std::uint8_t> samples;
+    ASSERT_TRUE(convertWav(MakeWav({1, 1, 11025, 8}, 0.5), samples));
+    EXPECT_NEAR(static_cast<double>(samples.size()), 0.5 * kQueuedBytesPerSecond, 64);
+    for (const char* junk : {"", "RIFF", "RIFF\x10\0\0\0WAVEfmt ", "not a sound at all"}) {
+        EXPECT_FALSE(convertWav(QByteArray(junk), samples)) << junk;
+    }
 }
 
 class RecordingPlayer : public SoundPlayer {

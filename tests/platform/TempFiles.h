@@ -1,11 +1,18 @@
 #pragma once
 // Small helpers for tests that need real files in a temporary directory of their own.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
+#include <vector>
 
 namespace platform_test {
 
@@ -19,6 +26,44 @@ inline QByteArray ReadBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
+}
+
+// Makes something at the path that is not a regular file; false when the system refuses.
+struct NotRegularFile {
+    const char* kind;
+    std::function<bool(const QString& path)> make;
+};
+
+inline bool MakeUnixSocket(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (name.size() >= static_cast<qsizetype>(sizeof(address.sun_path))) return false;
+    address.sun_family = AF_UNIX;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0) return false;
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);  // the socket's name stays in the directory
+    return bound;
+}
+
+// Every kind of path that must read as an unreadable file, and never block or run forever:
+// opening a FIFO waits for a writer, /dev/zero never ends, a link loop never resolves.
+inline const std::vector<NotRegularFile>& NotRegularFiles() {
+    static const std::vector<NotRegularFile> kinds = {
+        {"fifo", [](const QString& p) { return ::mkfifo(QFile::encodeName(p), 0600) == 0; }},
+        {"link to fifo",
+         [](const QString& p) {
+             return ::mkfifo(QFile::encodeName(p + ".fifo"), 0600) == 0 &&
+                    QFile::link(p + ".fifo", p);
+         }},
+        {"directory", [](const QString& p) { return QDir().mkdir(p); }},
+        {"endless device", [](const QString& p) { return QFile::link("/dev/zero", p); }},
+        {"socket", MakeUnixSocket},
+        {"link loop",
+         [](const QString& p) { return QFile::link(p + ".2", p) && QFile::link(p, p + ".2"); }},
+    };
+    return kinds;
 }
 
 class TempDirTest : public ::testing::Test {
