@@ -123,10 +123,16 @@ void BoardRenderer::drawCell(platform::SurfacePainter& painter, int index, int t
 
 void BoardRenderer::drawArrangement(const game::Arrangement& arrangement) {
     if (!hasTilesFor(arrangement)) return;
-    // A fresh black board: the blank and any strip outside the cells stay black.
-    platform::Bitmap fresh = platform::createBitmap(toDevice(kBoardWidth), toDevice(kBoardHeight));
-    fresh.setDevicePixelRatio(m_ratio);
-    m_board.select(std::move(fresh));
+    // A black board: the blank and any strip outside the cells stay black. The board's own
+    // pixels are reused when they have the size, which spares a fresh allocation per redraw.
+    const QSize size(toDevice(kBoardWidth), toDevice(kBoardHeight));
+    if (m_board.bitmap.size() == size && m_board.bitmap.format() == QImage::Format_RGB32) {
+        m_board.bitmap.fill(Qt::black);
+    } else {
+        platform::Bitmap fresh = platform::createBitmap(size.width(), size.height());
+        fresh.setDevicePixelRatio(m_ratio);
+        m_board.select(std::move(fresh));
+    }
     platform::SurfacePainter painter(m_board.bitmap, m_ratio);
     for (int index = 0; index < arrangement.cellCount(); ++index) {
         const int tile = arrangement.tileAt(index);
