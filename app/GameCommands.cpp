@@ -100,9 +100,10 @@ void MainWindow::tryMove(int row, int column) {
     if (result.outcome == game::ClickResult::Ignored) return;
     if (result.started) setStatus(texts::kStatusRunning);
     if (result.outcome == game::ClickResult::Moved) {
-        m_renderer.drawArrangement(m_session.arrangement());
+        // Only the two cells of the move are drawn and painted again.
+        const QRegion changed = m_renderer.drawChanges(m_session.arrangement());
+        clientArea()->update(changed.translated(m_boardRect.topLeft()));
         updateStepsText();
-        invalidate();
         playSound(m_settings.sounds.move);
     } else {
         playSound(m_settings.sounds.click);

@@ -77,11 +77,14 @@ bool MainWindow::onInitDialog() {
     m_boardRect = controlRect(res::IDC_BOARD);
     showControl(res::IDC_PREVIEW, false);
     m_previewRect = controlRect(res::IDC_PREVIEW);
+    m_renderer.setDevicePixelRatio(devicePixelRatioF());
     applySettings();
     return true;
 }
 
 void MainWindow::onPaintClient(QPainter& painter) {
+    // Not every platform tells a window that its scale changed; the paint always knows it.
+    applyDevicePixelRatio();
     // The stored picture's board is dealt at the first paint.
     if (m_restorePicture && !m_session.hasBoard() && !m_closing && m_renderer.hasPicture()) {
         dealBoard(m_settings.solvableOnly);
@@ -90,6 +93,7 @@ void MainWindow::onPaintClient(QPainter& painter) {
         setStatus(texts::kStatusRestored);
     }
     if (m_session.hasBoard()) {
+        // The images carry the device pixel ratio: they cover the board and preview rectangles.
         painter.drawImage(m_boardRect.topLeft(), m_renderer.board());
         painter.drawImage(m_previewRect.topLeft(), m_renderer.preview());
     }
@@ -137,6 +141,34 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     stopClock();
     event->accept();
     endDialog(IdCancel);
+}
+
+bool MainWindow::event(QEvent* event) {
+    const bool handled = DialogBase::event(event);
+    // Moved to a screen of another scale, or the desktop's scale changed.
+    switch (event->type()) {
+        case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        case QEvent::DevicePixelRatioChange:
+#endif
+            applyDevicePixelRatio();
+            break;
+        default:
+            break;
+    }
+    return handled;
+}
+
+void MainWindow::applyDevicePixelRatio() {
+    if (!m_renderer.setDevicePixelRatio(devicePixelRatioF())) return;
+    if (m_session.hasBoard()) {
+        if (m_session.finished()) {
+            m_renderer.drawFinishedPicture();
+        } else {
+            m_renderer.drawArrangement(m_session.arrangement());
+        }
+    }
+    invalidate();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

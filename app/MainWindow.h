@@ -63,6 +63,7 @@ protected:
     void onPaintClient(QPainter& painter) override;
     void onClientMouseUp(QPoint point) override;
     void onClientMouseMove(QPoint point) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -114,6 +115,8 @@ private:
     bool hitTest(QPoint point, int& row, int& column) const;
 
     void invalidate();
+    // Brings the board's surfaces to the window's device pixel ratio, drawn again, when it changed.
+    void applyDevicePixelRatio();
     void setStatus(const QString& text);
     void startClock();
     void stopClock();

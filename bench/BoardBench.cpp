@@ -31,9 +31,10 @@ BENCHMARK(BM_BuildBoard)
     ->Args({10, 8, 1})
     ->Unit(benchmark::kMicrosecond);
 
-// Arg: numbers shown.
+// Args: numbers shown, device pixel ratio in percent.
 void BM_RenderBoard(benchmark::State& state) {
     BenchBoard b;
+    b.renderer.setDevicePixelRatio(static_cast<qreal>(state.range(1)) / 100);
     b.dealPicture(BoardSizePicture(), 10, 8);
     b.renderer.setShowNumbers(state.range(0) != 0);
     for (auto _ : state) {
@@ -41,22 +42,37 @@ void BM_RenderBoard(benchmark::State& state) {
         benchmark::DoNotOptimize(b.renderer.board().constBits());
     }
 }
-BENCHMARK(BM_RenderBoard)->ArgName("numbers")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderBoard)
+    ->ArgNames({"numbers", "ratio%"})
+    ->ArgsProduct({{0, 1}, {100, 150, 200}})
+    ->Unit(benchmark::kMicrosecond);
 
-// One move (with its render) per iteration, the same tile back and forth, on 10 x 8.
+// One move (with its render) per iteration, the same tile back and forth, on 10 x 8 with
+// numbers. Args: only the changed cells drawn (else the whole board), device pixel ratio in
+// percent.
 void BM_MoveTile(benchmark::State& state) {
     BenchBoard b;
+    b.renderer.setDevicePixelRatio(static_cast<qreal>(state.range(1)) / 100);
     b.dealPicture(BoardSizePicture(), 10, 8);
     b.renderer.setShowNumbers(true);
+    b.renderer.drawArrangement(b.arrangement);
+    const bool changesOnly = state.range(0) != 0;
     for (auto _ : state) {
         const int blank = *b.arrangement.blankIndex();
         const int column = blank % 8;
         const bool moved = b.arrangement.slide(blank / 8, column == 0 ? 1 : column - 1);
-        b.renderer.drawArrangement(b.arrangement);
+        if (changesOnly) {
+            benchmark::DoNotOptimize(b.renderer.drawChanges(b.arrangement));
+        } else {
+            b.renderer.drawArrangement(b.arrangement);
+        }
         benchmark::DoNotOptimize(moved);
     }
 }
-BENCHMARK(BM_MoveTile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveTile)
+    ->ArgNames({"changes", "ratio%"})
+    ->ArgsProduct({{0, 1}, {100, 200}})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_CheckSolvable(benchmark::State& state) {
     BenchBoard b;

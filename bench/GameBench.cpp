@@ -2,8 +2,10 @@
 // window's input handling and the game flow, to the repainted window. 10 x 8 with numbers.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +20,21 @@ namespace {
 
 struct SilentSound : platform::SoundPlayer {
     bool play(const QString&) override { return true; }
+};
+
+// Counts the paints of the window's widgets and the pixels they covered.
+struct PaintCounter : QObject {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
+                pixels += static_cast<long long>(r.width()) * r.height();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    long long paints = 0;
+    long long pixels = 0;
 };
 
 QPoint CellCentre(const MainWindow& dlg, int row, int column) {
@@ -57,13 +74,21 @@ void BM_ClickMoveToRepaint(benchmark::State& state) {
     const int c = gap % 8;
     const QPoint there = CellCentre(dlg, r, c);
     const QPoint beside = CellCentre(dlg, r, c == 0 ? 1 : c - 1);
+    QApplication::processEvents();
+    PaintCounter counter;
+    for (QWidget* widget : dlg.findChildren<QWidget*>()) widget->installEventFilter(&counter);
     bool forth = true;
     for (auto _ : state) {
         QTest::mouseClick(dlg.clientArea(), Qt::LeftButton, Qt::NoModifier, forth ? beside : there);
-        dlg.clientArea()->repaint();
+        // The window paints what the move made dirty, as its event loop would next.
+        QApplication::processEvents();
         forth = !forth;
     }
     state.counters["steps"] = dlg.session().steps();
+    state.counters["paints/move"] =
+        benchmark::Counter(static_cast<double>(counter.paints), benchmark::Counter::kAvgIterations);
+    state.counters["painted px/move"] =
+        benchmark::Counter(static_cast<double>(counter.pixels), benchmark::Counter::kAvgIterations);
     platform::ModalHost::instance().setResponder({});
     platform::setSoundPlayer(nullptr);
     platform::setExecutableDirOverride(QString());

@@ -1,6 +1,8 @@
 #include "board/BoardRenderer.h"
 
 #include <QString>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -9,13 +11,39 @@ bool IsBoardSize(const platform::Picture& picture) {
            picture.height() == BoardRenderer::kBoardHeight;
 }
 
+bool IsWhole(qreal value) { return value == std::floor(value); }
+
 const QImage kNoImage;
 
 }  // namespace
 
-BoardRenderer::BoardRenderer() {
-    m_board.create(kBoardWidth, kBoardHeight);
-    m_preview.create(kPreviewWidth, kPreviewHeight);
+BoardRenderer::BoardRenderer() { createSurfaces(); }
+
+void BoardRenderer::createSurfaces() {
+    m_board.create(toDevice(kBoardWidth), toDevice(kBoardHeight), m_ratio);
+    m_preview.create(toDevice(kPreviewWidth), toDevice(kPreviewHeight), m_ratio);
+    m_shown.clear();
+}
+
+int BoardRenderer::toDevice(int logical) const { return qRound(logical * m_ratio); }
+
+void BoardRenderer::setShowNumbers(bool show) {
+    if (show != m_showNumbers) m_shown.clear();
+    m_showNumbers = show;
+}
+
+void BoardRenderer::setHintColor(platform::ColorRef color) {
+    if (color != m_hintColor) m_shown.clear();
+    m_hintColor = color;
+}
+
+bool BoardRenderer::setDevicePixelRatio(qreal ratio) {
+    if (!std::isfinite(ratio) || ratio < 0.5 || ratio > 8.0) ratio = 1.0;
+    if (ratio == m_ratio) return false;
+    m_ratio = ratio;
+    createSurfaces();
+    if (hasPicture() && m_rows > 0 && m_columns > 0) cutTiles(m_rows, m_columns);
+    return true;
 }
 
 void BoardRenderer::drawPicture(platform::Surface& surface, int width, int height) {
@@ -31,24 +59,29 @@ void BoardRenderer::cutTiles(int rows, int columns) {
     m_columns = columns;
     m_tileWidth = tileWidthFor(columns);
     m_tileHeight = tileHeightFor(rows);
+    m_shown.clear();
 
-    // A picture of exactly the board's size goes on pixel for pixel; any other is smoothed.
-    if (!IsBoardSize(m_picture)) m_board.setHalftone();
-    drawPicture(m_board, kBoardWidth, kBoardHeight);
+    // A picture of exactly the board's size goes on pixel for pixel; any other is smoothed,
+    // and so is every picture on a scaled screen.
+    if (!IsBoardSize(m_picture) || m_ratio != 1.0) m_board.setHalftone();
+    drawPicture(m_board, toDevice(kBoardWidth), toDevice(kBoardHeight));
 
     // The last cell's tile is never dealt: its place is the blank.
     const int tiles = rows * columns - 1;
+    const int width = toDevice(m_tileWidth);
+    const int height = toDevice(m_tileHeight);
     m_tiles.assign(static_cast<size_t>(tiles), platform::Bitmap());
     for (int k = 0; k < tiles; ++k) {
-        platform::Bitmap tile = platform::createBitmap(m_tileWidth, m_tileHeight);
-        platform::blockCopy(tile, 0, 0, m_board.bitmap, (k % columns) * m_tileWidth,
-                            (k / columns) * m_tileHeight, m_tileWidth, m_tileHeight);
-        platform::frameRect(tile, m_tileWidth, m_tileHeight);
+        platform::Bitmap tile = platform::createBitmap(width, height);
+        const QRect home = deviceCell(k);
+        platform::blockCopy(tile, 0, 0, m_board.bitmap, home.x(), home.y(), width, height);
+        // One logical pixel wide, so as many device pixels as the ratio rounds to.
+        platform::frameRect(tile, width, height, std::max(1, toDevice(1)));
         m_tiles[static_cast<size_t>(k)] = std::move(tile);
     }
 
     m_preview.setHalftone();
-    drawPicture(m_preview, kPreviewWidth, kPreviewHeight);
+    drawPicture(m_preview, toDevice(kPreviewWidth), toDevice(kPreviewHeight));
 }
 
 bool BoardRenderer::hasTilesFor(const game::Arrangement& arrangement) const {
@@ -61,26 +94,79 @@ const QImage& BoardRenderer::tileImage(int tile) const {
     return m_tiles[static_cast<size_t>(tile)];
 }
 
+QRect BoardRenderer::cellRect(int index) const {
+    if (m_columns <= 0) return {};
+    return QRect((index % m_columns) * m_tileWidth, (index / m_columns) * m_tileHeight, m_tileWidth,
+                 m_tileHeight);
+}
+
+QRect BoardRenderer::deviceCell(int index) const {
+    const QRect cell = cellRect(index);
+    return QRect(toDevice(cell.x()), toDevice(cell.y()), toDevice(m_tileWidth),
+                 toDevice(m_tileHeight));
+}
+
+void BoardRenderer::drawCell(platform::SurfacePainter& painter, int index, int tile) {
+    const QRect cell = deviceCell(index);
+    const QImage& image = tileImage(tile);
+    if (image.isNull()) {
+        painter.fillBlack(cell);
+        return;
+    }
+    painter.drawBitmap(cell.x(), cell.y(), image);
+    if (m_showNumbers) {
+        const int inset = toDevice(1);
+        painter.drawTextAt(cell.x() + inset, cell.y() + inset, QString::number(tile + 1),
+                           m_hintColor);
+    }
+}
+
 void BoardRenderer::drawArrangement(const game::Arrangement& arrangement) {
     if (!hasTilesFor(arrangement)) return;
-    // A fresh black board: the blank and any strip outside the cells stay black.
-    m_board.select(platform::createBitmap(kBoardWidth, kBoardHeight));
-    platform::SurfacePainter painter(m_board.bitmap);
+    // A black board: the blank and any strip outside the cells stay black. The board's own
+    // pixels are reused when they have the size, which spares a fresh allocation per redraw.
+    const QSize size(toDevice(kBoardWidth), toDevice(kBoardHeight));
+    if (m_board.bitmap.size() == size && m_board.bitmap.format() == QImage::Format_RGB32) {
+        m_board.bitmap.fill(Qt::black);
+    } else {
+        platform::Bitmap fresh = platform::createBitmap(size.width(), size.height());
+        fresh.setDevicePixelRatio(m_ratio);
+        m_board.select(std::move(fresh));
+    }
+    platform::SurfacePainter painter(m_board.bitmap, m_ratio);
     for (int index = 0; index < arrangement.cellCount(); ++index) {
         const int tile = arrangement.tileAt(index);
-        const QImage& image = tileImage(tile);
-        if (image.isNull()) continue;
-        const int left = (index % m_columns) * m_tileWidth;
-        const int top = (index / m_columns) * m_tileHeight;
-        painter.fillWithPattern(left, top, left + m_tileWidth, top + m_tileHeight, image);
-        if (m_showNumbers) {
-            painter.drawTextAt(left + 1, top + 1, QString::number(tile + 1), m_hintColor);
-        }
+        if (!tileImage(tile).isNull()) drawCell(painter, index, tile);
     }
+    m_shown = arrangement.tiles();
+}
+
+QRegion BoardRenderer::drawChanges(const game::Arrangement& arrangement) {
+    if (!hasTilesFor(arrangement)) return {};
+    if (m_shown.size() != static_cast<size_t>(arrangement.cellCount())) {
+        drawArrangement(arrangement);
+        return QRegion(0, 0, kBoardWidth, kBoardHeight);
+    }
+    // Cells start where their logical corner rounds to; at a fractional ratio a cell's pixels
+    // may reach one logical pixel past its logical rectangle.
+    const int margin = IsWhole(m_ratio) ? 0 : 1;
+    std::optional<platform::SurfacePainter> painter;
+    QRegion changed;
+    for (int index = 0; index < arrangement.cellCount(); ++index) {
+        const int tile = arrangement.tileAt(index);
+        int& shown = m_shown[static_cast<size_t>(index)];
+        if (tile == shown) continue;
+        if (!painter) painter.emplace(m_board.bitmap, m_ratio);
+        drawCell(*painter, index, tile);
+        shown = tile;
+        changed += cellRect(index).adjusted(-margin, -margin, margin, margin);
+    }
+    return changed & QRect(0, 0, kBoardWidth, kBoardHeight);
 }
 
 void BoardRenderer::drawFinishedPicture() {
     if (!hasPicture()) return;
-    if (!IsBoardSize(m_picture)) m_board.setHalftone();
-    drawPicture(m_board, kBoardWidth, kBoardHeight);
+    m_shown.clear();
+    if (!IsBoardSize(m_picture) || m_ratio != 1.0) m_board.setHalftone();
+    drawPicture(m_board, toDevice(kBoardWidth), toDevice(kBoardHeight));
 }

@@ -2,7 +2,11 @@
 // Drawing only: the picture, the board and preview surfaces and one image per tile. Draws an
 // arrangement (framed tiles, black blank and strips, numbers in the hint colour), the preview
 // and the finished picture. What lies where is the game's business, not this class's.
+// Geometry is in logical pixels; the surfaces hold logical size x device pixel ratio pixels and
+// carry that ratio, so that a painter on a scaled screen shows them sharp at their logical size.
 #include <QImage>
+#include <QRect>
+#include <QRegion>
 #include <vector>
 
 #include "game/Arrangement.h"
@@ -29,9 +33,15 @@ public:
     void setPicture(platform::Picture picture) { m_picture = std::move(picture); }
 
     bool showNumbers() const { return m_showNumbers; }
-    void setShowNumbers(bool show) { m_showNumbers = show; }
+    void setShowNumbers(bool show);
     platform::ColorRef hintColor() const { return m_hintColor; }
-    void setHintColor(platform::ColorRef color) { m_hintColor = color; }
+    void setHintColor(platform::ColorRef color);
+
+    qreal devicePixelRatio() const { return m_ratio; }
+    // Device pixels per logical pixel (the window's). A change makes new surfaces and cuts the
+    // tiles again; the board is then to be drawn again. False when nothing changed. A ratio that
+    // is not a number or lies outside 0.5 to 8 is taken as 1.
+    bool setDevicePixelRatio(qreal ratio);
 
     // Scales the picture onto the board and the preview and cuts it into framed tiles for a
     // grid of this size. Without a picture nothing changes.
@@ -39,23 +49,38 @@ public:
     bool hasTilesFor(const game::Arrangement& arrangement) const;
     // The whole board: each tile in its cell, black elsewhere.
     void drawArrangement(const game::Arrangement& arrangement);
+    // Only the cells whose tile differs from what the board shows, as after a move; the pixels
+    // are those of drawArrangement. Returns the part of the board that changed, in logical
+    // board coordinates: the whole board when it did not show an arrangement of this grid with
+    // the current numbers (then it is drawn whole), nothing without tiles for it.
+    QRegion drawChanges(const game::Arrangement& arrangement);
     // The whole picture over the board, without frames or numbers.
     void drawFinishedPicture();
 
     int tileWidth() const { return m_tileWidth; }
     int tileHeight() const { return m_tileHeight; }
+    // A cell's rectangle in logical board coordinates.
+    QRect cellRect(int index) const;
     const QImage& board() const { return m_board.bitmap; }
     const QImage& preview() const { return m_preview.bitmap; }
-    // The framed image of a tile number, or a null image.
+    // The framed image of a tile number (in device pixels), or a null image.
     const QImage& tileImage(int tile) const;
 
 private:
     void drawPicture(platform::Surface& surface, int width, int height);
+    void createSurfaces();
+    int toDevice(int logical) const;
+    // A cell in the board's device pixels: it starts where its logical corner falls and has
+    // the tiles' size, so a tile image fits every cell.
+    QRect deviceCell(int index) const;
+    void drawCell(platform::SurfacePainter& painter, int index, int tile);
 
     platform::Picture m_picture;
     platform::Surface m_board;    // keeps what it showed: a picture with alpha is drawn over it
     platform::Surface m_preview;  // likewise
     std::vector<platform::Bitmap> m_tiles;  // indexed by tile number
+    std::vector<int> m_shown;  // the tile in each cell of the board as drawn; empty when unknown
+    qreal m_ratio = 1.0;
     int m_rows = 0;
     int m_columns = 0;
     int m_tileWidth = 80;

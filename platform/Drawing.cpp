@@ -19,9 +19,10 @@ Bitmap createBitmap(int width, int height) {
     return bitmap;
 }
 
-void Surface::create(int width, int height) {
+void Surface::create(int width, int height, qreal ratio) {
     bitmap = Bitmap(width, height, QImage::Format_RGB32);
     bitmap.fill(Qt::white);
+    bitmap.setDevicePixelRatio(ratio);
     created = true;
     halftone = false;
 }
@@ -74,20 +75,23 @@ void blockCopy(Bitmap& dst, int dx, int dy, const Bitmap& src, int sx, int sy, i
         }
         return;
     }
+    DevicePixels pixels(dst);
     QPainter painter(&dst);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(dx, dy, src, sx, sy, w, h);
 }
 
-void frameRect(Bitmap& dst, int w, int h) {
-    if (w <= 0 || h <= 0) {
+void frameRect(Bitmap& dst, int w, int h, int thickness) {
+    if (w <= 0 || h <= 0 || thickness <= 0) {
         return;
     }
+    const int t = std::min({thickness, w, h});
+    DevicePixels pixels(dst);
     QPainter painter(&dst);
-    painter.fillRect(QRect(0, 0, w, 1), Qt::black);
-    painter.fillRect(QRect(0, h - 1, w, 1), Qt::black);
-    painter.fillRect(QRect(0, 0, 1, h), Qt::black);
-    painter.fillRect(QRect(w - 1, 0, 1, h), Qt::black);
+    painter.fillRect(QRect(0, 0, w, t), Qt::black);
+    painter.fillRect(QRect(0, h - t, w, t), Qt::black);
+    painter.fillRect(QRect(0, 0, t, h), Qt::black);
+    painter.fillRect(QRect(w - t, 0, t, h), Qt::black);
 }
 
 void fillWithPattern(Bitmap& dst, int left, int top, int right, int bottom, const Bitmap& pattern) {
@@ -98,7 +102,20 @@ void drawTextAt(Bitmap& dst, int x, int y, const QString& text, ColorRef color) 
     SurfacePainter(dst).drawTextAt(x, y, text, color);
 }
 
-SurfacePainter::SurfacePainter(Bitmap& dst) : m_painter(&dst) {}
+DevicePixels::DevicePixels(Bitmap& bitmap) : m_bitmap(bitmap), m_ratio(bitmap.devicePixelRatio()) {
+    if (m_ratio != 1.0) {
+        m_bitmap.setDevicePixelRatio(1.0);
+    }
+}
+
+DevicePixels::~DevicePixels() {
+    if (m_ratio != 1.0) {
+        m_bitmap.setDevicePixelRatio(m_ratio);
+    }
+}
+
+SurfacePainter::SurfacePainter(Bitmap& dst, qreal textScale)
+    : m_pixels(dst), m_painter(&dst), m_textScale(textScale > 0 ? textScale : 1.0) {}
 
 void SurfacePainter::fillWithPattern(int left, int top, int right, int bottom,
                                      const Bitmap& pattern) {
@@ -118,10 +135,25 @@ void SurfacePainter::fillWithPattern(int left, int top, int right, int bottom,
     m_painter.fillRect(rect, QBrush(pattern));
 }
 
+void SurfacePainter::fillBlack(const QRect& rect) { m_painter.fillRect(rect, Qt::black); }
+
+void SurfacePainter::drawBitmap(int x, int y, const Bitmap& bitmap) {
+    m_painter.drawImage(QPoint(x, y), bitmap);
+}
+
 void SurfacePainter::prepareFont() {
     // The default font, drawn without smoothing so that every text pixel has the colour.
     QFont font = QGuiApplication::font();
     font.setStyleStrategy(QFont::NoAntialias);
+    if (m_textScale != 1.0) {
+        // The same font at the bitmap's resolution: the glyphs are drawn from the outlines at
+        // the larger size, not enlarged from small ones.
+        if (font.pixelSize() > 0) {
+            font.setPixelSize(qRound(font.pixelSize() * m_textScale));
+        } else {
+            font.setPointSizeF(font.pointSizeF() * m_textScale);
+        }
+    }
     m_painter.setFont(font);
     m_ascent = QFontMetrics(font).ascent();
     m_rawFont = QRawFont::fromFont(font);
@@ -170,6 +202,7 @@ void drawPicture(Surface& dst, const Picture& picture, int w, int h) {
     if (image.isNull() || w <= 0 || h <= 0 || dst.bitmap.isNull()) {
         return;
     }
+    DevicePixels pixels(dst.bitmap);
     QPainter painter(&dst.bitmap);
     // A picture with alpha is blended over what the surface holds; others replace it.
     painter.setCompositionMode(picture.hasAlpha() ? QPainter::CompositionMode_SourceOver

@@ -1,0 +1,157 @@
+// What the window paints of the board: after a move only the two cells of the move, and on any
+// screen the board's own device pixels, unscaled. Also run with QT_SCALE_FACTOR=2 (see
+// tests/CMakeLists.txt), where the board must keep the screen's full resolution.
+#include <QApplication>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QTest>
+#include <cmath>
+
+#include "platform/Menu.h"
+#include "res/ResourceIds.h"
+#include "tests/support/AppFixture.h"
+
+namespace {
+
+// The union of what the window's widgets painted, in client coordinates.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(MainWindow& dlg) : m_client(*dlg.clientArea()) {
+        for (QWidget* widget : dlg.findChildren<QWidget*>()) widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            auto* widget = static_cast<QWidget*>(watched);
+            const QRegion region = static_cast<QPaintEvent*>(event)->region();
+            if (widget == &m_client || m_client.isAncestorOf(widget)) {
+                painted += region.translated(widget->mapTo(&m_client, QPoint(0, 0)));
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    QRegion painted;
+
+private:
+    QWidget& m_client;
+};
+
+// Where two images differ first, or nothing.
+std::string FirstDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return QStringLiteral("sizes %1x%2 and %3x%4")
+            .arg(a.width())
+            .arg(a.height())
+            .arg(b.width())
+            .arg(b.height())
+            .toStdString();
+    }
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                return QStringLiteral("at %1,%2: %3 and %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(a.pixel(x, y), 8, 16)
+                    .arg(b.pixel(x, y), 8, 16)
+                    .toStdString();
+            }
+        }
+    }
+    return {};
+}
+
+std::string Describe(const QRegion& region) {
+    std::string text;
+    for (const QRect& r : region) {
+        text += QStringLiteral("[%1,%2 %3x%4]")
+                    .arg(r.x())
+                    .arg(r.y())
+                    .arg(r.width())
+                    .arg(r.height())
+                    .toStdString();
+    }
+    return text;
+}
+
+class BoardPaint : public AppFixture {
+protected:
+    void StartOn10By8WithNumbers() {
+        StartWindow();
+        m_dlg->applyLevel(4, 10, 8);
+        ChoosePicture(MakePicture(QStringLiteral("pic.bmp")));
+        Command(res::ID_SHOW_NUMBERS);
+        ASSERT_TRUE(m_dlg->renderer().showNumbers());
+        QApplication::processEvents();
+    }
+    // The board's part of the window as it shows on the screen, after whatever repaints the
+    // window made. The offscreen platform grabs a scaled window only in part, so only at 1.
+    QImage ScreenBoard() const {
+        const QPoint topLeft =
+            m_dlg->clientArea()->mapTo(m_dlg.get(), m_dlg->boardRect().topLeft());
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(m_dlg->winId(), topLeft.x(), topLeft.y(), 240, 320)
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    // A part of the client area painted afresh at the window's device pixel ratio.
+    QImage Painted(const QRect& rect) const {
+        QImage image =
+            m_dlg->clientArea()->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
+        return image;
+    }
+};
+
+}  // namespace
+
+TEST_F(BoardPaint, AMoveRepaintsOnlyItsTwoCells) {
+    StartOn10By8WithNumbers();
+    const BoardRenderer& r = m_dlg->renderer();
+    for (int move = 0; move < 6; ++move) {
+        SCOPED_TRACE(move);
+        // The tile left of the gap, or right of it in the first column.
+        const int gap = *m_dlg->session().arrangement().blankIndex();
+        const int row = gap / 8;
+        const int column = gap % 8 == 0 ? 1 : gap % 8 - 1;
+        PaintRecorder recorder(*m_dlg);
+        ClickCell(row, column);
+        QApplication::processEvents();
+        ASSERT_EQ(m_dlg->session().arrangement().blankIndex(), row * 8 + column);
+
+        const QRect board(m_dlg->boardRect().topLeft(), QSize(240, 320));
+        const QRegion cells = QRegion(r.cellRect(gap).translated(board.topLeft())) +
+                              r.cellRect(row * 8 + column).translated(board.topLeft());
+        // Where the ratio is fractional, the cells' device pixels reach a pixel further.
+        const qreal ratio = m_dlg->devicePixelRatioF();
+        const int margin = ratio == std::floor(ratio) ? 0 : 1;
+        const QRegion painted = recorder.painted & board;
+        EXPECT_TRUE((cells - painted).isEmpty()) << Describe(painted);
+        EXPECT_TRUE(
+            (painted - cells.boundingRect().adjusted(-margin, -margin, margin, margin)).isEmpty())
+            << Describe(painted) << " beyond " << Describe(cells);
+        // And the screen shows exactly the board as drawn whole.
+        if (m_dlg->devicePixelRatioF() == 1.0) {
+            EXPECT_EQ(FirstDifference(ScreenBoard(), r.board()), "");
+        }
+    }
+}
+
+// The screen shows the board's pixels one for one: at a device pixel ratio of 2 that is the
+// board drawn at 480 x 640, not 240 x 320 enlarged.
+TEST_F(BoardPaint, BoardAndPreviewHaveTheScreensResolution) {
+    StartOn10By8WithNumbers();
+    const qreal ratio = m_dlg->devicePixelRatioF();
+    const BoardRenderer& r = m_dlg->renderer();
+    EXPECT_EQ(r.devicePixelRatio(), ratio);
+    EXPECT_EQ(r.board().size(), QSize(qRound(240 * ratio), qRound(320 * ratio)));
+    EXPECT_EQ(r.preview().size(), QSize(qRound(144 * ratio), qRound(192 * ratio)));
+    // Logical geometry is the same at every ratio.
+    EXPECT_EQ(r.tileWidth(), 30);
+    EXPECT_EQ(r.tileHeight(), 32);
+    // Painted at the window's ratio, the board and preview are their images pixel for pixel.
+    EXPECT_EQ(
+        FirstDifference(Painted(QRect(m_dlg->boardRect().topLeft(), QSize(240, 320))), r.board()),
+        "");
+    EXPECT_EQ(FirstDifference(Painted(QRect(m_dlg->previewRect().topLeft(), QSize(144, 192))),
+                              r.preview()),
+              "");
+}
