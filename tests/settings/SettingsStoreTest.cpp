@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -214,18 +213,7 @@ TEST_F(SettingsStoreTest, EraseDeletesTheFileAndTheNextLoadIsFresh) {
 }
 
 TEST_F(SettingsStoreTest, HostileFilesLoadSaneValues) {
-    QByteArray longLine(200000, 'x');
-    QByteArray garbage(4096, '\0');
-    QRandomGenerator rng(7);
-    for (char& ch : garbage) ch = static_cast<char>(rng.bounded(256));
-    const QByteArray files[] = {
-        garbage,
-        "[Basic]\nLevel=-2147483648\nRunTimes=2147483647\nNumColor=99999999999\nShowNum=-1\n",
-        "[Basic]\nLevel=4\nCustomLineNum=-5\nCustomRowNum=2147483647\nPicPath=" + longLine + "\n",
-        "[Basic]\nPicPath=\xff\xfe\xfd.bmp\n[Sounds]\nMove=\xc3\x28\n",
-        "[Basic\nLevel\n=\n[[x]]\nLevel=2\n",
-    };
-    for (const QByteArray& ini : files) {
+    for (const QByteArray& ini : testfiles::HostileIniFiles()) {
         QFile::remove(IniPath());
         WriteIni(ini);
         const Settings s = Store().load();

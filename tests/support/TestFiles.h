@@ -3,6 +3,7 @@
 // picture of four coloured quadrants.
 #include <QFile>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QString>
 #include <vector>
 
@@ -38,6 +39,22 @@ inline QString IniValue(const QString& path, const QString& section, const QStri
         if (e.section == section && e.key == key) return e.value;
     }
     return QStringLiteral("<missing>");
+}
+
+// Puzzle.ini files that no writer of ours makes: random bytes, numbers at the int limits and
+// beyond, a 200 KB value, invalid UTF-8, broken section and key lines.
+inline std::vector<QByteArray> HostileIniFiles() {
+    const QByteArray longLine(200000, 'x');
+    QByteArray garbage(4096, '\0');
+    QRandomGenerator rng(7);
+    for (char& ch : garbage) ch = static_cast<char>(rng.bounded(256));
+    return {
+        garbage,
+        "[Basic]\nLevel=-2147483648\nRunTimes=2147483647\nNumColor=99999999999\nShowNum=-1\n",
+        "[Basic]\nLevel=4\nCustomLineNum=-5\nCustomRowNum=2147483647\nPicPath=" + longLine + "\n",
+        "[Basic]\nPicPath=\xff\xfe\xfd.bmp\n[Sounds]\nMove=\xc3\x28\n",
+        "[Basic\nLevel\n=\n[[x]]\nLevel=2\n",
+    };
 }
 
 inline constexpr QRgb kQuadrants[4] = {0xFFC82828, 0xFF28C828, 0xFF2828C8, 0xFFDCDC3C};
