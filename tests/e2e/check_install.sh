@@ -28,6 +28,12 @@ for f in "${expected[@]}"; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
 [ -x "$prefix/bin/tessarin" ] || fail "bin/tessarin is not executable"
+# No library search path: an empty entry would load libraries from the current folder.
+for exe in "$prefix/bin/tessarin" "$build/tessarin"; do
+  if readelf -d "$exe" | grep -qE '\((RPATH|RUNPATH)\)'; then
+    fail "$exe carries a library search path: $(readelf -d "$exe" | grep -E 'R(UN)?PATH')"
+  fi
+done
 
 for size in 16 32 48 64 128 256; do
   got=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png")
