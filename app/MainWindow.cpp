@@ -23,8 +23,10 @@ MainWindow::MainWindow()
     : DialogBase(res::mainDialogTemplate(), nullptr, new MenuBar(res::mainMenuTemplate())),
       // Seeded once per run; every draw of every deal comes from this generator.
       m_session(static_cast<std::uint32_t>(std::time(nullptr))),
-      m_store(settings::SettingsStore::forThisProgram()),
-      m_opener(platform::locateDataPlaces().picturesDir),
+      // Looked up once: finding the settings folder creates a file to test it.
+      m_places(platform::locateDataPlaces()),
+      m_store(m_places.settingsPath, m_places.soundsDir),
+      m_opener(m_places.picturesDir),
       m_menu(static_cast<MenuBar*>(menuBar())) {
     // A window of its own with a caption, system menu and minimise box, but no maximise
     // box and no sizing border.

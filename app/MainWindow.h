@@ -11,6 +11,7 @@
 #include "app/PictureOpener.h"
 #include "board/BoardRenderer.h"
 #include "game/GameSession.h"
+#include "platform/DataPaths.h"
 #include "platform/DialogBase.h"
 #include "res/ResourceIds.h"
 #include "settings/Settings.h"
@@ -123,6 +124,7 @@ private:
 
     game::GameSession m_session;
     BoardRenderer m_renderer;
+    platform::DataPlaces m_places;  // where this run's pictures, sounds and settings are
     settings::SettingsStore m_store;
     settings::Settings m_settings;
     PictureOpener m_opener;

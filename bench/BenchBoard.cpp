@@ -5,27 +5,11 @@
 #include <QImageWriter>
 #include <cstdint>
 
+#include "DetailedPhoto.h"
+
 namespace bench {
 
 namespace {
-
-// Smooth gradients with a grain of noise, so that the JPEG is as hard to decode as a photo.
-QImage Detailed(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    std::uint32_t noise = 12345;
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            noise = noise * 1664525u + 1013904223u;
-            const int grain = static_cast<int>((noise >> 24) % 32) - 16;
-            const int r = (x * 255 / width + grain) & 0xFF;
-            const int g = (y * 255 / height + grain) & 0xFF;
-            const int b = ((x + y) * 255 / (width + height) - grain) & 0xFF;
-            line[x] = qRgb(r, g, b);
-        }
-    }
-    return image;
-}
 
 QString Write(const QString& name, const QImage& image, const char* format) {
     const QString path = BenchDir().filePath(name);
@@ -58,12 +42,13 @@ const QTemporaryDir& BenchDir() {
 }
 
 const QString& BoardSizePicture() {
-    static const QString path = Write(QStringLiteral("board.bmp"), Detailed(240, 320), "bmp");
+    static const QString path = Write(QStringLiteral("board.bmp"), GrainyGradient(240, 320), "bmp");
     return path;
 }
 
 const QString& PhotoPicture() {
-    static const QString path = Write(QStringLiteral("photo.jpg"), Detailed(6000, 4000), "jpeg");
+    static const QString path =
+        Write(QStringLiteral("photo.jpg"), GrainyGradient(6000, 4000), "jpeg");
     return path;
 }
 

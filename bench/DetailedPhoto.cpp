@@ -82,6 +82,21 @@ QImage DetailedPhoto(int width, int height) {
     return image;
 }
 
+QImage GrainyGradient(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    std::uint32_t noise = 12345;
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            const int grain = static_cast<int>((noise >> 24) % 32) - 16;
+            line[x] = qRgb((x * 255 / width + grain) & 0xFF, (y * 255 / height + grain) & 0xFF,
+                           ((x + y) * 255 / (width + height) - grain) & 0xFF);
+        }
+    }
+    return image;
+}
+
 bool WriteDetailedPhoto(const QString& path, int width, int height) {
     const QImage photo = DetailedPhoto(width, height);
     if (photo.isNull()) return false;

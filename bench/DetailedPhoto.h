@@ -9,6 +9,10 @@ namespace bench {
 // stripes, a band of small high-contrast blocks and a grain of noise over everything.
 QImage DetailedPhoto(int width, int height);
 
+// Smooth gradients with a grain of noise: as hard for a JPEG encoder and decoder as a photo,
+// and quick to make at any size.
+QImage GrainyGradient(int width, int height);
+
 // Writes the photo as a quality-90 JPEG, the way a camera picture reaches the game.
 // Returns false when the file cannot be written.
 bool WriteDetailedPhoto(const QString& path, int width, int height);

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "DetailedPhoto.h"
 #include "platform/Picture.h"
 #include "tests/platform/PictureFixtures.h"
 
@@ -28,22 +29,6 @@ long long PeakResidentKb() {
             return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
-}
-
-// Photo-like detail: gradients with grain, so the encoder keeps real coefficients.
-QImage Photo(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    std::uint32_t noise = 12345;
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            noise = noise * 1664525u + 1013904223u;
-            const int grain = static_cast<int>((noise >> 24) % 32) - 16;
-            line[x] = qRgb((x * 255 / width + grain) & 0xFF, (y * 255 / height + grain) & 0xFF,
-                           ((x + y) * 255 / (width + height) - grain) & 0xFF);
-        }
-    }
-    return image;
 }
 
 QByteArray Encode(const QImage& image, const char* format) {
@@ -70,7 +55,7 @@ std::vector<Fixture>& Fixtures() {
         }
         return file.fileName();
     };
-    const QImage photo = Photo(6000, 4000);
+    const QImage photo = bench::GrainyGradient(6000, 4000);
     fixtures = {
         {"no picture", QString()},
         {"crafted progressive 16384x16384",
@@ -79,11 +64,12 @@ std::vector<Fixture>& Fixtures() {
          write("progressive.jpg", platform_test::EncodeJpeg(photo, true))},
         {"24MP baseline", write("baseline.jpg", platform_test::EncodeJpeg(photo, false))},
         // The largest picture that decodes whole within the budget: 120 MiB of pixels.
-        {"RGB PNG 5600x5600", write("rgb.png", Encode(Photo(5600, 5600), "png"))},
+        {"RGB PNG 5600x5600", write("rgb.png", Encode(bench::GrainyGradient(5600, 5600), "png"))},
         // 29 MB of grey that would need a 116 MB copy beside it to be drawn.
         {"grey PNG 5800x5000",
          write("grey.png",
-               Encode(Photo(5800, 5000).convertToFormat(QImage::Format_Grayscale8), "png"))},
+               Encode(bench::GrainyGradient(5800, 5000).convertToFormat(QImage::Format_Grayscale8),
+                      "png"))},
     };
     return fixtures;
 }

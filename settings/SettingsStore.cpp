@@ -62,11 +62,6 @@ platform::ColorRef Settings::hintColor() const {
 SettingsStore::SettingsStore(QString iniPath, QString soundsDir)
     : m_path(std::move(iniPath)), m_soundsDir(std::move(soundsDir)) {}
 
-SettingsStore SettingsStore::forThisProgram() {
-    const platform::DataPlaces places = platform::locateDataPlaces();
-    return SettingsStore(places.settingsPath, places.soundsDir);
-}
-
 Settings SettingsStore::load() const {
     Settings s;
     s.level = ReadInt(m_path, kLevel);

@@ -11,8 +11,6 @@ class SettingsStore {
 public:
     // `iniPath` is the file; `soundsDir` holds the shipped sounds.
     SettingsStore(QString iniPath, QString soundsDir);
-    // The program's own file and sounds, wherever this run finds them.
-    static SettingsStore forThisProgram();
 
     const QString& path() const { return m_path; }
 
