@@ -13,8 +13,7 @@
 namespace {
 
 QString CorpusDir(const QString& target) {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data/fuzz/") +
-           target;
+    return QStringLiteral(TESSARIN_FUZZ_CORPUS "/") + target;
 }
 
 // libFuzzer names what it finds after the kind of finding; everything else is a seed.
