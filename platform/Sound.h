@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,8 +26,16 @@ void setSoundPlayer(SoundPlayer* player);
 // Test seam: bytes of the real player's sound still to be played (0 before any sound).
 unsigned soundQueuedBytesForTesting();
 
-// Reads a WAV held in memory and converts its samples to the player's device format (44.1 kHz,
-// 16-bit stereo). False when the bytes are not a playable WAV. Needs no audio device.
+// The player's device format: 44.1 kHz, 16-bit stereo.
+constexpr std::size_t kDeviceBytesPerSecond = 44100 * 2 * 2;
+// Sound effects are short: a longer file plays its first kMaxSoundSeconds, whatever rate it
+// declares (a few hundred bytes at 1 Hz are minutes of sound).
+constexpr int kMaxSoundSeconds = 30;
+constexpr std::size_t kMaxSoundBytes = kMaxSoundSeconds * kDeviceBytesPerSecond;
+
+// Reads a WAV held in memory and converts its samples to the player's device format, at most
+// kMaxSoundBytes of them, holding no more memory than they fill. False when the bytes are not a
+// playable WAV. Needs no audio device.
 bool convertWav(const QByteArray& bytes, std::vector<std::uint8_t>& samples);
 
 // The real player, on SDL2's audio subsystem. A converted sound is kept until its file's path,

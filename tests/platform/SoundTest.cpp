@@ -124,6 +124,34 @@ TEST_F(SoundTest, ConvertedSoundIsKeptUntilItsFileChanges) {
     EXPECT_EQ(player.conversions() - before, 5);
 }
 
+// A sound longer than a sound may be plays its first 30 seconds, so two or three such files
+// stay kept together instead of being converted again at every move.
+TEST_F(SoundTest, LongSoundsPlayTheirStartAndStayKept) {
+    struct Case {
+        const char* what;
+        WavFormat format;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"8-bit mono at 1 Hz, 424 bytes", {1, 1, 1, 8}, 380},
+        {"16-bit stereo at 1 Hz", {1, 2, 1, 16}, 350},
+        {"16-bit stereo at 44.1 kHz", {1, 2, 44100, 16}, 31},
+    };
+    WavPlayer& player = realSoundPlayer();
+    QStringList files;
+    for (const Case& c : cases) {
+        files << path(QString::fromLatin1(c.what) + ".wav");
+        WriteBytes(files.back(), MakeWav(c.format, c.seconds));
+        ASSERT_TRUE(player.play(files.back())) << c.what;
+        EXPECT_LE(player.queuedBytes(), kMaxSoundBytes) << c.what;
+        // Thirty seconds of sound cannot have drained to half by now.
+        EXPECT_GT(player.queuedBytes(), kMaxSoundBytes / 2) << c.what;
+    }
+    const int conversions = player.conversions();
+    for (int move = 0; move < 6; ++move) ASSERT_TRUE(player.play(files[move % 3]));
+    EXPECT_EQ(player.conversions(), conversions);
+}
+
 TEST_F(SoundTest, AFailedDeviceIsTriedAgainOnlyAfterAWhile) {
     WriteBytes(path("move.wav"), MakeWav({1, 1, 8000, 16}, 0.1));
     auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
