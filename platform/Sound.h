@@ -38,9 +38,9 @@ constexpr std::size_t kMaxSoundBytes = kMaxSoundSeconds * kDeviceBytesPerSecond;
 // playable WAV. Needs no audio device.
 bool convertWav(const QByteArray& bytes, std::vector<std::uint8_t>& samples);
 
-// The real player, on SDL2's audio subsystem. A converted sound is kept until its file's path,
-// size or modification time changes, so a move does not read and convert its WAV again; a
-// device that failed to open is not tried again before kDeviceRetryDelay has passed.
+// The real player, on SDL2's audio subsystem. A converted sound is kept while its path names the
+// same version of the same file (its FileStamp), so a move does not read and convert its WAV
+// again; a device that failed to open is not tried again before kDeviceRetryDelay has passed.
 class WavPlayer final : public SoundPlayer {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;

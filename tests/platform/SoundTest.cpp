@@ -1,5 +1,7 @@
 // WAV playback on SDL's dummy audio driver, with WAV files made here.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -7,6 +9,7 @@
 #include <QtEndian>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "platform/Sound.h"
 #include "tests/platform/TempFiles.h"
@@ -122,6 +125,70 @@ TEST_F(SoundTest, ConvertedSoundIsKeptUntilItsFileChanges) {
     WriteBytes(click, MakeWav({1, 2, 22050, 16}, 0.1));
     EXPECT_TRUE(player.play(click));
     EXPECT_EQ(player.conversions() - before, 5);
+}
+
+// Sets a file's modification time to a whole second, as `touch -d` and archives do.
+void SetWholeSecond(const QString& file, time_t seconds) {
+    const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+}
+
+qint64 StatusChangeNs(const QString& file) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0) return -1;
+    return qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
+}
+
+// A file replaced by another of the same length with the same modification time, however it
+// was replaced, is what plays next.
+TEST_F(SoundTest, AReplacedFileIsReadAgainEvenWithTheSameLengthAndTime) {
+    constexpr time_t kWhen = 1'700'000'000;
+    struct Case {
+        const char* how;
+        std::function<void(const QString& file, const QByteArray& bytes)> replace;
+    };
+    const Case cases[] = {
+        {"written over in place (cp -p, touch -d)",
+         [](const QString& file, const QByteArray& bytes) {
+             WriteBytes(file, bytes);
+             SetWholeSecond(file, kWhen);
+         }},
+        {"renamed over it (rsync -t, an editor's save)",
+         [](const QString& file, const QByteArray& bytes) {
+             WriteBytes(file + ".part", bytes);
+             SetWholeSecond(file + ".part", kWhen);
+             ASSERT_TRUE(::rename(QFile::encodeName(file + ".part").constData(),
+                                  QFile::encodeName(file).constData()) == 0);
+         }},
+        {"deleted and written anew (unzip -o)",
+         [](const QString& file, const QByteArray& bytes) {
+             ASSERT_TRUE(QFile::remove(file));
+             WriteBytes(file, bytes);
+             SetWholeSecond(file, kWhen);
+         }},
+    };
+    const QByteArray good = MakeWav({1, 1, 8000, 16}, 0.2);
+    QByteArray broken = good;
+    broken[20] = 0x55;  // an unknown encoding: the replacement cannot play
+    WavPlayer& player = realSoundPlayer();
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString file = path(QStringLiteral("move %1.wav").arg(n++));
+        WriteBytes(file, good);
+        SetWholeSecond(file, kWhen);
+        ASSERT_TRUE(player.play(file)) << c.how;
+        const int conversions = player.conversions();
+        // Filesystems record times in ticks: a change within the tick of the one before looks
+        // the same to anything that reads the file's status, so it is made again until it is
+        // a change on record.
+        const qint64 changed = StatusChangeNs(file);
+        for (int tries = 0; tries == 0 || (StatusChangeNs(file) == changed && tries < 100000);
+             ++tries) {
+            c.replace(file, broken);
+        }
+        EXPECT_FALSE(player.play(file)) << c.how;
+        EXPECT_EQ(player.conversions(), conversions + 1) << c.how;
+    }
 }
 
 // A sound longer than a sound may be plays its first 30 seconds, so two or three such files
