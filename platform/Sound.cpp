@@ -178,7 +178,21 @@ struct WavPlayer::Impl {
         std::memset(stream + copied, 0, static_cast<size_t>(length) - copied);  // signed: 0
     }
 
+    // An open device that SDL has stopped is lost (the sound server restarted, the card went
+    // away) and SDL does not bring it back: it is closed, and the audio subsystem let go so that
+    // the next opening connects afresh.
+    void closeLostDevice() {
+        if (device == 0 || SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED) return;
+        SDL_CloseAudioDevice(device);  // its thread has ended: nothing reads the sound now
+        device = 0;
+        playing.reset();
+        playedBytes = 0;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioStarted = false;
+    }
+
     bool openDevice() {
+        closeLostDevice();
         if (device != 0) return true;
         const auto now = clock();
         if (failedAt && now - *failedAt < kDeviceRetryDelay) return false;
@@ -241,6 +255,10 @@ unsigned WavPlayer::queuedBytes() const {
 int WavPlayer::conversions() const { return m_impl->conversions; }
 
 int WavPlayer::deviceAttempts() const { return m_impl->deviceAttempts; }
+
+bool WavPlayer::deviceLost() const {
+    return m_impl->device != 0 && SDL_GetAudioDeviceStatus(m_impl->device) == SDL_AUDIO_STOPPED;
+}
 
 WavPlayer& realSoundPlayer() {
     static WavPlayer player;

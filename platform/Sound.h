@@ -40,7 +40,8 @@ bool convertWav(const QByteArray& bytes, std::vector<std::uint8_t>& samples);
 
 // The real player, on SDL2's audio subsystem. A converted sound is kept while its path names the
 // same version of the same file (its FileStamp), so a move does not read and convert its WAV
-// again; a device that failed to open is not tried again before kDeviceRetryDelay has passed.
+// again. A device lost while open is closed and opened again by the next sound; one that failed
+// to open is not tried again before kDeviceRetryDelay has passed.
 class WavPlayer final : public SoundPlayer {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -58,6 +59,8 @@ public:
     // Test seams: how often a file was read and converted, and a device opening was tried.
     int conversions() const;
     int deviceAttempts() const;
+    // Test seam: the device is open but has stopped, as a lost one does.
+    bool deviceLost() const;
 
 private:
     struct Impl;

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 #include <QtEndian>
 #include <cmath>
 #include <cstring>
@@ -239,6 +240,52 @@ TEST_F(SoundTest, AFailedDeviceIsTriedAgainOnlyAfterAWhile) {
     const int attempts = working.deviceAttempts();
     for (int move = 0; move < 3; ++move) EXPECT_TRUE(working.play(path("move.wav")));
     EXPECT_EQ(working.deviceAttempts(), attempts);
+}
+
+// A device lost while open. SDL's disk driver writing into /dev/full stops the device at its
+// first write, as a lost sound server does; test_sound_device_loss runs these on that driver,
+// and the dummy driver of the other runs never loses its device.
+class SoundDeviceLossTest : public platform_test::TempDirTest {
+protected:
+    void SetUp() override {
+        if (qgetenv("SDL_AUDIODRIVER") != "disk") GTEST_SKIP() << "needs SDL's disk driver";
+        TempDirTest::SetUp();
+        qputenv("SDL_DISKAUDIODELAY", "0");
+    }
+};
+
+// Waits for SDL's audio thread to stop the device.
+bool BecomesLost(const WavPlayer& player) {
+    for (int ms = 0; ms < 10000 && !player.deviceLost(); ++ms) QThread::msleep(1);
+    return player.deviceLost();
+}
+
+TEST_F(SoundDeviceLossTest, ALostDeviceIsOpenedAgainByTheNextSound) {
+    const QString move = path("move.wav");
+    WriteBytes(move, MakeWav({1, 1, 8000, 16}, 0.2));
+    auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+    WavPlayer player({}, [&now] { return now; });
+    qputenv("SDL_DISKAUDIOFILE", "/dev/full");
+    ASSERT_TRUE(player.play(move));
+    ASSERT_TRUE(BecomesLost(player));
+    // SDL leaves it stopped; the next sound opens the device again.
+    EXPECT_TRUE(player.play(move));
+    EXPECT_EQ(player.deviceAttempts(), 2);
+    ASSERT_TRUE(BecomesLost(player));
+
+    // Lost, and no device opens now: the sound cannot play and the player says so, without
+    // trying again at every move.
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(path("missing/out.raw")));
+    EXPECT_FALSE(player.play(move));
+    EXPECT_FALSE(player.play(move));
+    EXPECT_EQ(player.deviceAttempts(), 3);
+
+    // Back after the delay: the next sound opens it and plays.
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(path("out.raw")));
+    now += WavPlayer::kDeviceRetryDelay;
+    EXPECT_TRUE(player.play(move));
+    EXPECT_EQ(player.deviceAttempts(), 4);
+    EXPECT_FALSE(player.deviceLost());
 }
 
 TEST(ConvertWavTest, BytesConvertToTheQueueFormatWithoutADevice) {
