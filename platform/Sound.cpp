@@ -197,7 +197,12 @@ struct WavPlayer::Impl {
         const auto now = clock();
         if (failedAt && now - *failedAt < kDeviceRetryDelay) return false;
         ++deviceAttempts;
-        if (!audioStarted) audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!audioStarted) {
+            // Left to itself SDL takes over SIGINT and SIGTERM, turning them into a quit event
+            // that nobody here reads: the game would no longer end when asked to.
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+            audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        }
         if (audioStarted) {
             SDL_AudioSpec wanted{};
             wanted.freq = kRate;

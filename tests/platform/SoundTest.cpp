@@ -1,4 +1,5 @@
 // WAV playback on SDL's dummy audio driver, with WAV files made here.
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 #include <QThread>
 #include <QtEndian>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <functional>
 
@@ -295,6 +297,25 @@ TEST(ConvertWavTest, BytesConvertToTheQueueFormatWithoutADevice) {
     for (const char* junk : {"", "RIFF", "RIFF\x10\0\0\0WAVEfmt ", "not a sound at all"}) {
         EXPECT_FALSE(convertWav(QByteArray(junk), samples)) << junk;
     }
+}
+
+// Whether the signal's handler is code of SDL's library.
+bool HandledBySdl(int signal) {
+    struct sigaction action {};
+    ::sigaction(signal, nullptr, &action);
+    if (action.sa_handler == SIG_DFL || action.sa_handler == SIG_IGN) return false;
+    Dl_info info{};
+    return ::dladdr(reinterpret_cast<void*>(action.sa_handler), &info) != 0 && info.dli_fname &&
+           std::strstr(info.dli_fname, "SDL2") != nullptr;
+}
+
+// SDL would take SIGINT and SIGTERM for a quit event nobody reads: after a sound the game
+// would no longer end when the system asks it to.
+TEST_F(SoundTest, PlayingLeavesSigintAndSigtermToTheProgram) {
+    WriteBytes(path("move.wav"), MakeWav({1, 1, 8000, 16}, 0.1));
+    ASSERT_TRUE(soundPlayer().play(path("move.wav")));
+    EXPECT_FALSE(HandledBySdl(SIGINT));
+    EXPECT_FALSE(HandledBySdl(SIGTERM));
 }
 
 class RecordingPlayer : public SoundPlayer {
