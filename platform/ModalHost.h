@@ -68,7 +68,6 @@ public:
     // While the program ends, no box waits for an answer: those open are closed and every
     // request, open or new, gets the answer of a box closed unanswered (No, Cancel, nothing).
     void setEnding(bool ending);
-    bool ending() const { return m_ending; }
 
 private:
     ModalResponder m_responder;
