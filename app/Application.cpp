@@ -6,6 +6,7 @@
 
 #include "app/MainWindow.h"
 #include "platform/ModalHost.h"
+#include "platform/StopRequests.h"
 #include "res/Resources.h"
 
 Application::Application(int& argc, char** argv) : m_app(argc, argv) {
@@ -27,9 +28,21 @@ bool installToolkitTranslation(QTranslator& translator) {
     return QCoreApplication::installTranslator(&translator);
 }
 
+int runMainWindow(MainWindow& window) {
+    platform::ModalHost& host = platform::ModalHost::instance();
+    const platform::StopRequests stops([&window, &host](int) {
+        // The window first, so its settings are saved before the boxes over it close.
+        window.finishQuit();
+        host.setEnding(true);
+    });
+    host.runDialog(window);
+    // The run is over; a window run after it (tests run many) asks its boxes again.
+    host.setEnding(false);
+    return 0;
+}
+
 int Application::run(const QString& startPicture) {
     MainWindow window;
     window.openAtStart(startPicture);
-    platform::ModalHost::instance().runDialog(window);
-    return 0;
+    return runMainWindow(window);
 }

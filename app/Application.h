@@ -7,6 +7,13 @@
 // `translator` and installs it; false when the translation is not on this machine.
 bool installToolkitTranslation(QTranslator& translator);
 
+class MainWindow;
+
+// Runs the main window until it ends: by the player's quit, or by a stop the system asks for
+// (SIGTERM, SIGINT), which ends the game as a confirmed quit does, without the question and
+// with any box or dialog then open closed unanswered. The exit code of the process.
+int runMainWindow(MainWindow& window);
+
 class Application {
 public:
     Application(int& argc, char** argv);

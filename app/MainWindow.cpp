@@ -138,10 +138,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     const int answer = messageBox(this, texts::kQuitText, texts::kQuitCaption, MsgButtons::YesNo,
                                   MsgIcon::Question, IdNo);
     if (answer != IdYes) return;
-    m_closing = true;
-    saveSettings();
-    stopClock();
     event->accept();
+    finishQuit();
+}
+
+void MainWindow::finishQuit() {
+    // Once a quit or a reset is under way, its own ending stands.
+    if (!m_closing) {
+        m_closing = true;
+        saveSettings();
+        stopClock();
+    }
     endDialog(IdCancel);
 }
 

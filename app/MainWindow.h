@@ -41,6 +41,10 @@ public:
     game::GameSession& session() { return m_session; }
     void redrawBoard();
 
+    // Ends the game as a quit the player confirmed: settings saved, the clock stopped, the
+    // window ended. A stop the system asks for ends it this way, without the question.
+    void finishQuit();
+
     // Game flow
     void selectPicture();
     // The picture named outside the picture dialog (a drop, the command line), taken as if

@@ -52,12 +52,15 @@ void MainWindow::resetSettings() {
         return;
     }
     m_store.erase();
-    messageBox(this, QStringLiteral("所有设置已重置！程序将自动重启！"),
-               QStringLiteral("已重置所有设置"), MsgButtons::Ok, MsgIcon::Information);
-    // The new copy starts first, on the defaults; this one then ends the way a closed window
-    // does, but without saving and without the quit question, and leaves with code 0.
-    process().restartExecutable();
+    // From here this run ends the way a closed window does, but without saving and without
+    // the quit question, and leaves with code 0.
     m_closing = true;
     stopClock();
+    messageBox(this, QStringLiteral("所有设置已重置！程序将自动重启！"),
+               QStringLiteral("已重置所有设置"), MsgButtons::Ok, MsgIcon::Information);
+    // Stopped by the system while the notice was open: the game ends and does not start again.
+    if (ended()) return;
+    // The new copy starts first, on the defaults.
+    process().restartExecutable();
     endDialog(IdCancel);
 }

@@ -1,5 +1,7 @@
 #include "BenchBoard.h"
 
+#include <malloc.h>
+
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
@@ -52,17 +54,35 @@ const QString& PhotoPicture() {
     return path;
 }
 
-long long ResidentBytes() {
+namespace {
+
+// A size line of /proc/self/status, in bytes.
+long long StatusBytes(const char* field) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
         return 0;
     }
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+        if (line.startsWith(field)) {
+            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong() * 1024;
         }
     }
     return 0;
+}
+
+}  // namespace
+
+long long ResidentBytes() { return StatusBytes("VmRSS:"); }
+
+long long PeakResidentBytes() { return StatusBytes("VmHWM:"); }
+
+void ResetPeakResident() {
+    // Memory freed earlier but still held by the allocator would be reused without showing in
+    // the peak: it is given back first.
+    malloc_trim(0);
+    // The kernel's own reset of the peak: it starts again from what is resident now.
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
 }
 
 }  // namespace bench

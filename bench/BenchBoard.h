@@ -24,7 +24,9 @@ const QTemporaryDir& BenchDir();
 const QString& BoardSizePicture();
 // A 6000 x 4000 JPEG with photo-like detail, made once per run.
 const QString& PhotoPicture();
-// The process's resident memory in bytes.
+// The process's resident memory in bytes, and its peak since the start or the last reset.
 long long ResidentBytes();
+long long PeakResidentBytes();
+void ResetPeakResident();
 
 }  // namespace bench

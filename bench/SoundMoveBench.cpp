@@ -1,10 +1,12 @@
 // A move with sound on against the same move with sound off, side by side: the board's move
 // and render plus the play call the game makes for it, through the real player on SDL's dummy
 // driver. Beside them, what each move cost before converted sounds were kept: reading and
-// converting the WAV again.
+// converting the WAV again. Then the two WAVs of a few hundred bytes that declare 1 Hz, each
+// hundreds of seconds of sound: what converting one costs, and a move when both are set.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <algorithm>
 #include <vector>
 
 #include "BenchBoard.h"
@@ -66,6 +68,67 @@ void BM_ReadAndConvertWav(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadAndConvertWav)->Unit(benchmark::kMicrosecond);
+
+// The fuzzer's findings, kept in the test corpus.
+struct OneHertzWav {
+    const char* label;
+    const char* file;
+};
+constexpr OneHertzWav kOneHertzWavs[] = {
+    {"8-bit mono 1 Hz, 424 B", "oom-853613f1f857823e3a836f820752e3065288b75a"},
+    {"16-bit stereo 1 Hz, 1845 B", "oom-b65734db72d26ef502a83b4aae4028ac3fa59d53"},
+};
+
+QByteArray OneHertzBytes(const OneHertzWav& wav) {
+    QFile file(QStringLiteral(TESSARIN_FUZZ_CORPUS "/wav/") + QString::fromLatin1(wav.file));
+    if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", wav.file);
+    return file.readAll();
+}
+
+// Arg: which file. Time and peak memory of one conversion, and what the result keeps.
+void BM_ConvertOneHertzWav(benchmark::State& state) {
+    const OneHertzWav& wav = kOneHertzWavs[state.range(0)];
+    state.SetLabel(wav.label);
+    const QByteArray bytes = OneHertzBytes(wav);
+    long long peakAbove = 0;
+    size_t kept = 0;
+    for (auto _ : state) {
+        ResetPeakResident();
+        const long long before = ResidentBytes();
+        std::vector<std::uint8_t> samples;
+        benchmark::DoNotOptimize(platform::convertWav(bytes, samples));
+        peakAbove = std::max(peakAbove, PeakResidentBytes() - before);
+        kept = samples.capacity();
+    }
+    state.counters["peak_MB"] = peakAbove / 1e6;
+    state.counters["kept_MB"] = kept / 1e6;
+}
+BENCHMARK(BM_ConvertOneHertzWav)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A move with sound on when the move and click sounds are those two files: each move plays one,
+// as a player clicking and moving would alternate them.
+void BM_MoveWithTwoOneHertzSounds(benchmark::State& state) {
+    QStringList paths;
+    for (const OneHertzWav& wav : kOneHertzWavs) {
+        const QString p = BenchDir().filePath(QString::fromLatin1(wav.file) + ".wav");
+        QFile file(p);
+        if (!file.open(QIODevice::WriteOnly) || file.write(OneHertzBytes(wav)) < 0) {
+            qFatal("cannot write %s", qPrintable(p));
+        }
+        paths << p;
+    }
+    platform::WavPlayer& player = platform::realSoundPlayer();
+    for (const QString& p : paths) player.play(p);
+    ResetPeakResident();
+    const long long before = ResidentBytes();
+    const int conversions = player.conversions();
+    int moves = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(player.play(paths[moves++ % 2]));
+    state.counters["conversions_per_move"] =
+        double(player.conversions() - conversions) / std::max(moves, 1);
+    state.counters["peak_MB"] = (PeakResidentBytes() - before) / 1e6;
+}
+BENCHMARK(BM_MoveWithTwoOneHertzSounds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

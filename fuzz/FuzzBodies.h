@@ -35,8 +35,8 @@ inline bool LoadPicture(const std::uint8_t* data, std::size_t size) {
 inline bool ConvertSound(const std::uint8_t* data, std::size_t size) {
     std::vector<std::uint8_t> samples;
     if (!platform::convertWav(Bytes(data, size), samples)) return true;
-    // Whole 16-bit stereo frames, as the queue takes them.
-    return samples.size() % 4 == 0;
+    // Whole 16-bit stereo frames, as the queue takes them, and no more than a sound may hold.
+    return samples.size() % 4 == 0 && samples.capacity() <= platform::kMaxSoundBytes;
 }
 
 // Loads the settings from a Puzzle.ini holding the bytes, as the game does at start, then saves

@@ -46,9 +46,13 @@ QRegularExpression WildcardPattern(const QString& name) {
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
 }
 
+qint64 Nanoseconds(const struct timespec& time) {
+    return static_cast<qint64>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
 FileStamp stampOf(const struct stat& st) {
-    return {static_cast<qint64>(st.st_size),
-            static_cast<qint64>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+    return {static_cast<qint64>(st.st_size), Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim),
+            static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
 }
 
 }  // namespace

@@ -13,10 +13,16 @@ namespace platform {
 enum class PathKind { Missing, Regular, Other };
 PathKind classifyPath(const QString& path);
 
-// Identifies one version of a regular file, so that what was made from it can be kept.
+// Identifies one version of a regular file, so that what was made from it can be kept. The
+// modification time alone can be set back (copies that keep times, archives with times in
+// whole seconds); a file put in place by renaming is another inode, and any write or time
+// change moves the status-change time, which nothing can set back.
 struct FileStamp {
     qint64 size = 0;
     qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+    quint64 device = 0;
+    quint64 inode = 0;
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 // The stamp of a regular file; nothing for anything else.

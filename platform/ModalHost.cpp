@@ -1,5 +1,6 @@
 #include "platform/ModalHost.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -55,12 +56,15 @@ ModalHost& ModalHost::instance() {
 }
 
 int ModalHost::messageBox(const QWidget* owner, const MessageBoxSpec& spec) {
+    const int unanswered = spec.buttons == MsgButtons::YesNo ? IdNo : IdOk;
+    if (m_ending) return unanswered;
     if (m_responder) {
         ModalRequest request;
         request.kind = ModalRequest::Message;
         request.owner = owner;
         request.message = spec;
-        return m_responder(request).result;
+        const int result = m_responder(request).result;
+        return m_ending ? unanswered : result;
     }
     QMessageBox box(ToQtIcon(spec.icon), spec.caption, spec.text, QMessageBox::NoButton,
                     Owner(owner));
@@ -77,6 +81,7 @@ int ModalHost::messageBox(const QWidget* owner, const MessageBoxSpec& spec) {
         box.setDefaultButton(QMessageBox::Ok);
     }
     const int answer = box.exec();
+    if (m_ending) return unanswered;
     switch (answer) {
         case QMessageBox::Yes:
             return IdYes;
@@ -88,13 +93,14 @@ int ModalHost::messageBox(const QWidget* owner, const MessageBoxSpec& spec) {
 }
 
 std::optional<QString> ModalHost::openFile(const QWidget* owner, const OpenFileSpec& spec) {
+    if (m_ending) return std::nullopt;
     if (m_responder) {
         ModalRequest request;
         request.kind = ModalRequest::OpenFile;
         request.owner = owner;
         request.openFile = spec;
         ModalAnswer answer = m_responder(request);
-        if (answer.result != IdOk) return std::nullopt;
+        if (answer.result != IdOk || m_ending) return std::nullopt;
         return answer.path;
     }
     QFileDialog dialog(Owner(owner));
@@ -104,28 +110,30 @@ std::optional<QString> ModalHost::openFile(const QWidget* owner, const OpenFileS
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilter(ToQtFilter(spec.filter));
     if (!spec.initialDir.isEmpty()) dialog.setDirectory(spec.initialDir);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (dialog.exec() != QDialog::Accepted || m_ending || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     return dialog.selectedFiles().first();
 }
 
 std::optional<ColorRef> ModalHost::chooseColor(const QWidget* owner) {
+    if (m_ending) return std::nullopt;
     if (m_responder) {
         ModalRequest request;
         request.kind = ModalRequest::ChooseColor;
         request.owner = owner;
         ModalAnswer answer = m_responder(request);
-        if (answer.result != IdOk) return std::nullopt;
+        if (answer.result != IdOk || m_ending) return std::nullopt;
         return answer.color;
     }
     // QColorDialog keeps its custom colours for the whole run by itself.
     const QColor color = QColorDialog::getColor(Qt::black, Owner(owner));
-    if (!color.isValid()) return std::nullopt;
+    if (!color.isValid() || m_ending) return std::nullopt;
     return fromQColor(color);
 }
 
 int ModalHost::runDialog(DialogBase& dialog) {
+    if (m_ending) return IdCancel;
     dialog.initialize();
     if (m_responder) {
         dialog.show();
@@ -134,11 +142,27 @@ int ModalHost::runDialog(DialogBase& dialog) {
         request.owner = dialog.parentWidget();
         request.dialog = &dialog;
         const ModalAnswer answer = m_responder(request);
-        if (!dialog.ended()) dialog.done(answer.result);
+        if (!dialog.ended()) dialog.done(m_ending ? IdCancel : answer.result);
         dialog.hide();
-        return dialog.result();
+        return m_ending ? IdCancel : dialog.result();
     }
-    return dialog.exec();
+    const int result = dialog.exec();
+    return m_ending ? IdCancel : result;
+}
+
+void ModalHost::setEnding(bool ending) {
+    m_ending = ending;
+    if (!ending) return;
+    // Each box's own loop returns as soon as control is back in it.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QDialog*>(window);
+        if (!box || !box->isVisible() || !box->isModal()) continue;
+        if (auto* dialog = dynamic_cast<DialogBase*>(box)) {
+            dialog->endDialog(IdCancel);
+        } else {
+            box->done(QDialog::Rejected);
+        }
+    }
 }
 
 }  // namespace platform

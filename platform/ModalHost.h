@@ -65,8 +65,13 @@ public:
     void setResponder(ModalResponder responder) { m_responder = std::move(responder); }
     bool scripted() const { return static_cast<bool>(m_responder); }
 
+    // While the program ends, no box waits for an answer: those open are closed and every
+    // request, open or new, gets the answer of a box closed unanswered (No, Cancel, nothing).
+    void setEnding(bool ending);
+
 private:
     ModalResponder m_responder;
+    bool m_ending = false;
 };
 
 // Shorthand used all over the program.

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <mutex>
 #include <optional>
 
 #include "platform/Files.h"
@@ -67,15 +66,6 @@ bool ClaimTooLarge(const QSize& size, bool scalable) {
 
 constexpr qint64 kBudgetBytes = qint64(Picture::kMemoryBudgetMb) * 1024 * 1024;
 
-// libjpeg reads its limit from the environment when a decoder is created; past it, a
-// progressive image that would need a backing store fails cleanly instead of allocating.
-// The value is in thousands of bytes.
-void LimitJpegDecoderMemory() {
-    static std::once_flag once;
-    std::call_once(
-        once, [] { qputenv("JPEGMEM", QByteArray::number(Picture::kJpegDecoderBudget / 1000)); });
-}
-
 bool IsProgressiveSof(uchar marker) {
     return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
 }
@@ -114,13 +104,12 @@ std::optional<qint64> CoefficientBytes(const QByteArray& sof) {
 }
 
 // Walks a JPEG's segments up to its frame header and answers the coefficient memory a
-// progressive decode would need (0 for a sequential one); nothing when it is no JPEG or the
-// frame cannot be found, which the decoder then reports itself. The device is left where it was.
+// progressive decode would need (0 for a sequential one); nothing when the frame cannot be
+// found. The device is left where it was.
 std::optional<qint64> ProgressiveJpegBytes(QIODevice& device) {
     if (device.isSequential()) return std::nullopt;
     const qint64 start = device.pos();
     const auto rewind = qScopeGuard([&] { device.seek(start); });
-    if (device.peek(2) != QByteArrayLiteral("\xFF\xD8")) return std::nullopt;
     device.skip(2);
     constexpr int kMaxSegments = 4096;
     for (int segment = 0; segment < kMaxSegments; ++segment) {
@@ -147,6 +136,16 @@ std::optional<qint64> ProgressiveJpegBytes(QIODevice& device) {
         if (!device.seek(device.pos() + length - 2)) return std::nullopt;
     }
     return std::nullopt;
+}
+
+// Whether the decoder's own memory stays within its budget. This measure is the bound: libjpeg
+// is given no limit of its own (that would take the process environment, which every program
+// the game starts inherits). A JPEG whose frame this walk cannot find is refused, since
+// nothing would then bound its decode; the decoder would refuse most such files itself.
+bool JpegDecodeFits(QIODevice& device) {
+    if (device.peek(2) != QByteArrayLiteral("\xFF\xD8")) return true;  // no JPEG
+    const std::optional<qint64> bytes = ProgressiveJpegBytes(device);
+    return bytes && *bytes <= Picture::kJpegDecoderBudget;
 }
 
 // The formats a player's picture comes in. The other image plugins (icons, bitmaps of old
@@ -195,9 +194,7 @@ bool Picture::loadFromBytes(const QByteArray& bytes) {
 
 bool Picture::loadFrom(QIODevice& device) {
     QImageReader::setAllocationLimit(kAllocationLimitMb);
-    LimitJpegDecoderMemory();
-    const std::optional<qint64> jpegBytes = ProgressiveJpegBytes(device);
-    if (jpegBytes && *jpegBytes > kJpegDecoderBudget) return false;
+    if (!JpegDecodeFits(device)) return false;
     const QByteArray fileFormat = QImageReader::imageFormat(&device);
     if (!IsPictureFormat(fileFormat)) return false;
     QImageReader reader(&device, fileFormat);

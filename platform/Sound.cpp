@@ -17,8 +17,9 @@ namespace {
 
 // Sound effects are short; a file this big is not one and is not read into memory.
 constexpr qint64 kMaxWavBytes = 64 * 1024 * 1024;
-// Also bounds the converted samples, so an odd sample rate cannot ask for gigabytes.
-constexpr size_t kMaxConvertedBytes = 256 * 1024 * 1024;
+// Converting needs room for every stage of the conversion at once, several times what it
+// makes; what kMaxSoundSeconds leaves of the samples of any real rate and format fits.
+constexpr size_t kMaxConversionBytes = 128 * 1024 * 1024;
 // The game plays three sounds and the sound dialog a few more; kept ones stay small.
 constexpr size_t kMaxKeptSounds = 8;
 constexpr size_t kMaxKeptBytes = 32 * 1024 * 1024;
@@ -27,6 +28,7 @@ constexpr int kRate = 44100;
 constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
 constexpr Uint8 kChannels = 2;
 constexpr size_t kFrameBytes = kChannels * 2;
+static_assert(kRate * kFrameBytes == kDeviceBytesPerSecond);
 
 struct WavFree {
     void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
@@ -72,26 +74,36 @@ bool convertWav(const QByteArray& bytes, std::vector<std::uint8_t>& samples) {
     if (!SDL_LoadWAV_RW(rw, 1, &source, &raw, &length)) return false;
     const WavBuffer wav(raw);
 
+    // Only the first kMaxSoundSeconds are converted: the same file always makes the same sound,
+    // and no declared rate makes the conversion bigger than that much sound.
+    const size_t sourceFrameBytes = SDL_AUDIO_BITSIZE(source.format) / 8 * source.channels;
+    if (source.freq <= 0 || sourceFrameBytes == 0) return false;
+    const size_t sourceBytes =
+        std::min<size_t>(length, size_t(source.freq) * kMaxSoundSeconds * sourceFrameBytes);
+
     SDL_AudioCVT cvt;
     const int built = SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, kFormat,
                                         kChannels, kRate);
     if (built < 0) return false;
-    if (built == 0) {
+    const auto keep = [&samples](const Uint8* converted, size_t bytes) {
         // A file whose sizes disagree with its format can end inside a frame; the device
-        // takes whole frames only, or every later sample is off by a channel.
-        samples.assign(raw, raw + (length - length % kFrameBytes));
+        // takes whole frames only, or every later sample is off by a channel. A vector of its
+        // own, so the samples hold no more memory than they fill.
+        bytes = std::min(bytes - bytes % kFrameBytes, kMaxSoundBytes);
+        samples = std::vector<std::uint8_t>(converted, converted + bytes);
+    };
+    if (built == 0) {
+        keep(raw, sourceBytes);
         return true;
     }
-    const size_t needed = static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult);
-    if (cvt.len_mult <= 0 || needed > kMaxConvertedBytes) return false;
-    std::vector<std::uint8_t> out(needed, 0);
-    std::copy(raw, raw + length, out.begin());
-    cvt.len = static_cast<int>(length);
-    cvt.buf = out.data();
+    const size_t needed = sourceBytes * static_cast<size_t>(cvt.len_mult);
+    if (cvt.len_mult <= 0 || needed > kMaxConversionBytes) return false;
+    std::vector<std::uint8_t> work(needed, 0);
+    std::copy(raw, raw + sourceBytes, work.begin());
+    cvt.len = static_cast<int>(sourceBytes);
+    cvt.buf = work.data();
     if (SDL_ConvertAudio(&cvt) != 0) return false;
-    const size_t converted = static_cast<size_t>(cvt.len_cvt);
-    out.resize(converted - converted % kFrameBytes);
-    samples = std::move(out);
+    keep(work.data(), static_cast<size_t>(cvt.len_cvt));
     return true;
 }
 
@@ -142,7 +154,8 @@ struct WavPlayer::Impl {
         kept.push_front(std::move(entry));
         size_t total = 0;
         for (auto it = kept.begin(); it != kept.end(); ++it) {
-            total += it->samples ? it->samples->size() : 0;
+            // What the samples hold in memory, not only what they fill.
+            total += it->samples ? it->samples->capacity() : 0;
             // The newest sound stays even when alone it is over the limit: it is about to play.
             if (it != kept.begin() &&
                 (total > kMaxKeptBytes || size_t(it - kept.begin()) >= kMaxKeptSounds)) {
@@ -165,12 +178,31 @@ struct WavPlayer::Impl {
         std::memset(stream + copied, 0, static_cast<size_t>(length) - copied);  // signed: 0
     }
 
+    // An open device that SDL has stopped is lost (the sound server restarted, the card went
+    // away) and SDL does not bring it back: it is closed, and the audio subsystem let go so that
+    // the next opening connects afresh.
+    void closeLostDevice() {
+        if (device == 0 || SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED) return;
+        SDL_CloseAudioDevice(device);  // its thread has ended: nothing reads the sound now
+        device = 0;
+        playing.reset();
+        playedBytes = 0;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioStarted = false;
+    }
+
     bool openDevice() {
+        closeLostDevice();
         if (device != 0) return true;
         const auto now = clock();
         if (failedAt && now - *failedAt < kDeviceRetryDelay) return false;
         ++deviceAttempts;
-        if (!audioStarted) audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!audioStarted) {
+            // Left to itself SDL takes over SIGINT and SIGTERM, turning them into a quit event
+            // that nobody here reads: the game would no longer end when asked to.
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+            audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        }
         if (audioStarted) {
             SDL_AudioSpec wanted{};
             wanted.freq = kRate;
@@ -228,6 +260,10 @@ unsigned WavPlayer::queuedBytes() const {
 int WavPlayer::conversions() const { return m_impl->conversions; }
 
 int WavPlayer::deviceAttempts() const { return m_impl->deviceAttempts; }
+
+bool WavPlayer::deviceLost() const {
+    return m_impl->device != 0 && SDL_GetAudioDeviceStatus(m_impl->device) == SDL_AUDIO_STOPPED;
+}
 
 WavPlayer& realSoundPlayer() {
     static WavPlayer player;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,13 +26,22 @@ void setSoundPlayer(SoundPlayer* player);
 // Test seam: bytes of the real player's sound still to be played (0 before any sound).
 unsigned soundQueuedBytesForTesting();
 
-// Reads a WAV held in memory and converts its samples to the player's device format (44.1 kHz,
-// 16-bit stereo). False when the bytes are not a playable WAV. Needs no audio device.
+// The player's device format: 44.1 kHz, 16-bit stereo.
+constexpr std::size_t kDeviceBytesPerSecond = 44100 * 2 * 2;
+// Sound effects are short: a longer file plays its first kMaxSoundSeconds, whatever rate it
+// declares (a few hundred bytes at 1 Hz are minutes of sound).
+constexpr int kMaxSoundSeconds = 30;
+constexpr std::size_t kMaxSoundBytes = kMaxSoundSeconds * kDeviceBytesPerSecond;
+
+// Reads a WAV held in memory and converts its samples to the player's device format, at most
+// kMaxSoundBytes of them, holding no more memory than they fill. False when the bytes are not a
+// playable WAV. Needs no audio device.
 bool convertWav(const QByteArray& bytes, std::vector<std::uint8_t>& samples);
 
-// The real player, on SDL2's audio subsystem. A converted sound is kept until its file's path,
-// size or modification time changes, so a move does not read and convert its WAV again; a
-// device that failed to open is not tried again before kDeviceRetryDelay has passed.
+// The real player, on SDL2's audio subsystem. A converted sound is kept while its path names the
+// same version of the same file (its FileStamp), so a move does not read and convert its WAV
+// again. A device lost while open is closed and opened again by the next sound; one that failed
+// to open is not tried again before kDeviceRetryDelay has passed.
 class WavPlayer final : public SoundPlayer {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -49,6 +59,8 @@ public:
     // Test seams: how often a file was read and converted, and a device opening was tried.
     int conversions() const;
     int deviceAttempts() const;
+    // Test seam: the device is open but has stopped, as a lost one does.
+    bool deviceLost() const;
 
 private:
     struct Impl;

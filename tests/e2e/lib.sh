@@ -77,15 +77,16 @@ answer_quit() {  # y or n
   wait_gone "退出" 10 || fail "quit question did not close"
 }
 
-wait_exit_zero() {
-  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Yes"
+wait_exit_zero() {  # [seconds it may take, what ended it]
+  local what="${2:-Yes}"
+  for _ in $(seq $(( ${1:-10} * 10 ))); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end within ${1:-10} s of $what"
   set +e
   wait "$app_pid"
   local code=$?
   set -e
   app_pid=""
-  [ "$code" -eq 0 ] || fail "exit code $code"
+  [ "$code" -eq 0 ] || fail "exit code $code after $what"
 }
 
 menu() {  # popup mnemonic, then item mnemonics

@@ -3,7 +3,8 @@
 # settings, the quit question refused, a picture chosen in the real file dialog, tiles slid
 # with the arrow keys and a click, quit confirmed; then a second start that deals the stored
 # picture at once, the dialogs opened, numbers switched on, and quit again; a third start
-# that resets all settings and comes back on the defaults.
+# with a few moves and their sounds, ended by SIGTERM; a fourth ended by SIGTERM while the quit
+# question waits; a fifth that resets all settings and comes back on the defaults.
 set -euo pipefail
 build="$1"
 out="$2"
@@ -99,7 +100,33 @@ answer_quit y
 wait_exit_zero
 [ "$(ini_value RunTimes)" = "2" ] || fail "RunTimes is '$(ini_value RunTimes)' after two runs"
 [ "$(ini_value ShowNum)" = "1" ] || fail "ShowNum was not stored"
-# ---- third run: reset all settings restarts the game on the defaults -----------------------
+
+# ---- a stop from the system after a few moves with sound: ends as a confirmed quit does ------
+keys_before=$(grep -oE '^[A-Za-z]+ ?=' "$ini" | sort)
+# Sends the signal; the game must end within a second, with code 0, its settings written whole
+# with this run counted, and nothing left beside them.
+stop_and_check() {  # signal, run count
+  kill "-$1" "$app_pid"
+  wait_exit_zero 1 "SIG$1"
+  [ "$(ini_value RunTimes)" = "$2" ] || fail "RunTimes is '$(ini_value RunTimes)' after SIG$1"
+  [ "$(ini_value ShowNum)" = "1" ] || fail "ShowNum is '$(ini_value ShowNum)' after SIG$1"
+  [ "$(grep -oE '^[A-Za-z]+ ?=' "$ini" | sort)" = "$keys_before" ] ||
+    fail "Puzzle.ini lost keys at SIG$1"
+  ls "$work" | grep -v -E '^(tessarin|Pics|Sounds|Puzzle\.ini)$' && fail "files left at SIG$1"
+  return 0
+}
+start_app
+focus_main
+for key in Down Down Right Up; do xdotool key "$key"; sleep 0.1; done
+stop_and_check TERM 3
+
+# ---- and while a box waits for an answer ----------------------------------------------------
+start_app
+close_request
+wait_window "退出" 10 >/dev/null || fail "quit question did not appear"
+stop_and_check TERM 4
+
+# ---- fifth run: reset all settings restarts the game on the defaults -----------------------
 start_app
 menu s Up Return
 warn=$(wait_window "警告" 10) || fail "reset question did not appear"

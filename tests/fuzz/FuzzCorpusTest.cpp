@@ -13,8 +13,7 @@
 namespace {
 
 QString CorpusDir(const QString& target) {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data/fuzz/") +
-           target;
+    return QStringLiteral(TESSARIN_FUZZ_CORPUS "/") + target;
 }
 
 // libFuzzer names what it finds after the kind of finding; everything else is a seed.
@@ -112,6 +111,20 @@ TEST(FuzzCorpusTest, FindingsStayFixed) {
     ASSERT_TRUE(
         platform::convertWav(read("wav/crash-a0f271dbd1335166e9b4cbcabaeb4edfd9856d4a"), samples));
     EXPECT_EQ(samples.size() % 4, 0u);
+
+    // A few hundred bytes declaring 1 Hz: minutes of sound, once converted to hundreds of
+    // megabytes, kept at that size and, with two of them set, converted again at every move.
+    // They play their first 30 seconds, in no more memory than those take.
+    const Finding oneHertz[] = {
+        {"wav/oom-853613f1f857823e3a836f820752e3065288b75a", "424 bytes, 8-bit mono at 1 Hz"},
+        {"wav/oom-b65734db72d26ef502a83b4aae4028ac3fa59d53", "1845 bytes, 16-bit stereo at 1 Hz"},
+    };
+    for (const Finding& f : oneHertz) {
+        std::vector<std::uint8_t> converted;
+        ASSERT_TRUE(platform::convertWav(read(f.file), converted)) << f.what;
+        EXPECT_EQ(converted.size(), platform::kMaxSoundBytes) << f.what;
+        EXPECT_EQ(converted.capacity(), converted.size()) << f.what;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QProcess>
 
 #include "platform/Picture.h"
 #include "tests/platform/PictureFixtures.h"
@@ -75,6 +76,7 @@ TEST(PictureBudgetTest, JpegClaimsLoadWhenTheirDecodeFitsAndFailCleanlyOtherwise
         bool progressive;
         Sampling sampling;
         bool loads;
+        int commentsBeforeFrame = 0;
     };
     const Case cases[] = {
         // What cameras make: a progressive decode keeps 72 MB (4:2:0) or 96 MB (4:2:2) of
@@ -87,10 +89,15 @@ TEST(PictureBudgetTest, JpegClaimsLoadWhenTheirDecodeFitsAndFailCleanlyOtherwise
          false},
         {"65535 x 65535 progressive", 65535, 65535, true, Sampling::S420, false},
         {"65535 x 65535 baseline", 65535, 65535, false, Sampling::S420, false},
+        // Further from the start than the frame header is looked for: nothing would bound the
+        // decode, so it is not decoded.
+        {"16384 x 16384 progressive behind 5000 comments", 16384, 16384, true, Sampling::S420,
+         false, 5000},
     };
     for (const Case& c : cases) {
-        const QByteArray jpeg = JpegClaiming(c.width, c.height, c.progressive, c.sampling);
+        QByteArray jpeg = JpegClaiming(c.width, c.height, c.progressive, c.sampling);
         ASSERT_FALSE(jpeg.isEmpty()) << c.what;
+        jpeg.insert(2, QByteArrayLiteral("\xFF\xFE\x00\x02").repeated(c.commentsBeforeFrame));
         Picture picture;
         EXPECT_EQ(picture.loadFromBytes(jpeg), c.loads) << c.what;
         EXPECT_EQ(picture.width(), c.loads ? c.width : 0) << c.what;
@@ -108,6 +115,42 @@ TEST_F(PictureSafetyTest, CraftedProgressiveHeaderFailsFromAFileUnderAnyName) {
         Picture picture;
         EXPECT_FALSE(picture.load(path(name))) << name;
     }
+}
+
+// The variable's line in an environment list, empty when it has none.
+QByteArray VariableLine(const QList<QByteArray>& environment, const QByteArray& name) {
+    for (const QByteArray& line : environment) {
+        if (line.startsWith(name + '=')) return line;
+    }
+    return {};
+}
+
+// As a child process the program starts sees it.
+QByteArray ChildEnvironmentLine(const QByteArray& name) {
+    QProcess child;
+    child.start(QStringLiteral("env"), {});
+    if (!child.waitForFinished(10000)) return "env did not run";
+    return VariableLine(child.readAllStandardOutput().split('\n'), name);
+}
+
+// As this process was started with it: /proc keeps the environment a process was given,
+// whatever it set since, so what any earlier load did shows too.
+QByteArray StartingEnvironmentLine(const QByteArray& name) {
+    QFile given(QStringLiteral("/proc/self/environ"));
+    if (!given.open(QIODevice::ReadOnly)) return "no /proc";
+    return VariableLine(given.readAll().split('\0'), name);
+}
+
+// The decoder's memory is bounded without the process environment: what the game starts (the
+// copy restarted after a reset, a browser opened from the About box) inherits it unchanged.
+TEST_F(PictureSafetyTest, LoadingLeavesTheEnvironmentOfChildProcessesAlone) {
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkYellow);
+    Picture picture;
+    EXPECT_TRUE(picture.loadFromBytes(platform_test::EncodeJpeg(image, true)));
+    EXPECT_FALSE(picture.loadFromBytes(JpegClaiming(16384, 16384, true)));
+    EXPECT_EQ(ChildEnvironmentLine("JPEGMEM").toStdString(),
+              StartingEnvironmentLine("JPEGMEM").toStdString());
 }
 
 // An 8-bit run-length BMP of the given size whose only code ends the bitmap: a few dozen

@@ -1,12 +1,18 @@
 // WAV playback on SDL's dummy audio driver, with WAV files made here.
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 #include <QtEndian>
 #include <cmath>
+#include <csignal>
 #include <cstring>
+#include <functional>
 
 #include "platform/Sound.h"
 #include "tests/platform/TempFiles.h"
@@ -124,6 +130,98 @@ TEST_F(SoundTest, ConvertedSoundIsKeptUntilItsFileChanges) {
     EXPECT_EQ(player.conversions() - before, 5);
 }
 
+// Sets a file's modification time to a whole second, as `touch -d` and archives do.
+void SetWholeSecond(const QString& file, time_t seconds) {
+    const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+}
+
+qint64 StatusChangeNs(const QString& file) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0) return -1;
+    return qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
+}
+
+// A file replaced by another of the same length with the same modification time, however it
+// was replaced, is what plays next.
+TEST_F(SoundTest, AReplacedFileIsReadAgainEvenWithTheSameLengthAndTime) {
+    constexpr time_t kWhen = 1'700'000'000;
+    struct Case {
+        const char* how;
+        std::function<void(const QString& file, const QByteArray& bytes)> replace;
+    };
+    const Case cases[] = {
+        {"written over in place (cp -p, touch -d)",
+         [](const QString& file, const QByteArray& bytes) {
+             WriteBytes(file, bytes);
+             SetWholeSecond(file, kWhen);
+         }},
+        {"renamed over it (rsync -t, an editor's save)",
+         [](const QString& file, const QByteArray& bytes) {
+             WriteBytes(file + ".part", bytes);
+             SetWholeSecond(file + ".part", kWhen);
+             ASSERT_TRUE(::rename(QFile::encodeName(file + ".part").constData(),
+                                  QFile::encodeName(file).constData()) == 0);
+         }},
+        {"deleted and written anew (unzip -o)",
+         [](const QString& file, const QByteArray& bytes) {
+             ASSERT_TRUE(QFile::remove(file));
+             WriteBytes(file, bytes);
+             SetWholeSecond(file, kWhen);
+         }},
+    };
+    const QByteArray good = MakeWav({1, 1, 8000, 16}, 0.2);
+    QByteArray broken = good;
+    broken[20] = 0x55;  // an unknown encoding: the replacement cannot play
+    WavPlayer& player = realSoundPlayer();
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString file = path(QStringLiteral("move %1.wav").arg(n++));
+        WriteBytes(file, good);
+        SetWholeSecond(file, kWhen);
+        ASSERT_TRUE(player.play(file)) << c.how;
+        const int conversions = player.conversions();
+        // Filesystems record times in ticks: a change within the tick of the one before looks
+        // the same to anything that reads the file's status, so it is made again until it is
+        // a change on record.
+        const qint64 changed = StatusChangeNs(file);
+        for (int tries = 0; tries == 0 || (StatusChangeNs(file) == changed && tries < 100000);
+             ++tries) {
+            c.replace(file, broken);
+        }
+        EXPECT_FALSE(player.play(file)) << c.how;
+        EXPECT_EQ(player.conversions(), conversions + 1) << c.how;
+    }
+}
+
+// A sound longer than a sound may be plays its first 30 seconds, so two or three such files
+// stay kept together instead of being converted again at every move.
+TEST_F(SoundTest, LongSoundsPlayTheirStartAndStayKept) {
+    struct Case {
+        const char* what;
+        WavFormat format;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"8-bit mono at 1 Hz, 424 bytes", {1, 1, 1, 8}, 380},
+        {"16-bit stereo at 1 Hz", {1, 2, 1, 16}, 350},
+        {"16-bit stereo at 44.1 kHz", {1, 2, 44100, 16}, 31},
+    };
+    WavPlayer& player = realSoundPlayer();
+    QStringList files;
+    for (const Case& c : cases) {
+        files << path(QString::fromLatin1(c.what) + ".wav");
+        WriteBytes(files.back(), MakeWav(c.format, c.seconds));
+        ASSERT_TRUE(player.play(files.back())) << c.what;
+        EXPECT_LE(player.queuedBytes(), kMaxSoundBytes) << c.what;
+        // Thirty seconds of sound cannot have drained to half by now.
+        EXPECT_GT(player.queuedBytes(), kMaxSoundBytes / 2) << c.what;
+    }
+    const int conversions = player.conversions();
+    for (int move = 0; move < 6; ++move) ASSERT_TRUE(player.play(files[move % 3]));
+    EXPECT_EQ(player.conversions(), conversions);
+}
+
 TEST_F(SoundTest, AFailedDeviceIsTriedAgainOnlyAfterAWhile) {
     WriteBytes(path("move.wav"), MakeWav({1, 1, 8000, 16}, 0.1));
     auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
@@ -146,6 +244,52 @@ TEST_F(SoundTest, AFailedDeviceIsTriedAgainOnlyAfterAWhile) {
     EXPECT_EQ(working.deviceAttempts(), attempts);
 }
 
+// A device lost while open. SDL's disk driver writing into /dev/full stops the device at its
+// first write, as a lost sound server does; test_sound_device_loss runs these on that driver,
+// and the dummy driver of the other runs never loses its device.
+class SoundDeviceLossTest : public platform_test::TempDirTest {
+protected:
+    void SetUp() override {
+        if (qgetenv("SDL_AUDIODRIVER") != "disk") GTEST_SKIP() << "needs SDL's disk driver";
+        TempDirTest::SetUp();
+        qputenv("SDL_DISKAUDIODELAY", "0");
+    }
+};
+
+// Waits for SDL's audio thread to stop the device.
+bool BecomesLost(const WavPlayer& player) {
+    for (int ms = 0; ms < 10000 && !player.deviceLost(); ++ms) QThread::msleep(1);
+    return player.deviceLost();
+}
+
+TEST_F(SoundDeviceLossTest, ALostDeviceIsOpenedAgainByTheNextSound) {
+    const QString move = path("move.wav");
+    WriteBytes(move, MakeWav({1, 1, 8000, 16}, 0.2));
+    auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+    WavPlayer player({}, [&now] { return now; });
+    qputenv("SDL_DISKAUDIOFILE", "/dev/full");
+    ASSERT_TRUE(player.play(move));
+    ASSERT_TRUE(BecomesLost(player));
+    // SDL leaves it stopped; the next sound opens the device again.
+    EXPECT_TRUE(player.play(move));
+    EXPECT_EQ(player.deviceAttempts(), 2);
+    ASSERT_TRUE(BecomesLost(player));
+
+    // Lost, and no device opens now: the sound cannot play and the player says so, without
+    // trying again at every move.
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(path("missing/out.raw")));
+    EXPECT_FALSE(player.play(move));
+    EXPECT_FALSE(player.play(move));
+    EXPECT_EQ(player.deviceAttempts(), 3);
+
+    // Back after the delay: the next sound opens it and plays.
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(path("out.raw")));
+    now += WavPlayer::kDeviceRetryDelay;
+    EXPECT_TRUE(player.play(move));
+    EXPECT_EQ(player.deviceAttempts(), 4);
+    EXPECT_FALSE(player.deviceLost());
+}
+
 TEST(ConvertWavTest, BytesConvertToTheQueueFormatWithoutADevice) {
     std::vector<std::uint8_t> samples;
     ASSERT_TRUE(convertWav(MakeWav({1, 1, 11025, 8}, 0.5), samples));
@@ -153,6 +297,25 @@ TEST(ConvertWavTest, BytesConvertToTheQueueFormatWithoutADevice) {
     for (const char* junk : {"", "RIFF", "RIFF\x10\0\0\0WAVEfmt ", "not a sound at all"}) {
         EXPECT_FALSE(convertWav(QByteArray(junk), samples)) << junk;
     }
+}
+
+// Whether the signal's handler is code of SDL's library.
+bool HandledBySdl(int signal) {
+    struct sigaction action {};
+    ::sigaction(signal, nullptr, &action);
+    if (action.sa_handler == SIG_DFL || action.sa_handler == SIG_IGN) return false;
+    Dl_info info{};
+    return ::dladdr(reinterpret_cast<void*>(action.sa_handler), &info) != 0 && info.dli_fname &&
+           std::strstr(info.dli_fname, "SDL2") != nullptr;
+}
+
+// SDL would take SIGINT and SIGTERM for a quit event nobody reads: after a sound the game
+// would no longer end when the system asks it to.
+TEST_F(SoundTest, PlayingLeavesSigintAndSigtermToTheProgram) {
+    WriteBytes(path("move.wav"), MakeWav({1, 1, 8000, 16}, 0.1));
+    ASSERT_TRUE(soundPlayer().play(path("move.wav")));
+    EXPECT_FALSE(HandledBySdl(SIGINT));
+    EXPECT_FALSE(HandledBySdl(SIGTERM));
 }
 
 class RecordingPlayer : public SoundPlayer {
