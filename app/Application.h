@@ -9,7 +9,8 @@ bool installToolkitTranslation(QTranslator& translator);
 
 class Application {
 public:
-    Application(int& argc, char** argv);
+    // `style` is the one asked for on the command line, empty when none was.
+    Application(int& argc, char** argv, const QString& style = QString());
     // Runs the whole program, dealing `startPicture` at once when one is given; the exit code
     // of the process.
     int run(const QString& startPicture = QString());

@@ -62,9 +62,10 @@ help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" --help) || fail "--help did not
 grep -q '^Usage: tessarin \[PICTURE\]' <<<"$help" || fail "--help printed: $help"
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" --version) || fail "--version did not exit 0"
 [ "$version" = "tessarin 1.2.6" ] || fail "--version printed '$version'"
-for bad in --bogus "a.jpg b.jpg"; do
+# The toolkit reads "=" only after -style and -stylesheet; a style it lacks is a mistake too.
+for bad in --bogus "a.jpg b.jpg" -platform=offscreen --geometry=300x200 "-style bogus"; do
   set +e
-  # shellcheck disable=SC2086  # two words on purpose for the two-picture case
+  # shellcheck disable=SC2086  # two words on purpose for the two-word cases
   err=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" $bad 2>&1 >/dev/null)
   code=$?
   set -e
