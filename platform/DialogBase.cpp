@@ -211,7 +211,9 @@ void DialogBase::buildControls(const DialogTemplate& tpl) {
             case ControlKind::PushButton:
             case ControlKind::DefPushButton: {
                 auto* b = new QPushButton(c.text, m_client);
-                b->setAutoDefault(false);
+                // Enter presses the button that has the focus; with the focus elsewhere,
+                // the default one.
+                b->setAutoDefault(true);
                 b->setDefault(c.kind == ControlKind::DefPushButton);
                 const int id = c.id;
                 connect(b, &QPushButton::clicked, this, [this, id] { clickButton(id); });
