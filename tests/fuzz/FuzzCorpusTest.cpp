@@ -12,9 +12,10 @@
 
 namespace {
 
+// Named by the build: a compiler cache may compile this file by a relative path, which would
+// make __FILE__ relative to a folder the test does not run in.
 QString CorpusDir(const QString& target) {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data/fuzz/") +
-           target;
+    return QStringLiteral(TESSARIN_FUZZ_CORPUS_DIR "/") + target;
 }
 
 // libFuzzer names what it finds after the kind of finding; everything else is a seed.
