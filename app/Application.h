@@ -16,7 +16,8 @@ int runMainWindow(MainWindow& window);
 
 class Application {
 public:
-    Application(int& argc, char** argv);
+    // `style` is the one asked for on the command line, empty when none was.
+    Application(int& argc, char** argv, const QString& style = QString());
     // Runs the whole program, dealing `startPicture` at once when one is given; the exit code
     // of the process.
     int run(const QString& startPicture = QString());

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStyleFactory>
 #include <cstdio>
 
 namespace {
@@ -15,22 +16,45 @@ const QString kVersion = QStringLiteral("unknown");
 
 const QString kDefaultProgram = QStringLiteral("tessarin");
 
-// The toolkit reads these itself once it starts; the ones in the first list take a value.
-// Both the single- and the double-dash spelling reach it, and "-style=fusion" as well.
-const QStringList kToolkitOptionsWithValue = {
-    QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
-    QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
-    QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowtitle"),
-    QStringLiteral("qwindowicon"),     QStringLiteral("geometry"),
-    QStringLiteral("title"),           QStringLiteral("icon"),
-    QStringLiteral("display"),         QStringLiteral("name"),
-    QStringLiteral("session"),         QStringLiteral("style"),
-    QStringLiteral("stylesheet"),      QStringLiteral("qmljsdebugger"),
+// The options the toolkit reads itself, in both the single- and the double-dash spelling. Those
+// with a value take it as the next argument; only the ones marked take "-name=value" too.
+struct ToolkitOption {
+    QLatin1StringView name;
+    bool takesValue;
+    bool takesEquals;
 };
-const QStringList kToolkitFlags = {
-    QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
-    QStringLiteral("dograb"),  QStringLiteral("sync"),        QStringLiteral("testability"),
+constexpr ToolkitOption kToolkitOptions[] = {
+    {QLatin1StringView("platform"), true, false},
+    {QLatin1StringView("platformpluginpath"), true, false},
+    {QLatin1StringView("platformtheme"), true, false},
+    {QLatin1StringView("plugin"), true, false},
+    {QLatin1StringView("qwindowgeometry"), true, false},
+    {QLatin1StringView("qwindowtitle"), true, false},
+    {QLatin1StringView("qwindowicon"), true, false},
+    {QLatin1StringView("session"), true, false},
+    // X11's own names, read when the window system is X11.
+    {QLatin1StringView("geometry"), true, false},
+    {QLatin1StringView("title"), true, false},
+    {QLatin1StringView("icon"), true, false},
+    {QLatin1StringView("display"), true, false},
+    {QLatin1StringView("name"), true, false},
+    {QLatin1StringView("visual"), true, false},
+    {QLatin1StringView("style"), true, true},
+    {QLatin1StringView("stylesheet"), true, true},
+    {QLatin1StringView("qmljsdebugger"), true, true},
+    {QLatin1StringView("reverse"), false, false},
+    {QLatin1StringView("widgetcount"), false, false},
+    {QLatin1StringView("testability"), false, false},
+    {QLatin1StringView("nograb"), false, false},
+    {QLatin1StringView("dograb"), false, false},
 };
+
+const ToolkitOption* FindToolkitOption(QStringView name) {
+    for (const ToolkitOption& option : kToolkitOptions) {
+        if (name == option.name) return &option;
+    }
+    return nullptr;
+}
 
 // An argument as shown in a message: control characters would break the one line.
 QString Shown(QString arg) {
@@ -38,6 +62,23 @@ QString Shown(QString arg) {
         if (c.category() == QChar::Other_Control) c = u'?';
     }
     return arg;
+}
+
+// The path made absolute the way the system opens it. A ".." after a symbolic link leads to
+// the parent of the link's target, not back to the folder holding the link, so the part up
+// to the last ".." is resolved by the system; only what follows it is tidied as text. A
+// folder that is not there keeps its name as given, for the error box to show.
+QString AbsolutePicturePath(const QString& picture) {
+    // Built by hand: the file classes would tidy the ".." away as text.
+    const QString given = QDir::fromNativeSeparators(picture);
+    const QString absolute =
+        QDir::isAbsolutePath(given) ? given : QDir::currentPath() + u'/' + given;
+    const QStringList parts = absolute.split(u'/');
+    const qsizetype lastUp = parts.lastIndexOf(QStringLiteral(".."));
+    if (lastUp < 0) return QDir::cleanPath(absolute);
+    const QString resolved = QFileInfo(parts.first(lastUp + 1).join(u'/')).canonicalFilePath();
+    if (resolved.isEmpty()) return QDir::cleanPath(absolute);
+    return QDir::cleanPath(resolved + u'/' + parts.sliced(lastUp + 1).join(u'/'));
 }
 
 CommandLine Failure(const QString& program, const QString& what) {
@@ -57,6 +98,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                          ? kDefaultProgram
                          : QFileInfo(arguments.first()).fileName();
     const QString& program = result.program;
+    if (!arguments.isEmpty()) result.toolkitArguments.append(arguments.first());
     QString picture;
     bool optionsEnded = false;
 
@@ -86,27 +128,57 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             return result;
         }
 
-        QString name = arg.mid(arg.startsWith(u"--") ? 2 : 1);
-        const qsizetype equals = name.indexOf(u'=');
-        const bool hasInlineValue = equals >= 0;
-        if (hasInlineValue) name.truncate(equals);
-        if (kToolkitOptionsWithValue.contains(name)) {
-            if (!hasInlineValue && ++i >= arguments.size()) {
-                return Failure(program,
-                               QStringLiteral("option '%1' needs a value").arg(Shown(arg)));
-            }
-            continue;
+        const QString spelled = arg.startsWith(u"--") ? arg.mid(1) : arg;  // "-name[=value]"
+        const qsizetype equals = spelled.indexOf(u'=');
+        const QString option = equals < 0 ? spelled : spelled.left(equals);
+        const ToolkitOption* known = FindToolkitOption(QStringView(option).mid(1));
+        if (!known || (equals >= 0 && !known->takesValue)) {
+            return Failure(program, QStringLiteral("unknown option '%1'").arg(Shown(arg)));
         }
-        if (kToolkitFlags.contains(name) && !hasInlineValue) continue;
-        return Failure(program, QStringLiteral("unknown option '%1'").arg(Shown(arg)));
+        if (equals >= 0 && !known->takesEquals) {
+            return Failure(program,
+                           QStringLiteral("option '%1': write '%2 %3'")
+                               .arg(Shown(arg), Shown(option), Shown(spelled.mid(equals + 1))));
+        }
+        result.toolkitArguments.append(arg);
+        if (!known->takesValue) continue;
+        QString value;
+        if (equals >= 0) {
+            value = spelled.mid(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+            result.toolkitArguments.append(value);
+        }
+        if (value.isEmpty()) {
+            return Failure(program, QStringLiteral("option '%1' needs a value").arg(Shown(arg)));
+        }
+        if (known->name == u"style") {
+            if (!toolkitHasStyle(value)) {
+                return Failure(program, QStringLiteral("unknown style '%1' (there are: %2)")
+                                            .arg(Shown(value), QStyleFactory::keys().join(u", ")));
+            }
+            result.style = value;
+        }
     }
 
     // A later change of the working folder must not change which file is meant.
-    if (!picture.isEmpty()) {
-        result.picture =
-            QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(picture).absoluteFilePath()));
-    }
+    if (!picture.isEmpty()) result.picture = QDir::toNativeSeparators(AbsolutePicturePath(picture));
     return result;
+}
+
+CommandLine checkToolkitLeftovers(const QString& program, const QStringList& remaining,
+                                  const QString& windowSystem) {
+    if (remaining.isEmpty()) {
+        CommandLine play;
+        play.program = program;
+        return play;
+    }
+    return Failure(program, QStringLiteral("the '%1' window system does not take option '%2'")
+                                .arg(Shown(windowSystem), Shown(remaining.first())));
+}
+
+bool toolkitHasStyle(const QString& name) {
+    return !name.isEmpty() && QStyleFactory::keys().contains(name, Qt::CaseInsensitive);
 }
 
 QString usageText(const QString& program) {
@@ -117,8 +189,10 @@ QString usageText(const QString& program) {
                "\n"
                "  -h, --help     show this help and exit\n"
                "      --version  show the version and exit\n"
+               "      --         end of options: what follows is the picture\n"
                "\n"
-               "The toolkit's own options, such as -platform or -style, are accepted as well.\n")
+               "The toolkit's own options, such as -platform NAME or -style NAME, are accepted\n"
+               "as well.\n")
         .arg(program);
 }
 
@@ -131,6 +205,15 @@ QStringList argumentList(int argc, const char* const* argv) {
     for (int i = 0; i < argc && argv[i]; ++i) list.append(QString::fromLocal8Bit(argv[i]));
     return list;
 }
+
+ToolkitArgv::ToolkitArgv(const QStringList& arguments) {
+    for (const QString& arg : arguments) m_bytes.push_back(arg.toLocal8Bit());
+    for (QByteArray& bytes : m_bytes) m_pointers.push_back(bytes.data());
+    argc = static_cast<int>(m_pointers.size());
+    m_pointers.push_back(nullptr);
+}
+
+QStringList ToolkitArgv::remaining() const { return argumentList(argc, m_pointers.data()).mid(1); }
 
 int answerCommandLine(const CommandLine& command) {
     switch (command.action) {

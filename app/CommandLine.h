@@ -1,8 +1,10 @@
 #pragma once
 // The command line: `tessarin [PICTURE]`, `--help`, `--version`. It is read before the window
 // system is touched, so help and version work without a display and a mistake costs nothing.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 struct CommandLine {
     enum class Action {
@@ -16,21 +18,46 @@ struct CommandLine {
     QString picture;  // absolute path of the picture to deal at start; empty when none
     QString message;  // one line explaining the mistake
     int exitCode = 0;
+    // What the toolkit gets to read: the program as started, then its own options with their
+    // values, in the order given. Never a picture, nor anything after "--".
+    QStringList toolkitArguments;
+    QString style;  // the style named by -style; empty when none was asked for
 };
 
 inline constexpr int kCommandLineErrorExit = 2;
 
 // `arguments` as the process got them, program name first. The toolkit's own options
-// (-platform, -style, ... and their values) pass through untouched for it to read later. A
-// picture that does not exist is still a picture: the game reports it as the picture dialog
-// would.
+// (-platform, -style, ... and their values) are kept for it in the forms it reads. A picture
+// that does not exist is still a picture: the game reports it as the picture dialog would.
 CommandLine parseCommandLine(const QStringList& arguments);
+
+// The toolkit reads what its window system knows and leaves the rest in place (-geometry is
+// an X11 option, for instance); `remaining` is what it left after the program name.
+CommandLine checkToolkitLeftovers(const QString& program, const QStringList& remaining,
+                                  const QString& windowSystem);
+
+// Whether the toolkit can draw in the style of that name (any case).
+bool toolkitHasStyle(const QString& name);
 
 QString usageText(const QString& program);
 QString versionText(const QString& program);
 
 // Converts the raw argument vector (in the locale's encoding).
 QStringList argumentList(int argc, const char* const* argv);
+
+// An argument vector for the toolkit, alive as long as this object is; the toolkit takes out
+// what it reads, leaving argc and argv shorter.
+class ToolkitArgv {
+public:
+    explicit ToolkitArgv(const QStringList& arguments);
+    int argc = 0;
+    char** argv() { return m_pointers.data(); }
+    QStringList remaining() const;
+
+private:
+    std::vector<QByteArray> m_bytes;
+    std::vector<char*> m_pointers;
+};
 
 // Prints what a Help, Version or Fail result asks for and returns the exit code.
 int answerCommandLine(const CommandLine& command);

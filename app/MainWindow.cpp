@@ -118,16 +118,29 @@ std::optional<QString> DroppedFile(const QMimeData* data) {
     return url.toLocalFile();
 }
 
-}  // namespace
-
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (DroppedFile(event->mimeData())) event->acceptProposedAction();
+// The game only reads the file, so a drop is always answered as a copy, whatever the gesture
+// proposes: a source told "moved" would delete its original. A source that offers no copy is
+// refused. Whether the picture is then taken does not change the answer.
+std::optional<QString> TakeAsCopy(QDropEvent* event) {
+    std::optional<QString> path = DroppedFile(event->mimeData());
+    if (!path || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return std::nullopt;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return path;
 }
 
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) { TakeAsCopy(event); }
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) { TakeAsCopy(event); }
+
 void MainWindow::dropEvent(QDropEvent* event) {
-    const std::optional<QString> path = DroppedFile(event->mimeData());
+    const std::optional<QString> path = TakeAsCopy(event);
     if (!path) return;
-    event->acceptProposedAction();
     // The drag source waits for the drop to end: the question and boxes come after it.
     QTimer::singleShot(0, this, [this, file = *path] { openPicture(file); });
 }

@@ -2,10 +2,14 @@
 #include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
-    // Read before the toolkit starts, so --help and --version need no display; the toolkit's
-    // own options stay in argv for it.
+    // Read before the toolkit starts, so --help and --version need no display.
     const CommandLine command = parseCommandLine(argumentList(argc, argv));
     if (command.action != CommandLine::Action::Play) return answerCommandLine(command);
-    Application app(argc, argv);
+    // The toolkit sees its own options only: a picture, or a name after "--", is never one.
+    ToolkitArgv toolkit(command.toolkitArguments);
+    Application app(toolkit.argc, toolkit.argv(), command.style);
+    const CommandLine leftovers = checkToolkitLeftovers(command.program, toolkit.remaining(),
+                                                        QGuiApplication::platformName());
+    if (leftovers.action != CommandLine::Action::Play) return answerCommandLine(leftovers);
     return app.run(command.picture);
 }

@@ -46,6 +46,7 @@ namespace {
 
 void FailExchange(DataExchange& dx, int id, const QString& text) {
     dx.failed = true;
+    dx.dialog.releaseSpinArrows();
     messageBox(&dx.dialog, text, executableBaseName(), MsgButtons::Ok, MsgIcon::Exclamation);
     if (QLineEdit* e = dx.dialog.edit(id)) {
         e->setFocus(Qt::OtherFocusReason);
@@ -210,7 +211,9 @@ void DialogBase::buildControls(const DialogTemplate& tpl) {
             case ControlKind::PushButton:
             case ControlKind::DefPushButton: {
                 auto* b = new QPushButton(c.text, m_client);
-                b->setAutoDefault(false);
+                // Enter presses the button that has the focus; with the focus elsewhere,
+                // the default one.
+                b->setAutoDefault(true);
                 b->setDefault(c.kind == ControlKind::DefPushButton);
                 const int id = c.id;
                 connect(b, &QPushButton::clicked, this, [this, id] { clickButton(id); });
@@ -316,6 +319,12 @@ void DialogBase::setSpinPos(int spinId, int pos) {
 int DialogBase::spinPos(int spinId) const {
     auto* s = dynamic_cast<SpinControl*>(control(spinId));
     return s ? s->pos() : 0;
+}
+
+void DialogBase::releaseSpinArrows() {
+    for (const auto& [id, w] : m_controls) {
+        if (auto* s = dynamic_cast<SpinControl*>(w)) s->releaseArrows();
+    }
 }
 
 void DialogBase::clickButton(int id) {

@@ -72,6 +72,9 @@ public:
     void setSpinRange(int spinId, int lower, int upper);
     void setSpinPos(int spinId, int pos);
     int spinPos(int spinId) const;
+    // Lets go of every spin arrow held down. A box opened while one repeats would take the
+    // mouse release, and the arrow would go on stepping (and warning) for ever.
+    void releaseSpinArrows();
     // Presses a push button as the player would (tests and keyboard use it alike).
     void clickButton(int id);
     // The handler of a push button other than OK and Cancel.

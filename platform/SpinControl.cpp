@@ -63,6 +63,10 @@ void SpinControl::step(int delta) {
     setPos(static_cast<int>(next));
 }
 
+void SpinControl::releaseArrows() {
+    for (QToolButton* b : {m_up, m_down}) b->setDown(false);
+}
+
 bool SpinControl::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_buddy && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

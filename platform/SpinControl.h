@@ -18,6 +18,8 @@ public:
     int pos() const { return m_pos; }
     // One step up (+1) or down (-1), as a click on the arrows does.
     void step(int delta);
+    // Lets go of an arrow held down, ending its repeat, as releasing the mouse would.
+    void releaseArrows();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -17,8 +17,9 @@ packages=(
   fonts-noto-cjk
   # end-to-end check: a virtual display, a light window manager, input and screenshots
   xvfb xauth openbox xdotool x11-utils imagemagick
-  # installing: the desktop's validators, and what CPack needs to build the Debian package
-  desktop-file-utils appstream dpkg-dev file
+  # installing: the desktop's validators, what CPack needs to build the Debian package, and
+  # the checker a distribution runs on it
+  desktop-file-utils appstream dpkg-dev file lintian
   # start-up comparison: sees the first paint of a window from outside (X Damage)
   libxcb1-dev libxcb-damage0-dev
 )

@@ -1,8 +1,10 @@
 // The game's life cycle through the real window: deals, moves, clock, completion, questions.
 #include <QDragEnterEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QTest>
+#include <string>
 
 #include "platform/Menu.h"
 #include "res/DialogTemplates.h"
@@ -337,4 +339,56 @@ TEST_F(GameFlow, DroppedPictureIsTakenAfterTheSameQuestion) {
     EXPECT_EQ(m_dlg->session().phase(), game::Phase::Dealt);
     EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:图片已载入"));
     EXPECT_TRUE(m_responder.openFiles().empty());
+}
+
+// A drop made with the move gesture (Shift) is answered as a copy all the same, whether the
+// player then refuses the picture, it cannot be opened, or it is taken: a source told "moved"
+// deletes its original. A source that offers no copy is refused.
+TEST_F(GameFlow, DropIsAnsweredAsACopyWhateverFollows) {
+    StartWithPicture();
+    ArrangeOneMoveFromSolved();
+    ClickCell(0, 0);
+    const QString other = MakePicture(QStringLiteral("other.bmp"));
+    QFile broken(m_dir.path() + QStringLiteral("/broken.jpg"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("this is not a picture");
+    broken.close();
+    struct Case {
+        QString file;
+        Qt::DropActions offered;
+        int answer;  // to the question asked while the game runs
+        bool accepted;
+        QString picture;  // the game's picture afterwards
+    };
+    const Case cases[] = {
+        {other, Qt::CopyAction | Qt::MoveAction, IdNo, true, m_picture},
+        {broken.fileName(), Qt::CopyAction | Qt::MoveAction, IdYes, true, m_picture},
+        {other, Qt::CopyAction | Qt::MoveAction, IdYes, true, other},
+        {m_picture, Qt::MoveAction, IdYes, false, other},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QFileInfo(c.file).fileName().toStdString() + " answered " +
+                     std::to_string(c.answer));
+        m_responder.requests.clear();
+        if (c.accepted && m_dlg->session().running()) m_responder.pushResult(c.answer);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(c.file)});
+        const QPoint at(100, 100);
+        QDragEnterEvent enter(at, c.offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QDragMoveEvent move(at, c.offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QDropEvent drop(at, c.offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+        ASSERT_EQ(drop.proposedAction(), Qt::MoveAction);
+        for (QDropEvent* event : std::initializer_list<QDropEvent*>{&enter, &move, &drop}) {
+            QCoreApplication::sendEvent(m_dlg.get(), event);
+            EXPECT_EQ(event->isAccepted(), c.accepted) << event->type();
+            if (c.accepted) {
+                EXPECT_EQ(event->dropAction(), Qt::CopyAction) << event->type();
+            }
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_dlg->settings().picturePath, c.picture);
+        if (!c.accepted) {
+            EXPECT_TRUE(m_responder.requests.empty());
+        }
+    }
 }

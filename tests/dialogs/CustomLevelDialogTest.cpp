@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include "dialogs/CustomLevelDialog.h"
 #include "platform/Files.h"
@@ -210,6 +211,36 @@ TEST_F(CustomLevelTest, ZeroOrNegativeCountShowsNoSize) {
         EXPECT_EQ(Text(res::IDC_COLUMN_WIDTH), QStringLiteral("列宽: --px"));
     });
     EXPECT_EQ(m_script.boxes().size(), 2u);  // one range warning per bad count
+}
+
+// Holding an arrow while the other edit holds no number: the first repeated step warns, and
+// the arrow is let go before the box opens, so it steps no more.
+TEST_F(CustomLevelTest, HeldArrowWarnsOnceAndStops) {
+    Run(5, 5, [&](CustomLevelDialog& dlg) {
+        Type(res::IDC_ROWS_EDIT, QString());
+        ASSERT_EQ(m_script.boxes().size(), 1u);
+        QToolButton* up = nullptr;
+        for (QToolButton* b : dlg.control(res::IDC_COLUMNS_SPIN)->findChildren<QToolButton*>()) {
+            if (b->arrowType() == Qt::UpArrow) up = b;
+        }
+        ASSERT_NE(up, nullptr);
+        // With no delay the repeat fires at every pass of the event loop.
+        up->setAutoRepeatDelay(0);
+        up->setAutoRepeatInterval(0);
+        QTest::mousePress(up, Qt::LeftButton);
+        ASSERT_TRUE(up->isDown());
+        for (int pass = 0; pass < 5; ++pass) QCoreApplication::processEvents();
+        ASSERT_EQ(m_script.boxes().size(), 2u);
+        EXPECT_EQ(m_script.boxes()[1].message.text, kNotAnInteger);
+        EXPECT_FALSE(up->isDown());
+        EXPECT_EQ(Text(res::IDC_COLUMNS_EDIT), QStringLiteral("6"));
+        EXPECT_EQ(dlg.focusWidget(), dlg.edit(res::IDC_ROWS_EDIT));
+        // The release the box took, when it comes after all, steps nothing either.
+        QTest::mouseRelease(up, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Text(res::IDC_COLUMNS_EDIT), QStringLiteral("6"));
+        EXPECT_EQ(m_script.boxes().size(), 2u);
+    });
 }
 
 TEST_F(CustomLevelTest, OkWithInvalidRowsWarnsOnceAboutRowsAndStaysOpen) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What `cmake --install` lays out, checked on a temporary prefix: the freedesktop places, icons
 # drawn at every theme size, the validators' verdicts, the manual page, and the installed
-# executable's command line (which needs no display).
+# executable's command line (which needs no display); then the Debian package and lintian.
 set -euo pipefail
 build="$1"
 work=$(mktemp -d)
@@ -20,6 +20,7 @@ expected=(
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
   share/man/man6/tessarin.6.gz
+  share/doc/tessarin/copyright
 )
 for size in 16 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -62,13 +63,29 @@ help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" --help) || fail "--help did not
 grep -q '^Usage: tessarin \[PICTURE\]' <<<"$help" || fail "--help printed: $help"
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" --version) || fail "--version did not exit 0"
 [ "$version" = "tessarin 1.2.6" ] || fail "--version printed '$version'"
-for bad in --bogus "a.jpg b.jpg"; do
+# The toolkit reads "=" only after -style and -stylesheet; a style it lacks is a mistake too.
+for bad in --bogus "a.jpg b.jpg" -platform=offscreen --geometry=300x200 "-style bogus"; do
   set +e
-  # shellcheck disable=SC2086  # two words on purpose for the two-picture case
+  # shellcheck disable=SC2086  # two words on purpose for the two-word cases
   err=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" $bad 2>&1 >/dev/null)
   code=$?
   set -e
   [ "$code" -eq 2 ] || fail "'tessarin $bad' exited $code, not 2"
   [ "$(wc -l <<<"$err")" -eq 1 ] || fail "'tessarin $bad' printed more than one line: $err"
 done
+
+# The Debian package, built from this build: the program where Debian keeps games, the licence
+# and the changelog with the documentation, and lintian's verdict: no errors, no warnings.
+cpack -G DEB -B "$work/package" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
+  fail "cpack could not build the package: $(tail -1 "$work/cpack.log")"
+debs=("$work"/package/tessarin_*.deb)
+[ -f "${debs[0]}" ] || fail "cpack built no package"
+contents=$(dpkg-deb -c "${debs[0]}" | awk '{print $6}')
+for f in ./usr/games/tessarin ./usr/share/doc/tessarin/copyright \
+  ./usr/share/doc/tessarin/changelog.Debian.gz; do
+  grep -qx "$f" <<<"$contents" || fail "the package lacks $f"
+done
+if grep -q '^\./usr/bin/' <<<"$contents"; then fail "the package puts a program in /usr/bin"; fi
+lintian --fail-on error,warning "${debs[0]}" >"$work/lintian.log" 2>&1 ||
+  fail "lintian finds fault with the package: $(grep -E '^[EW]: ' "$work/lintian.log" | tr '\n' ' ')"
 echo "install layout checked in $prefix"

@@ -1,34 +1,78 @@
-# Helpers shared by the end-to-end journeys: a virtual display with a window manager, waiting
-# for windows by name, screenshots, menus by mnemonic and the quit question.
+# Helpers shared by the end-to-end journeys: a home of their own, a virtual display with a
+# window manager, waiting for windows by name, screenshots, menus by mnemonic and the quit
+# question.
 #
-# The sourcing script sets `out` (screenshot folder) and `ini` (the Puzzle.ini it inspects),
-# keeps the game's pid in `app_pid` and its main window in `win`, and may set `work` to a
-# folder that cleanup removes.
+# The sourcing script sets `work` (a temporary folder that cleanup removes) before sourcing,
+# sets `out` (screenshot folder) and `ini` (the Puzzle.ini it inspects), keeps the game's pid
+# in `app_pid` and its main window in `win`.
 app_pid=""
+
+# Everything a journey starts (the game, the window manager, the toolkit's file dialog) writes
+# into a home and XDG folders inside `work`, never into the caller's. Variables that would
+# send the game to another display or window system, or change how it looks, are cleared:
+# the journeys expect the game on their own X display, unscaled, in its own style.
+isolate_environment() {
+  local root="$work/env" name
+  mkdir -p "$root/home" "$root/config" "$root/cache" "$root/data" "$root/runtime"
+  chmod 0700 "$root/runtime"
+  export HOME="$root/home" XDG_CONFIG_HOME="$root/config" XDG_CACHE_HOME="$root/cache" \
+    XDG_DATA_HOME="$root/data" XDG_RUNTIME_DIR="$root/runtime"
+  for name in $(compgen -e); do
+    case "$name" in QT_* | QML_* | QML2_*) unset "$name" ;; esac
+  done
+  unset DISPLAY XAUTHORITY WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE XDG_CURRENT_DESKTOP \
+    DESKTOP_SESSION SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+}
+isolate_environment
 
 e2e_cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  local pid
+  # Waited for: a display server still shutting down would remove the socket of the next
+  # journey's server on the same number.
+  for pid in "${wm_pid:-}" "${xvfb_pid:-}"; do
+    [ -n "$pid" ] || continue
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   [ -n "${work:-}" ] && rm -rf "$work"
 }
 
 fail() { echo "E2E FAILED: $*" >&2; exit 1; }
 
-# Xvfb on a free display number, with openbox so windows get focus and decorations.
+# Xvfb on a display number it picks itself (so journeys running side by side never collide),
+# with openbox so windows get focus and decorations. Either failing to come up ends the
+# journey with one sentence saying which. Without -noreset the server would start over each
+# time its last client leaves, refusing whoever connects meanwhile.
 start_display() {
-  local disp="" n
-  for n in $(seq 90 130); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { disp=":$n"; break; }
-  done
-  [ -n "$disp" ] || fail "no free display number"
-  Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  local number="" up=""
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  export DISPLAY="$disp"
-  for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-  openbox >/dev/null 2>&1 &
+  for _ in $(seq 100); do
+    kill -0 "$xvfb_pid" 2>/dev/null ||
+      fail "Xvfb exited at start: $(tail -1 "$work/xvfb.log" 2>/dev/null)"
+    read -r number <"$work/display" 2>/dev/null && [ -n "$number" ] && break
+    sleep 0.1
+  done
+  [ -n "$number" ] || fail "Xvfb did not open a display within 10 seconds"
+  export DISPLAY=":$number"
+  for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && { up=1; break; }
+    sleep 0.1
+  done
+  [ -n "$up" ] || fail "Xvfb runs but display $DISPLAY does not answer"
+  openbox >"$work/openbox.log" 2>&1 &
   wm_pid=$!
-  sleep 0.5
+  # A window manager announces itself on the root window once it manages the screen.
+  up=""
+  for _ in $(seq 100); do
+    kill -0 "$wm_pid" 2>/dev/null ||
+      fail "the window manager (openbox) exited at start: $(tail -1 "$work/openbox.log" 2>/dev/null)"
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { up=1; break; }
+    sleep 0.1
+  done
+  [ -n "$up" ] || fail "the window manager (openbox) did not take the display within 10 seconds"
 }
 
 wait_window() {  # name, seconds

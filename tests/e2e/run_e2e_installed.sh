@@ -3,7 +3,8 @@
 # folder is read-only, started from an unrelated folder with a configuration folder of its
 # own. The picture dialog opens in the installed pictures, the settings go to the
 # configuration folder at quit and bring the picture back at the next start, and
-# `tessarin PICTURE` deals that picture at once. The last window is kept as screenshot.png.
+# `tessarin PICTURE` deals that picture at once, also after "--". The third start's window is
+# kept as screenshot.png.
 set -euo pipefail
 build="$1"
 out="$2"
@@ -17,14 +18,17 @@ prefix="$work/prefix"
 data="$prefix/share/tessarin"
 install_into "$build" "$prefix"
 chmod -R a-w "$prefix/bin"
-mkdir -p "$work/config" "$work/home" "$work/cwd"
+# The player's own home and XDG folders.
+mkdir -p "$work/config" "$work/home" "$work/cache" "$work/data" "$work/runtime" "$work/cwd"
+chmod 0700 "$work/runtime"
 ini="$work/config/tessarin/Puzzle.ini"
 
 # The superuser may write anywhere; the game is played by an ordinary user instead.
 as_player=()
 if [ "$(id -u)" -eq 0 ]; then
   as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-  chown 65534:65534 "$work/config" "$work/home" "$work/cwd"
+  chown 65534:65534 "$work/config" "$work/home" "$work/cache" "$work/data" "$work/runtime" \
+    "$work/cwd"
 fi
 
 start_display
@@ -32,6 +36,7 @@ start_display
 start_app() {  # arguments for the game
   (cd "$work/cwd" && exec "${as_player[@]}" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 \
      DISPLAY="$DISPLAY" HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
+     XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" \
      SDL_AUDIODRIVER=dummy "$prefix/bin/tessarin" "$@") &
   app_pid=$!
   attach_main_window
@@ -82,4 +87,17 @@ answer_quit y
 wait_exit_zero
 [ "$(ini_value PicPath)" = "$work/cwd/holiday.jpg" ] || fail "PicPath is '$(ini_value PicPath)'"
 [ "$(ini_value RunTimes)" = "3" ] || fail "RunTimes is '$(ini_value RunTimes)' after three runs"
+
+# ---- fourth start: after "--" a name that looks like an option is the picture ---------------
+cp "$data/Pics/reef.jpg" "$work/cwd/-reverse"
+start_app -- -reverse
+shot inst_after_dashes
+# Had the toolkit read "-reverse", the menus would stand at the right end of the menu bar.
+import -window "$win" "$work/window.png"
+colours=$(convert "$work/window.png" -crop "60x$((HEIGHT - 371))+0+0" +repage -format %k info:)
+[ "$colours" -gt 2 ] || fail "'tessarin -- -reverse' mirrored the window: no menu at the left"
+close_request
+answer_quit y
+wait_exit_zero
+[ "$(ini_value PicPath)" = "$work/cwd/-reverse" ] || fail "PicPath is '$(ini_value PicPath)'"
 echo "installed game journey passed"

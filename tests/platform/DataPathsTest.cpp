@@ -36,6 +36,9 @@ TEST_F(DataPathsTest, SearchGoesBesideTheExecutableThenThePrefixThenTheBuiltInFo
               (QStringList{bin, relocated}));
     EXPECT_EQ(dataSearchDirs(bin, QString()), (QStringList{bin, relocated}));
     EXPECT_EQ(dataSearchDirs(bin, bin), (QStringList{bin, relocated}));
+    // The packaged program lives in games/ and finds the same data folder.
+    const QString games = makeDir(QStringLiteral("prefix/games"));
+    EXPECT_EQ(dataSearchDirs(games, builtIn), (QStringList{games, relocated, builtIn + u'/'}));
 }
 
 TEST_F(DataPathsTest, EachDataFolderComesFromTheFirstPlaceThatHasIt) {
