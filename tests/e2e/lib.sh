@@ -46,13 +46,13 @@ fail() { echo "E2E FAILED: $*" >&2; exit 1; }
 # time its last client leaves, refusing whoever connects meanwhile.
 start_display() {
   local number="" up=""
-  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/env/display" \
+    >"$work/env/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
     kill -0 "$xvfb_pid" 2>/dev/null ||
-      fail "Xvfb exited at start: $(tail -1 "$work/xvfb.log" 2>/dev/null)"
-    read -r number <"$work/display" 2>/dev/null && [ -n "$number" ] && break
+      fail "Xvfb exited at start: $(tail -1 "$work/env/xvfb.log" 2>/dev/null)"
+    read -r number <"$work/env/display" 2>/dev/null && [ -n "$number" ] && break
     sleep 0.1
   done
   [ -n "$number" ] || fail "Xvfb did not open a display within 10 seconds"
@@ -62,13 +62,13 @@ start_display() {
     sleep 0.1
   done
   [ -n "$up" ] || fail "Xvfb runs but display $DISPLAY does not answer"
-  openbox >"$work/openbox.log" 2>&1 &
+  openbox >"$work/env/openbox.log" 2>&1 &
   wm_pid=$!
   # A window manager announces itself on the root window once it manages the screen.
   up=""
   for _ in $(seq 100); do
     kill -0 "$wm_pid" 2>/dev/null ||
-      fail "the window manager (openbox) exited at start: $(tail -1 "$work/openbox.log" 2>/dev/null)"
+      fail "the window manager (openbox) exited at start: $(tail -1 "$work/env/openbox.log" 2>/dev/null)"
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { up=1; break; }
     sleep 0.1
   done

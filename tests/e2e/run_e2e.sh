@@ -112,7 +112,7 @@ stop_and_check() {  # signal, run count
   [ "$(ini_value ShowNum)" = "1" ] || fail "ShowNum is '$(ini_value ShowNum)' after SIG$1"
   [ "$(grep -oE '^[A-Za-z]+ ?=' "$ini" | sort)" = "$keys_before" ] ||
     fail "Puzzle.ini lost keys at SIG$1"
-  ls "$work" | grep -v -E '^(tessarin|Pics|Sounds|Puzzle\.ini)$' && fail "files left at SIG$1"
+  ls "$work" | grep -v -E '^(tessarin|Pics|Sounds|Puzzle\.ini|env)$' && fail "files left at SIG$1"
   return 0
 }
 start_app
