@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The installed game, as a desktop user meets it: installed into a temporary prefix whose bin
-# folder is read-only, started from an unrelated folder with a configuration folder of its
-# own. The picture dialog opens in the installed pictures, the settings go to the
-# configuration folder at quit and bring the picture back at the next start, and
-# `tessarin PICTURE` deals that picture at once. The last window is kept as screenshot.png.
+# folder the player may write to (as after `make install PREFIX=$HOME/.local`), started from an
+# unrelated folder with a configuration folder of its own. The picture dialog opens in the
+# installed pictures, the settings go to the configuration folder at quit (nothing is ever
+# made in bin/) and bring the picture back at the next start, and `tessarin PICTURE` deals that
+# picture at once. The last window is kept as screenshot.png.
 set -euo pipefail
 build="$1"
 out="$2"
@@ -16,7 +17,6 @@ trap 'chmod -R u+w "$work" 2>/dev/null || true; e2e_cleanup' EXIT
 prefix="$work/prefix"
 data="$prefix/share/tessarin"
 install_into "$build" "$prefix"
-chmod -R a-w "$prefix/bin"
 mkdir -p "$work/config" "$work/home" "$work/cwd"
 ini="$work/config/tessarin/Puzzle.ini"
 
@@ -24,8 +24,15 @@ ini="$work/config/tessarin/Puzzle.ini"
 as_player=()
 if [ "$(id -u)" -eq 0 ]; then
   as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-  chown 65534:65534 "$work/config" "$work/home" "$work/cwd"
+  chown 65534:65534 "$work/config" "$work/home" "$work/cwd" "$prefix/bin"
 fi
+# A file made in bin/, even one removed at once, changes the folder's modification time.
+bin_state() { ls -A "$prefix/bin"; stat -c %y "$prefix/bin"; }
+bin_before=$(bin_state)
+bin_untouched() {
+  [ "$(bin_state)" = "$bin_before" ] ||
+    fail "the game made files in $prefix/bin: $(ls -A "$prefix/bin" | tr '\n' ' ')"
+}
 
 start_display
 
@@ -55,7 +62,7 @@ close_request
 answer_quit y
 wait_exit_zero
 [ -f "$ini" ] || fail "no Puzzle.ini in the configuration folder after quitting"
-[ -e "$prefix/bin/Puzzle.ini" ] && fail "Puzzle.ini was written beside the read-only executable"
+bin_untouched
 [ "$(ini_value PicPath)" = "$data/Pics/valley.bmp" ] || fail "PicPath is '$(ini_value PicPath)'"
 
 # ---- second start: the stored picture comes back ---------------------------------------------
@@ -82,4 +89,5 @@ answer_quit y
 wait_exit_zero
 [ "$(ini_value PicPath)" = "$work/cwd/holiday.jpg" ] || fail "PicPath is '$(ini_value PicPath)'"
 [ "$(ini_value RunTimes)" = "3" ] || fail "RunTimes is '$(ini_value RunTimes)' after three runs"
+bin_untouched
 echo "installed game journey passed"
