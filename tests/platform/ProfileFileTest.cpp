@@ -1,10 +1,12 @@
 // Profile files: reading, the shape of rewritten files, atomic replacement and hostile input.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStringEncoder>
 #include <climits>
 
@@ -215,6 +217,23 @@ TEST_F(ProfileFileTest, AValueNoLineCanHoldIsRefusedAndTheStoredOneStays) {
         return doc.writeString("Basic", "Level", "2");
     }));
     EXPECT_EQ(FileText(ini()), "[Basic]\nPicPath=/p/old.jpg\nLevel=2\n");
+}
+
+TEST_F(ProfileFileTest, ALockLeftByACopyThatDiedIsTakenOver) {
+    // What a copy that died while saving leaves behind: the lock naming a process now gone.
+    QLockFile model(path("model.lock"));
+    ASSERT_TRUE(model.tryLock(0));
+    const QByteArray lock = ReadBytes(path("model.lock"));
+    model.unlock();
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    WriteBytes(ini() + ".lock", QByteArray::number(gone) + lock.mid(lock.indexOf('\n')));
+
+    ASSERT_TRUE(writeProfileString(ini(), "Basic", "Level", "2"));
+    EXPECT_EQ(readProfileInt(ini(), "Basic", "Level", 1), 2);
+    EXPECT_FALSE(QFile::exists(ini() + ".lock")) << "written without taking the lock";
 }
 
 TEST_F(ProfileFileTest, FailedWritesLeaveTheFileAsItWas) {
