@@ -245,8 +245,9 @@ bool updateProfile(const QString& path, const std::function<bool(ProfileDocument
     // A file we cannot read (or that is far too big to be ours) is left alone rather than
     // replaced by one holding only our keys.
     if (doc.source() == Source::Unusable || !change(doc)) return false;
+    // A file that would be too big to read again (one in UTF-16 grows in UTF-8) stays as it is.
     QByteArray bytes;
-    return doc.toUtf8(bytes) && WriteWhole(path, bytes);
+    return doc.toUtf8(bytes) && bytes.size() <= kMaxProfileBytes && WriteWhole(path, bytes);
 }
 
 int readProfileInt(const QString& path, const QString& section, const QString& key, int def) {

@@ -280,6 +280,17 @@ TEST_F(ProfileFileTest, OversizedFileReadsAsEmptyAndIsNotOverwritten) {
     EXPECT_EQ(readProfileInt(ini(), "Basic", "Level", 1), 1);
     EXPECT_FALSE(writeProfileString(ini(), "Basic", "Level", "4"));
     EXPECT_TRUE(ReadBytes(ini()) == big);
+
+    // Within the limit in UTF-16, past it in UTF-8: it is read, but kept as it is rather than
+    // replaced by a file that would not be read again.
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    const QByteArray wide =
+        utf16(QStringLiteral("[Basic]\nLevel=3\n[Other]\nName=") + QString(1800 * 1024, u'字'));
+    ASSERT_LT(wide.size(), 4 * 1024 * 1024);
+    WriteBytes(ini(), wide);
+    EXPECT_EQ(readProfileInt(ini(), "Basic", "Level", 1), 3);
+    EXPECT_FALSE(writeProfileString(ini(), "Basic", "Level", "4"));
+    EXPECT_TRUE(ReadBytes(ini()) == wide);
 }
 
 TEST_F(ProfileFileTest, DirectoryInPlaceOfTheFileIsNeitherReadNorReplaced) {
