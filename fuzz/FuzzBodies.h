@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/Picture.h"
-#include "platform/ProfileFile.h"
 #include "platform/Sound.h"
 #include "settings/SettingsStore.h"
 
@@ -54,19 +53,20 @@ inline bool ReadSettings(const std::uint8_t* data, std::size_t size) {
     const auto sane = [](const settings::Settings& s) {
         return s.size.rows >= game::kMinRows && s.size.rows <= game::kMaxRows &&
                s.size.columns >= game::kMinColumns && s.size.columns <= game::kMaxColumns &&
-               s.runCount >= 1 && s.picturePath.size() < platform::kMaxPathChars &&
-               (s.hintColor() & 0xFF000000u) == 0;
+               s.runCount >= 1 && (s.hintColor() & 0xFF000000u) == 0;
     };
     if (!sane(loaded)) return false;
     store.save(loaded);
     settings::Settings again = store.load();
     if (!sane(again)) return false;
-    // Saving counted one more run; everything else comes back as it was saved.
+    // Saving counted one more run; everything else comes back as it was saved, the paths
+    // whole.
     again.runCount = loaded.runCount;
     return again.level == loaded.level && again.size == loaded.size &&
            again.showNumbers == loaded.showNumbers && again.numberColor == loaded.numberColor &&
            again.hintColor() == loaded.hintColor() && again.soundOn == loaded.soundOn &&
-           again.solvableOnly == loaded.solvableOnly;
+           again.solvableOnly == loaded.solvableOnly && again.picturePath == loaded.picturePath &&
+           again.sounds == loaded.sounds;
 }
 
 }  // namespace fuzz

@@ -16,6 +16,30 @@ QString WithSeparator(const QString& dir) {
     return native;
 }
 
+// Where a prefix installed as a whole keeps the data of the game in its bin folder.
+QString PrefixDataDir(const QString& exeDir) {
+    return QDir::fromNativeSeparators(exeDir) + QStringLiteral("/../share/") +
+           QLatin1String(kAppDirName);
+}
+
+QString SettingsFileIn(const QString& configHome) {
+    return QDir::toNativeSeparators(configHome + u'/' + QLatin1String(kAppDirName) + u'/' +
+                                    QLatin1String(kSettingsFileName));
+}
+
+// Makes `dir` and each missing folder above it, private to the player: they hold what the
+// player chose.
+bool MakePrivateDir(const QString& dir) {
+    const QFileInfo info(dir);
+    if (info.isDir()) return true;
+    if (info.exists() || info.isSymLink()) return false;
+    const QString parent = QFileInfo(QDir::cleanPath(dir)).absolutePath();
+    if (parent == QDir::cleanPath(dir) || !MakePrivateDir(parent)) return false;
+    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    // Another copy of the game may have made it in the meantime.
+    return QDir().mkdir(dir, ownerOnly) || QFileInfo(dir).isDir();
+}
+
 }  // namespace
 
 QStringList dataSearchDirs(const QString& exeDir, const QString& builtInDataDir) {
@@ -29,10 +53,7 @@ QStringList dataSearchDirs(const QString& exeDir, const QString& builtInDataDir)
         dirs.append(WithSeparator(clean));
     };
     add(exeDir);
-    if (!exeDir.isEmpty()) {
-        add(QDir::fromNativeSeparators(exeDir) + QStringLiteral("/../share/") +
-            QLatin1String(kAppDirName));
-    }
+    if (!exeDir.isEmpty()) add(PrefixDataDir(exeDir));
     add(builtInDataDir);
     return dirs;
 }
@@ -53,10 +74,18 @@ QString configHomeFrom(const QString& xdgConfigHome, const QString& home) {
     return QDir::cleanPath(base + QStringLiteral("/.config"));
 }
 
-QString chooseSettingsPath(const QString& exeDir, bool exeDirWritable, const QString& configHome) {
-    const QString file = QLatin1String(kSettingsFileName);
-    if (exeDirWritable) return WithSeparator(exeDir) + file;
-    return QDir::toNativeSeparators(configHome + u'/' + QLatin1String(kAppDirName) + u'/' + file);
+bool isInstalledGame(const QString& exeDir, const DataPlaces& places) {
+    if (exeDir.isEmpty()) return false;
+    const QString installed = WithSeparator(QDir::cleanPath(PrefixDataDir(exeDir)));
+    return places.picturesDir.startsWith(installed) || places.soundsDir.startsWith(installed);
+}
+
+QString chooseSettingsPath(const QString& exeDir, bool installed,
+                           const std::function<bool()>& exeDirWritable, const QString& configHome) {
+    if (!installed && exeDirWritable()) {
+        return WithSeparator(exeDir) + QLatin1String(kSettingsFileName);
+    }
+    return SettingsFileIn(configHome);
 }
 
 bool isDirWritable(const QString& dir) {
@@ -67,7 +96,7 @@ bool isDirWritable(const QString& dir) {
 
 bool ensureSettingsFolder(const QString& settingsPath) {
     if (settingsPath.isEmpty()) return false;
-    return QDir().mkpath(QFileInfo(settingsPath).absolutePath());
+    return MakePrivateDir(QFileInfo(settingsPath).absolutePath());
 }
 
 QString builtInDataDir() {
@@ -86,7 +115,9 @@ DataPlaces locateDataPlaces() {
     DataPlaces places;
     places.picturesDir = findDataFolder(QLatin1String(kPicturesDirName), searchDirs);
     places.soundsDir = findDataFolder(QLatin1String(kSoundsDirName), searchDirs);
-    places.settingsPath = chooseSettingsPath(exeDir, isDirWritable(exeDir), configHome);
+    places.settingsPath = chooseSettingsPath(
+        exeDir, isInstalledGame(exeDir, places), [&exeDir] { return isDirWritable(exeDir); },
+        configHome);
     return places;
 }
 

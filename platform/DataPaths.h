@@ -3,13 +3,14 @@
 //
 // A folder copied as a whole (executable, Pics/, Sounds/, Puzzle.ini side by side) keeps
 // working wherever it is put, so everything is looked for beside the executable first. An
-// installed game has its data under <prefix>/share/tessarin/ and its bin folder is not
-// writable, so the settings then live in the user's configuration folder.
+// installed game has its data under <prefix>/share/tessarin/; its bin folder is shared by
+// every program of the prefix, so its settings always live in the user's configuration folder.
 //
 // The decisions are plain functions of their inputs, so they are tested without touching the
 // real executable's folder; locateDataPlaces() feeds them this run's facts.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace platform {
 
@@ -39,16 +40,24 @@ QString findDataFolder(const QString& name, const QStringList& searchDirs);
 // The base directory rules ignore relative values.
 QString configHomeFrom(const QString& xdgConfigHome, const QString& home);
 
-// Puzzle.ini beside the executable when its folder is writable (a portable copy keeps its
-// settings with it), otherwise `configHome`/tessarin/Puzzle.ini.
-QString chooseSettingsPath(const QString& exeDir, bool exeDirWritable, const QString& configHome);
+// Whether the data in use is an installed game's: a data folder found in
+// `exeDir`/../share/tessarin rather than beside the executable.
+bool isInstalledGame(const QString& exeDir, const DataPlaces& places);
+
+// An installed game keeps Puzzle.ini in `configHome`/tessarin/ and never touches its bin
+// folder. A game in a folder of its own keeps it beside the executable when
+// `exeDirWritable()` says the folder takes files (a portable copy keeps its settings with it),
+// otherwise in the configuration folder too.
+QString chooseSettingsPath(const QString& exeDir, bool installed,
+                           const std::function<bool()>& exeDirWritable, const QString& configHome);
 
 // Whether a file can be created in `dir`: tried for real, because permission bits say nothing
 // about read-only mounts or access control lists.
 bool isDirWritable(const QString& dir);
 
 // Creates the folder that will hold `settingsPath` if it is missing (the configuration folder
-// is made on the first save, not at start). False when it cannot be made.
+// is made on the first save, not at start), each missing level readable by its owner only.
+// False when it cannot be made.
 bool ensureSettingsFolder(const QString& settingsPath);
 
 // The data folder the build installs to, empty when the build did not say.

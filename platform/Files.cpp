@@ -16,8 +16,6 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "platform/ProfileFile.h"
-
 namespace platform {
 namespace {
 
@@ -94,7 +92,7 @@ bool openRegularFile(const QString& path, QFile& file, FileStamp* stamp) {
 }
 
 bool fileExists(const QString& path) {
-    if (path.isEmpty() || path.size() >= kMaxPathChars) return false;
+    if (path.isEmpty()) return false;
     const QFileInfo info(path);
     const QString name = info.fileName();
     if (!name.contains(u'*') && !name.contains(u'?')) return info.exists();

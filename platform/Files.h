@@ -32,7 +32,8 @@ std::optional<FileStamp> regularFileStamp(const QString& path);
 // is not; the file is then read as usual (it has no name, only a handle).
 bool openRegularFile(const QString& path, QFile& file, FileStamp* stamp = nullptr);
 
-// A path of 260 characters or more counts as missing; wildcards and directories match.
+// Like a directory search: wildcards (* and ? in the last name) and directories match. A path
+// is as long as the system allows, and counts as missing when the system refuses it.
 bool fileExists(const QString& path);
 bool deleteFile(const QString& path);
 

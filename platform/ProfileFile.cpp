@@ -1,13 +1,14 @@
-// INI profile files on SimpleIni. The file is small, so every call reads it afresh.
+// INI profile files on SimpleIni: one parse per read, one atomic write per update.
 #include "platform/ProfileFile.h"
 
 #include <SimpleIni.h>
 
 #include <QFile>
+#include <QLockFile>
 #include <QSaveFile>
-#include <algorithm>
-#include <climits>
+#include <QStringDecoder>
 #include <string>
+#include <utility>
 
 #include "platform/Files.h"
 #include "platform/Numbers.h"
@@ -17,8 +18,11 @@ namespace {
 
 // A settings file never gets near this; anything larger is not ours to rewrite.
 constexpr qint64 kMaxProfileBytes = 4 * 1024 * 1024;
+// Another copy holds the lock only while it rewrites the file; one that holds it longer is
+// stuck, and this copy's settings are then written anyway (still atomically).
+constexpr int kLockWaitMs = 5000;
 
-enum class LoadState { Missing, Loaded, Unusable };
+using Source = ProfileDocument::Source;
 
 const UChar* U(const QString& s) { return reinterpret_cast<const UChar*>(s.utf16()); }
 
@@ -27,47 +31,60 @@ void Configure(CSimpleIniW& ini) {
     ini.SetSpaces(false);  // key=value, like every other writer of these files
     // Duplicate keys stay in the file; reads see the first one.
     ini.SetMultiKey(true);
-    // A line without '=' is kept as a key with an empty value instead of vanishing on rewrite.
-    ini.SetAllowKeyOnly(true);
 }
 
-// Reads the file leniently: bad UTF-8 becomes U+FFFD and NUL (which would end SimpleIni's
-// parse and lose the rest of the file) becomes U+FFFD too, so the good keys survive.
+// The text of the file's bytes; see ProfileDocument::read for the encodings understood.
+QString Decode(const QByteArray& bytes) {
+    using Flag = QStringConverter::Flag;
+    // A byte order mark names the encoding, and the decoder drops it.
+    if (const auto marked = QStringConverter::encodingForData(bytes)) {
+        QStringDecoder decoder(*marked, Flag::Stateless);
+        return decoder(bytes);
+    }
+    QStringDecoder utf8(QStringConverter::Utf8, Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError()) return text;
+    // Chinese systems of the older platform wrote their INI files in their own code page.
+    QStringDecoder gb18030("GB18030", Flag::Stateless);
+    if (gb18030.isValid()) {
+        const QString chinese = gb18030(bytes);
+        if (!gb18030.hasError()) return chinese;
+    }
+    return text;
+}
+
 // Anything but a regular file (a FIFO, a device, a directory, a link loop) is unusable: never
-// read, so nothing blocks, and never replaced.
-LoadState ReadText(const QString& path, QString& text) {
+// read, so nothing blocks, and never replaced. NUL (which would end SimpleIni's parse and lose
+// the rest of the file) reads as U+FFFD, and every line end as one LF.
+Source ReadText(const QString& path, QString& text) {
     const PathKind kind = classifyPath(path);
-    if (kind == PathKind::Missing) return LoadState::Missing;
+    if (kind == PathKind::Missing) return Source::Missing;
     QFile file;
-    if (kind != PathKind::Regular || !openRegularFile(path, file)) return LoadState::Unusable;
-    if (file.size() > kMaxProfileBytes) return LoadState::Unusable;
+    if (kind != PathKind::Regular || !openRegularFile(path, file)) return Source::Unusable;
+    if (file.size() > kMaxProfileBytes) return Source::Unusable;
     // As much as the file holds, and a byte more to notice one that grew past the limit;
     // asking for the limit itself would allocate megabytes on every read.
     const QByteArray bytes = file.read(file.size() + 1);
     if (bytes.size() > kMaxProfileBytes || file.error() != QFileDevice::NoError) {
-        return LoadState::Unusable;
+        return Source::Unusable;
     }
-    text = QString::fromUtf8(bytes);
+    text = Decode(bytes);
+    // Marks left at the start (a file saved with two) would spoil its first line.
+    while (text.startsWith(QChar(QChar::ByteOrderMark))) text.remove(0, 1);
     text.replace(QChar(u'\0'), QChar(QChar::ReplacementCharacter));
-    return LoadState::Loaded;
+    // The library ends lines at CR as well as at LF; so must the comment handling below.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    return Source::Loaded;
 }
 
 bool Parse(const QString& text, CSimpleIniW& ini) {
     const QByteArray utf8 = text.toUtf8();  // valid UTF-8 now, so ICU cannot reject it
-    return ini.LoadData(utf8.constData(), static_cast<size_t>(utf8.size())) >= 0;
-}
-
-// Reads the file once and answers the raw value, or nothing when it is not there.
-bool LookUp(const QString& path, const QString& section, const QString& key, QString& value) {
-    QString text;
-    if (ReadText(path, text) != LoadState::Loaded) return false;
-    CSimpleIniW ini;
-    Configure(ini);
-    if (!Parse(text, ini)) return false;
-    const UChar* found = ini.GetValue(U(section.trimmed()), U(key.trimmed()), nullptr);
-    if (!found) return false;
-    value = QString::fromUtf16(found);
-    return true;
+    // A line without '=' is kept as a key with an empty value instead of vanishing on rewrite;
+    // written, every empty value comes out as "key=" rather than a bare "key".
+    ini.SetAllowKeyOnly(true);
+    const bool parsed = ini.LoadData(utf8.constData(), static_cast<size_t>(utf8.size())) >= 0;
+    ini.SetAllowKeyOnly(false);
+    return parsed;
 }
 
 bool IsCommentOrBlank(QStringView line) {
@@ -88,7 +105,6 @@ void SplitTrailingComments(const QString& text, QString& body, QString& tail) {
     }
     body = text.left(tailStart);
     tail = text.mid(tailStart);
-    tail.remove(u'\r');
     while (tail.startsWith(u'\n')) tail.remove(0, 1);
     if (!tail.isEmpty() && !tail.endsWith(u'\n')) tail += u'\n';
 }
@@ -124,71 +140,129 @@ QString ExistingKeyName(const CSimpleIniW& ini, const QString& section, const QS
     return key;
 }
 
+// The library drops the blanks around a value, and a value in one pair of double quotes reads
+// without them: those are the values that must be written quoted to read back whole.
+bool NeedsQuotes(const QString& value) {
+    if (value.isEmpty()) return false;
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    const bool quoted = value.size() >= 2 && value.front() == u'"' && value.back() == u'"';
+    return blank(value.front()) || blank(value.back()) || quoted;
+}
+
+QString Unquoted(const QString& stored) {
+    const bool quoted = stored.size() >= 2 && stored.front() == u'"' && stored.back() == u'"';
+    return quoted ? stored.sliced(1, stored.size() - 2) : stored;
+}
+
+bool WriteWhole(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
 }  // namespace
 
-int readProfileInt(const QString& path, const QString& section, const QString& key, int def) {
-    QString value;
-    if (!LookUp(path, section, key, value)) return def;
-    int number = 0;
-    return parseLeadingInt(value, number) ? number : 0;
-}
+struct ProfileDocument::Data {
+    Data() { Configure(ini); }
+    CSimpleIniW ini;
+    QString head;  // the comments of a file that holds nothing else, kept above the entries
+    QString tail;  // the comments after the last entry
+    Source source = Source::Missing;
+};
 
-QString readProfileString(const QString& path, const QString& section, const QString& key,
-                          const QString& def) {
-    QString value;
-    if (!LookUp(path, section, key, value)) return def;
-    constexpr qsizetype kMaxChars = kMaxPathChars - 1;
-    if (value.size() > kMaxChars) {
-        // Never leave half of a surrogate pair at the cut.
-        const bool splitsPair = value[kMaxChars - 1].isHighSurrogate();
-        value.truncate(splitsPair ? kMaxChars - 1 : kMaxChars);
+ProfileDocument::ProfileDocument() : m_d(std::make_unique<Data>()) {}
+ProfileDocument::~ProfileDocument() = default;
+ProfileDocument::ProfileDocument(ProfileDocument&&) noexcept = default;
+ProfileDocument& ProfileDocument::operator=(ProfileDocument&&) noexcept = default;
+
+ProfileDocument ProfileDocument::read(const QString& path) {
+    ProfileDocument doc;
+    QString text;
+    doc.m_d->source = ReadText(path, text);
+    if (doc.m_d->source != Source::Loaded) return doc;
+    QString body;
+    SplitTrailingComments(text, body, doc.m_d->tail);
+    if (body.trimmed().isEmpty()) {
+        // Nothing but comments: they stay on top, above the new entries.
+        doc.m_d->head = std::exchange(doc.m_d->tail, QString());
+        body.clear();
     }
-    return value;
+    if (!Parse(body, doc.m_d->ini)) {
+        doc = ProfileDocument();
+        doc.m_d->source = Source::Unusable;
+        return doc;
+    }
+    return doc;
 }
 
-bool writeProfileString(const QString& path, const QString& section, const QString& key,
-                        const QString& value) {
+ProfileDocument::Source ProfileDocument::source() const { return m_d->source; }
+
+int ProfileDocument::readInt(const QString& section, const QString& key, int def) const {
+    const UChar* found = m_d->ini.GetValue(U(section.trimmed()), U(key.trimmed()), nullptr);
+    if (!found) return def;
+    int number = 0;
+    return parseLeadingInt(Unquoted(QString::fromUtf16(found)), number) ? number : 0;
+}
+
+QString ProfileDocument::readString(const QString& section, const QString& key,
+                                    const QString& def) const {
+    const UChar* found = m_d->ini.GetValue(U(section.trimmed()), U(key.trimmed()), nullptr);
+    return found ? Unquoted(QString::fromUtf16(found)) : def;
+}
+
+bool ProfileDocument::writeString(const QString& section, const QString& key,
+                                  const QString& value) {
     const QString sectionName = section.trimmed();
     const QString keyName = key.trimmed();
     if (!IsWritableName(sectionName, u"]") || !IsWritableName(keyName, u"=") ||
         keyName.startsWith(u'[')) {
         return false;
     }
-
-    QString text;
-    const LoadState state = ReadText(path, text);
-    // A file we cannot read (or that is far too big to be ours) is left alone rather than
-    // replaced by one holding a single key.
-    if (state == LoadState::Unusable) return false;
-
-    QString head, body, tail;
-    SplitTrailingComments(text, body, tail);
-    if (body.trimmed().isEmpty()) {
-        // Nothing but comments: they stay on top, above the new entries.
-        head = tail;
-        tail.clear();
-        body.clear();
+    // A line break would end the value early and start a line of its own; a NUL would end it
+    // too. Such a value cannot be stored as it is, so the stored one stays.
+    if (value.contains(u'\n') || value.contains(u'\r') || value.contains(QChar(u'\0'))) {
+        return false;
     }
+    const QString stored = NeedsQuotes(value) ? u'"' + value + u'"' : value;
+    const QString storedKey = ExistingKeyName(m_d->ini, sectionName, keyName);
+    return m_d->ini.SetValue(U(sectionName), U(storedKey), U(stored), nullptr, true) >= 0;
+}
 
-    CSimpleIniW ini;
-    Configure(ini);
-    if (!Parse(body, ini)) return false;
-    // A line break in the value would start a new line of the file.
-    QString oneLine = value;
-    oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
-    const QString storedKey = ExistingKeyName(ini, sectionName, keyName);
-    if (ini.SetValue(U(sectionName), U(storedKey), U(oneLine), nullptr, true) < 0) return false;
-    // Written after loading, so empty values come out as "key=" rather than a bare "key".
-    ini.SetAllowKeyOnly(false);
-    std::string out;
-    if (ini.Save(out, false) < 0) return false;
+bool ProfileDocument::toUtf8(QByteArray& bytes) const {
+    std::string entries;
+    if (m_d->ini.Save(entries, false) < 0) return false;
+    bytes.clear();
+    if (!m_d->head.isEmpty()) bytes += m_d->head.toUtf8() + '\n';
+    bytes.append(entries.data(), static_cast<qsizetype>(entries.size()));
+    if (!m_d->tail.isEmpty()) bytes += '\n' + m_d->tail.toUtf8();
+    return true;
+}
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!head.isEmpty()) file.write(head.toUtf8() + '\n');
-    file.write(out.data(), static_cast<qint64>(out.size()));
-    if (!tail.isEmpty()) file.write('\n' + tail.toUtf8());
-    return file.commit();
+bool updateProfile(const QString& path, const std::function<bool(ProfileDocument&)>& change) {
+    // Released when this returns. A lock left by a copy that died is taken over at once.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.tryLock(kLockWaitMs);
+    ProfileDocument doc = ProfileDocument::read(path);
+    // A file we cannot read (or that is far too big to be ours) is left alone rather than
+    // replaced by one holding only our keys.
+    if (doc.source() == Source::Unusable || !change(doc)) return false;
+    // A file that would be too big to read again (one in UTF-16 grows in UTF-8) stays as it is.
+    QByteArray bytes;
+    return doc.toUtf8(bytes) && bytes.size() <= kMaxProfileBytes && WriteWhole(path, bytes);
+}
+
+int readProfileInt(const QString& path, const QString& section, const QString& key, int def) {
+    return ProfileDocument::read(path).readInt(section, key, def);
+}
+
+QString readProfileString(const QString& path, const QString& section, const QString& key,
+                          const QString& def) {
+    return ProfileDocument::read(path).readString(section, key, def);
+}
+
+bool writeProfileString(const QString& path, const QString& section, const QString& key,
+                        const QString& value) {
+    return updateProfile(
+        path, [&](ProfileDocument& doc) { return doc.writeString(section, key, value); });
 }
 
 }  // namespace platform

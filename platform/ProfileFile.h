@@ -1,20 +1,64 @@
 #pragma once
-// INI profile files: sections in brackets, key=value lines, UTF-8. Section and key names
-// compare without case. Every write replaces the file atomically.
+// INI profile files: sections in brackets, key=value lines. Section and key names compare
+// without case. A file is read whole once, changed in memory and written back whole, as one
+// atomic replacement of the file, in UTF-8.
 #include <QString>
+#include <functional>
+#include <memory>
 
 namespace platform {
 
-// The default when the file, section or key is missing; otherwise the number the value
-// starts with after blanks (0 when it starts with no number).
+// One profile file in memory. Everything the file holds besides the keys written (other
+// sections and keys, comments) is written back with them.
+class ProfileDocument {
+public:
+    enum class Source {
+        Missing,   // no file: empty, written as a new file
+        Loaded,    // read from the file
+        Unusable,  // not a regular file, too big or unreadable: empty, and never written back
+    };
+
+    ProfileDocument();  // empty, as for a missing file
+    ~ProfileDocument();
+    ProfileDocument(ProfileDocument&&) noexcept;
+    ProfileDocument& operator=(ProfileDocument&&) noexcept;
+
+    // Reads the file once. UTF-8 (with or without a byte order mark), UTF-16 with one, and a
+    // file that is not UTF-8 but reads cleanly as GB 18030 are understood; in anything else
+    // the bytes that are not UTF-8 read as U+FFFD, so the good lines survive.
+    static ProfileDocument read(const QString& path);
+    Source source() const;
+
+    // The default when the section or key is missing; otherwise the number the value starts
+    // with after blanks (0 when it starts with no number).
+    int readInt(const QString& section, const QString& key, int def) const;
+    // The default when missing. A value in one pair of double quotes reads without them.
+    QString readString(const QString& section, const QString& key,
+                       const QString& def = QString()) const;
+    // Creates section and key as needed. A value that starts or ends with a blank or a quote
+    // is written in double quotes, so that it reads back whole. False, changing nothing, for a
+    // name the format cannot hold and for a value with a line break, which no line can hold.
+    bool writeString(const QString& section, const QString& key, const QString& value);
+
+    // The file as it is written: UTF-8, one line end each.
+    bool toUtf8(QByteArray& bytes) const;
+
+private:
+    struct Data;
+    std::unique_ptr<Data> m_d;
+};
+
+// Reads the file as it is now, lets `change` edit it and replaces the file whole. Copies of the
+// game that do this at the same moment take turns through a lock file beside it, so each one
+// starts from what the one before wrote. False, and the file as it was, when it is unusable,
+// `change` answers false or the file cannot be written.
+bool updateProfile(const QString& path, const std::function<bool(ProfileDocument&)>& change);
+
+// One key at a time: each call reads the file, and a write replaces it through updateProfile.
 int readProfileInt(const QString& path, const QString& section, const QString& key, int def);
-// The default when missing; values are cut to 259 characters.
 QString readProfileString(const QString& path, const QString& section, const QString& key,
                           const QString& def = QString());
-// Creates file, section and key as needed and keeps everything else in the file.
 bool writeProfileString(const QString& path, const QString& section, const QString& key,
                         const QString& value);
-
-constexpr int kMaxPathChars = 260;  // buffers of 259 characters plus the terminator
 
 }  // namespace platform

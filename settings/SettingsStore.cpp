@@ -11,29 +11,33 @@
 namespace settings {
 namespace {
 
+using platform::ProfileDocument;
+
 QString Str(const char16_t* s) { return QString::fromUtf16(s); }
 
-int ReadInt(const QString& ini, const IntKey& k) {
-    return platform::readProfileInt(ini, Str(k.section), Str(k.key), k.def);
+int ReadInt(const ProfileDocument& ini, const IntKey& k) {
+    return ini.readInt(Str(k.section), Str(k.key), k.def);
 }
-QString ReadString(const QString& ini, const StringKey& k) {
-    return platform::readProfileString(ini, Str(k.section), Str(k.key));
+QString ReadString(const ProfileDocument& ini, const StringKey& k) {
+    return ini.readString(Str(k.section), Str(k.key));
 }
-void WriteInt(const QString& ini, const IntKey& k, int value) {
-    platform::writeProfileString(ini, Str(k.section), Str(k.key), QString::number(value));
+void WriteInt(ProfileDocument& ini, const IntKey& k, int value) {
+    ini.writeString(Str(k.section), Str(k.key), QString::number(value));
 }
-void WriteString(const QString& ini, const StringKey& k, const QString& value) {
-    platform::writeProfileString(ini, Str(k.section), Str(k.key), value);
+// A value the file cannot hold (a path with a line break) leaves the stored one as it was.
+void WriteString(ProfileDocument& ini, const StringKey& k, const QString& value) {
+    ini.writeString(Str(k.section), Str(k.key), value);
 }
 
 // A stored sound that is not found falls back to the shipped one.
-QString StoredSoundOrDefault(const QString& ini, const StringKey& k, const QString& fallback) {
+QString StoredSoundOrDefault(const ProfileDocument& ini, const StringKey& k,
+                             const QString& fallback) {
     const QString stored = ReadString(ini, k);
     return platform::fileExists(stored) ? stored : fallback;
 }
 
 // The count of runs before this one: a stored count below zero is damage and reads as none.
-int StoredRuns(const QString& ini) { return std::max(0, ReadInt(ini, kRunTimes)); }
+int StoredRuns(const ProfileDocument& ini) { return std::max(0, ReadInt(ini, kRunTimes)); }
 
 int Increment(int value) { return value < INT_MAX ? value + 1 : INT_MAX; }
 
@@ -63,54 +67,59 @@ SettingsStore::SettingsStore(QString iniPath, QString soundsDir)
     : m_path(std::move(iniPath)), m_soundsDir(std::move(soundsDir)) {}
 
 Settings SettingsStore::load() const {
+    const ProfileDocument ini = ProfileDocument::read(m_path);
     Settings s;
-    s.level = ReadInt(m_path, kLevel);
+    s.level = ReadInt(ini, kLevel);
     if (game::isPresetLevel(s.level)) {
         s.size = game::kPresetSizes[s.level];
     } else if (s.level == game::kCustomLevel) {
         // A stored size the board cannot deal is brought to the nearest size it can.
-        s.size.rows = std::clamp(ReadInt(m_path, kCustomRows), game::kMinRows, game::kMaxRows);
+        s.size.rows = std::clamp(ReadInt(ini, kCustomRows), game::kMinRows, game::kMaxRows);
         s.size.columns =
-            std::clamp(ReadInt(m_path, kCustomColumns), game::kMinColumns, game::kMaxColumns);
+            std::clamp(ReadInt(ini, kCustomColumns), game::kMinColumns, game::kMaxColumns);
     }
-    s.showNumbers = ReadInt(m_path, kShowNum) != 0;
-    s.numberColor = ReadInt(m_path, kNumColor);
+    s.showNumbers = ReadInt(ini, kShowNum) != 0;
+    s.numberColor = ReadInt(ini, kNumColor);
     if (s.numberColor == kCustomNumbers) {
         // Only the colour bits of a stored value count.
-        s.customColor =
-            static_cast<platform::ColorRef>(ReadInt(m_path, kCustomNumColor)) & 0x00FFFFFF;
+        s.customColor = static_cast<platform::ColorRef>(ReadInt(ini, kCustomNumColor)) & 0x00FFFFFF;
     }
-    s.soundOn = ReadInt(m_path, kEnableSound) != 0;
-    s.solvableOnly = ReadInt(m_path, kCheckAchievable) != 0;
+    s.soundOn = ReadInt(ini, kEnableSound) != 0;
+    s.solvableOnly = ReadInt(ini, kCheckAchievable) != 0;
     const SoundFiles shipped = defaultSoundFiles(m_soundsDir);
-    s.sounds.move = StoredSoundOrDefault(m_path, kMoveSound, shipped.move);
-    s.sounds.click = StoredSoundOrDefault(m_path, kClickSound, shipped.click);
-    s.sounds.finish = StoredSoundOrDefault(m_path, kFinishSound, shipped.finish);
-    s.picturePath = ReadString(m_path, kPicPath);
-    s.runCount = Increment(StoredRuns(m_path));
+    s.sounds.move = StoredSoundOrDefault(ini, kMoveSound, shipped.move);
+    s.sounds.click = StoredSoundOrDefault(ini, kClickSound, shipped.click);
+    s.sounds.finish = StoredSoundOrDefault(ini, kFinishSound, shipped.finish);
+    s.picturePath = ReadString(ini, kPicPath);
+    s.runCount = Increment(StoredRuns(ini));
     return s;
 }
 
 void SettingsStore::save(const Settings& s) const {
     platform::ensureSettingsFolder(m_path);
-    WriteInt(m_path, kLevel, s.level);
-    if (s.level == game::kCustomLevel) {
-        WriteInt(m_path, kCustomRows, s.size.rows);
-        WriteInt(m_path, kCustomColumns, s.size.columns);
-    }
-    // Counted from the file as it is now, so that runs in between are not lost.
-    WriteInt(m_path, kRunTimes, Increment(StoredRuns(m_path)));
-    WriteInt(m_path, kShowNum, s.showNumbers ? 1 : 0);
-    WriteInt(m_path, kNumColor, s.numberColor);
-    if (s.numberColor == kCustomNumbers) {
-        WriteInt(m_path, kCustomNumColor, static_cast<int>(s.customColor));
-    }
-    WriteInt(m_path, kEnableSound, s.soundOn ? 1 : 0);
-    WriteInt(m_path, kCheckAchievable, s.solvableOnly ? 1 : 0);
-    WriteString(m_path, kPicPath, s.picturePath);
-    WriteString(m_path, kMoveSound, s.sounds.move);
-    WriteString(m_path, kClickSound, s.sounds.click);
-    WriteString(m_path, kFinishSound, s.sounds.finish);
+    // The file as it is now, with every key of this run set in it, replaces it whole: another
+    // copy that saved in between keeps everything this one does not write.
+    platform::updateProfile(m_path, [&s](ProfileDocument& ini) {
+        WriteInt(ini, kLevel, s.level);
+        if (s.level == game::kCustomLevel) {
+            WriteInt(ini, kCustomRows, s.size.rows);
+            WriteInt(ini, kCustomColumns, s.size.columns);
+        }
+        // Counted from the file as it is now, so that runs in between are not lost.
+        WriteInt(ini, kRunTimes, Increment(StoredRuns(ini)));
+        WriteInt(ini, kShowNum, s.showNumbers ? 1 : 0);
+        WriteInt(ini, kNumColor, s.numberColor);
+        if (s.numberColor == kCustomNumbers) {
+            WriteInt(ini, kCustomNumColor, static_cast<int>(s.customColor));
+        }
+        WriteInt(ini, kEnableSound, s.soundOn ? 1 : 0);
+        WriteInt(ini, kCheckAchievable, s.solvableOnly ? 1 : 0);
+        WriteString(ini, kPicPath, s.picturePath);
+        WriteString(ini, kMoveSound, s.sounds.move);
+        WriteString(ini, kClickSound, s.sounds.click);
+        WriteString(ini, kFinishSound, s.sounds.finish);
+        return true;
+    });
 }
 
 bool SettingsStore::erase() const { return platform::deleteFile(m_path); }

@@ -14,11 +14,12 @@ public:
 
     const QString& path() const { return m_path; }
 
-    // Missing keys read as their defaults, and a stored size the board cannot deal as the
-    // nearest one it can.
+    // Reads the file once. Missing keys read as their defaults, and a stored size the board
+    // cannot deal as the nearest one it can.
     Settings load() const;
-    // Writes every key in the file's order; the run count is the stored one plus one. The
-    // folder of the file is made if it is missing.
+    // Writes every key in the file's order, in one replacement of the whole file made from
+    // the file as it is then (copies saving together take turns); the run count is the stored
+    // one plus one. The folder of the file is made if it is missing.
     void save(const Settings& settings) const;
     // Deletes the file; false when there was nothing to delete.
     bool erase() const;

@@ -157,10 +157,11 @@ INSTANTIATE_TEST_SUITE_P(Files, BadFileTest,
                              return name;
                          });
 
-TEST_F(PictureOpenerTest, MissingOrOverlongStoredPathIsSilent) {
+TEST_F(PictureOpenerTest, MissingStoredPathIsSilentAndALongOneReopens) {
     EXPECT_FALSE(opener.reopen(dir.filePath(QStringLiteral("gone.bmp"))));
+    EXPECT_TRUE(script.requests.empty());
 
-    // A real picture at a path of 260 characters or more counts as missing.
+    // A real picture at a path of 260 characters or more is there like any other.
     QString folder = dir.path();
     while (folder.size() < 230) {
         folder += QStringLiteral("/") + QString(40, QLatin1Char('d'));
@@ -170,7 +171,7 @@ TEST_F(PictureOpenerTest, MissingOrOverlongStoredPathIsSilent) {
         folder + QStringLiteral("/") + QString(40, QLatin1Char('p')) + QStringLiteral(".bmp");
     ASSERT_GE(path.size(), 260);
     ASSERT_TRUE(Quadrants(24, 32).save(path, "bmp"));
-    EXPECT_FALSE(opener.reopen(path));
+    EXPECT_TRUE(opener.reopen(path));
     EXPECT_TRUE(script.requests.empty());
 }
 

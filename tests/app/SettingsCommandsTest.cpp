@@ -1,5 +1,7 @@
 // Puzzle.ini through the real window: first start, stored values, close, reset, hostile files.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "app/LevelCommands.h"
 #include "app/OptionCommands.h"
@@ -178,16 +180,30 @@ TEST_F(SettingsStore, LevelsChangedInARunAreWrittenAtClose) {
 }
 
 TEST_F(SettingsStore, ChosenPictureIsRestoredAtTheNextStart) {
-    const QString pic = MakePicture(QStringLiteral("图片 目录.bmp"));
-    StartWindow();
-    ChoosePicture(pic);
-    CloseWithYes();
-    EXPECT_EQ(Value("Basic", "PicPath"), pic);
-    m_dlg.reset();
-    StartWindow();
-    EXPECT_TRUE(m_dlg->session().hasBoard());
-    EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:原图片已载入"));
-    EXPECT_EQ(m_dlg->settings().runCount, 2);
+    // Chinese names, a deep folder (a path of over 300 characters) and blanks at both ends.
+    const QString deep = QString(120, u'd') + u'/' + QString(120, u'e') + u'/';
+    ASSERT_TRUE(QDir(ExeDir()).mkpath(deep));
+    const QString names[] = {QStringLiteral("图片 目录.bmp"), deep + QString(80, u'p') + ".bmp",
+                             QStringLiteral("  blanks.bmp  ")};
+    int runs = 0;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString pic = MakePicture(name);
+        StartWindow();
+        ChoosePicture(pic);
+        CloseWithYes();
+        // Blanks at the ends are kept by quotes; any other path stands as it is.
+        EXPECT_EQ(Value("Basic", "PicPath"), name.endsWith(u' ') ? u'"' + pic + u'"' : pic);
+        m_dlg.reset();
+        StartWindow();
+        EXPECT_TRUE(m_dlg->session().hasBoard());
+        EXPECT_EQ(m_dlg->settings().picturePath, pic);
+        EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:原图片已载入"));
+        EXPECT_EQ(m_dlg->settings().runCount, runs + 2);
+        CloseWithYes();
+        m_dlg.reset();
+        runs += 2;
+    }
 }
 
 TEST_F(SettingsStore, ResetDeletesTheFileAndRestartsWithoutSaving) {
@@ -229,21 +245,36 @@ TEST_F(SettingsStore, ResetDeletesTheFileAndRestartsWithoutSaving) {
     EXPECT_EQ(m_dlg->settings().runCount, 1);
 }
 
-TEST_F(SettingsStore, HostileFilesStartOnSaneValues) {
-    for (const QByteArray& ini : testfiles::HostileIniFiles()) {
+TEST_F(SettingsStore, HostileFilesStartOnSaneValuesAndKeepWhatTheyHold) {
+    for (const testfiles::HostileIni& ini : testfiles::HostileIniFiles(ExeDir())) {
+        SCOPED_TRACE(ini.name);
         QFile::remove(IniPath());
-        WriteIni(ini);
+        WriteIni(ini.bytes);
+        if (ini.pictureExists) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(ini.picture).absolutePath()));
+            MakePicture(ini.picture.mid(ExeDir().size()));
+        }
         StartWindow();
         EXPECT_GE(m_dlg->session().size().rows, 3);
         EXPECT_LE(m_dlg->session().size().rows, 10);
         EXPECT_GE(m_dlg->session().size().columns, 3);
         EXPECT_LE(m_dlg->session().size().columns, 8);
-        EXPECT_FALSE(m_dlg->session().hasBoard());
-        // A picture and a deal still work.
+        EXPECT_EQ(m_dlg->session().hasBoard(), ini.pictureExists);
+        if (ini.pictureExists) {
+            EXPECT_EQ(m_dlg->settings().picturePath, ini.picture);
+            EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:原图片已载入"));
+        }
+        if (ini.runCount != 0) {
+            EXPECT_EQ(m_dlg->settings().runCount, ini.runCount);
+        }
+        // The player picks a preset level and red numbers; a picture and a deal still work.
+        Command(res::ID_LEVEL_2);
+        Command(res::ID_COLOR_RED);
         ChoosePicture(MakePicture(QStringLiteral("pic.bmp")));
         EXPECT_FALSE(m_dlg->session().arrangement().empty());
         CloseWithYes();
         EXPECT_GE(Value("Basic", "RunTimes").toLongLong(), 1);
+        testfiles::ExpectKept(ini, IniPath());
         m_dlg.reset();
     }
 }

@@ -300,6 +300,23 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"More/a.wav", "More/no.wav", "More/no.wav", kClickText, u"点击音效文件不存在"},
         MissingCase{"More/a.wav", "More/b.wav", "", kFinishText, u"完成音效文件不存在"}));
 
+TEST_F(SoundFilesDialogTest, OkAcceptsSoundsInADeepFolder) {
+    // A game unpacked into a deep folder: its own sounds at paths of well over 260 characters.
+    const QString deep = QString(200, u'd') + u'/' + QString(200, u'e') + u'/';
+    ASSERT_TRUE(QDir(m_exeDir).mkpath(deep));
+    const QString move = Path(deep + QStringLiteral("MOVE.wav"));
+    const QString finish = Path(deep + QStringLiteral("FINISH.wav"));
+    Write(deep + QStringLiteral("MOVE.wav"), MakeWav());
+    Write(deep + QStringLiteral("FINISH.wav"), MakeWav());
+    ASSERT_GT(move.size(), 400);
+    SoundFilesDialog dlg({move, Path(QStringLiteral("Sounds/CLICK.wav")), finish});
+    const int result = Run(dlg, [&](SoundFilesDialog&) { dlg.clickButton(IdOk); });
+    EXPECT_EQ(result, IdOk);
+    EXPECT_TRUE(m_script.boxes().empty());
+    EXPECT_EQ(dlg.sounds().move, move);
+    EXPECT_EQ(dlg.sounds().finish, finish);
+}
+
 TEST_F(SoundFilesDialogTest, CancelAfterChangesEndsWithCancelQuietly) {
     const QString move = Path(QStringLiteral("Sounds/MOVE.wav"));
     SoundFilesDialog dlg({move, move, move});

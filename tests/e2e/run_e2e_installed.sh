@@ -1,23 +1,22 @@
 #!/usr/bin/env bash
 # The installed game, as a desktop user meets it: installed into a temporary prefix whose bin
-# folder is read-only, started from an unrelated folder with a configuration folder of its
-# own. The picture dialog opens in the installed pictures, the settings go to the
-# configuration folder at quit and bring the picture back at the next start, and
-# `tessarin PICTURE` deals that picture at once, also after "--". The third start's window is
-# kept as screenshot.png.
+# folder the player may write to (as after `make install PREFIX=$HOME/.local`), started from an
+# unrelated folder with a configuration folder of its own. The picture dialog opens in the
+# installed pictures, the settings go to the configuration folder at quit (nothing is ever
+# made in bin/) and bring the picture back at the next start, and `tessarin PICTURE` deals that
+# picture at once, also after "--". The third start's window is kept as screenshot.png.
 set -euo pipefail
 build="$1"
 out="$2"
 work=$(mktemp -d)
 chmod 755 "$work"  # the player below may be another user
 source "$(dirname "$0")/lib.sh"
-# The read-only bin folder must not stop the cleanup of an unprivileged run.
+# Folders the player made must not stop the cleanup of an unprivileged run.
 trap 'chmod -R u+w "$work" 2>/dev/null || true; e2e_cleanup' EXIT
 
 prefix="$work/prefix"
 data="$prefix/share/tessarin"
 install_into "$build" "$prefix"
-chmod -R a-w "$prefix/bin"
 # The player's own home and XDG folders.
 mkdir -p "$work/config" "$work/home" "$work/cache" "$work/data" "$work/runtime" "$work/cwd"
 chmod 0700 "$work/runtime"
@@ -28,8 +27,15 @@ as_player=()
 if [ "$(id -u)" -eq 0 ]; then
   as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
   chown 65534:65534 "$work/config" "$work/home" "$work/cache" "$work/data" "$work/runtime" \
-    "$work/cwd"
+    "$work/cwd" "$prefix/bin"
 fi
+# A file made in bin/, even one removed at once, changes the folder's modification time.
+bin_state() { ls -A "$prefix/bin"; stat -c %y "$prefix/bin"; }
+bin_before=$(bin_state)
+bin_untouched() {
+  [ "$(bin_state)" = "$bin_before" ] ||
+    fail "the game made files in $prefix/bin: $(ls -A "$prefix/bin" | tr '\n' ' ')"
+}
 
 start_display
 
@@ -60,7 +66,7 @@ close_request
 answer_quit y
 wait_exit_zero
 [ -f "$ini" ] || fail "no Puzzle.ini in the configuration folder after quitting"
-[ -e "$prefix/bin/Puzzle.ini" ] && fail "Puzzle.ini was written beside the read-only executable"
+bin_untouched
 [ "$(ini_value PicPath)" = "$data/Pics/valley.bmp" ] || fail "PicPath is '$(ini_value PicPath)'"
 
 # ---- second start: the stored picture comes back ---------------------------------------------
@@ -100,4 +106,5 @@ close_request
 answer_quit y
 wait_exit_zero
 [ "$(ini_value PicPath)" = "$work/cwd/-reverse" ] || fail "PicPath is '$(ini_value PicPath)'"
+bin_untouched
 echo "installed game journey passed"

@@ -53,6 +53,7 @@ TEST_F(DataPathsTest, EachDataFolderComesFromTheFirstPlaceThatHasIt) {
         QStringList files;
         QString expectPics;
         QString expectSounds;
+        bool installed;  // the data came from <exe>/../share/tessarin
     };
     const Case cases[] = {
         {"portable copy: everything beside the executable",
@@ -60,32 +61,38 @@ TEST_F(DataPathsTest, EachDataFolderComesFromTheFirstPlaceThatHasIt) {
           "prefix/share/tessarin/Sounds"},
          {},
          bin + "Pics/",
-         bin + "Sounds/"},
+         bin + "Sounds/",
+         false},
         {"installed: the prefix's data folder",
          {"prefix/share/tessarin/Pics", "prefix/share/tessarin/Sounds", "usr/share/tessarin/Pics"},
          {},
          installed + "Pics/",
-         installed + "Sounds/"},
+         installed + "Sounds/",
+         true},
         {"each folder found on its own",
          {"prefix/bin/Pics", "prefix/share/tessarin/Sounds"},
          {},
          bin + "Pics/",
-         installed + "Sounds/"},
+         installed + "Sounds/",
+         true},
         {"relocated prefix gone: the folder the build installed to",
          {"usr/share/tessarin/Pics", "usr/share/tessarin/Sounds"},
          {},
          builtIn + "Pics/",
-         builtIn + "Sounds/"},
+         builtIn + "Sounds/",
+         false},
         {"a file named like the folder does not count",
          {"prefix/share/tessarin/Pics"},
          {"prefix/bin/Pics"},
          installed + "Pics/",
-         bin + "Sounds/"},
+         bin + "Sounds/",
+         true},
         {"found nowhere: beside the executable, as a portable copy would have it",
          {},
          {},
          bin + "Pics/",
-         bin + "Sounds/"},
+         bin + "Sounds/",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -98,21 +105,44 @@ TEST_F(DataPathsTest, EachDataFolderComesFromTheFirstPlaceThatHasIt) {
         for (const QString& dir : c.dirs) makeDir(dir);
         for (const QString& file : c.files) WriteBytes(path(file), "x");
 
-        EXPECT_EQ(findDataFolder(QStringLiteral("Pics"), search), c.expectPics);
-        EXPECT_EQ(findDataFolder(QStringLiteral("Sounds"), search), c.expectSounds);
+        DataPlaces places;
+        places.picturesDir = findDataFolder(QStringLiteral("Pics"), search);
+        places.soundsDir = findDataFolder(QStringLiteral("Sounds"), search);
+        EXPECT_EQ(places.picturesDir, c.expectPics);
+        EXPECT_EQ(places.soundsDir, c.expectSounds);
+        EXPECT_EQ(isInstalledGame(bin, places), c.installed);
     }
 }
 
-TEST(DataPathsDecisionTest, SettingsStayBesideAWritableExecutableElseGoToTheConfigFolder) {
-    EXPECT_EQ(
-        chooseSettingsPath(QStringLiteral("/opt/game/"), true, QStringLiteral("/home/u/.config")),
-        QStringLiteral("/opt/game/Puzzle.ini"));
-    EXPECT_EQ(
-        chooseSettingsPath(QStringLiteral("/opt/game"), true, QStringLiteral("/home/u/.config")),
-        QStringLiteral("/opt/game/Puzzle.ini"));
-    EXPECT_EQ(
-        chooseSettingsPath(QStringLiteral("/usr/bin/"), false, QStringLiteral("/home/u/.config")),
-        QStringLiteral("/home/u/.config/tessarin/Puzzle.ini"));
+TEST(DataPathsDecisionTest, OnlyAGameInAFolderOfItsOwnKeepsItsSettingsBesideIt) {
+    struct Case {
+        const char* what;
+        QString exeDir;
+        bool installed;
+        bool writable;
+        QString expect;
+        int probes;  // how often the executable's folder may be tried
+    };
+    const QString config = QStringLiteral("/home/u/.config/tessarin/Puzzle.ini");
+    const Case cases[] = {
+        {"own folder, writable", "/opt/game/", false, true, "/opt/game/Puzzle.ini", 1},
+        {"own folder without a separator", "/opt/game", false, true, "/opt/game/Puzzle.ini", 1},
+        {"own folder, read-only", "/opt/game/", false, false, config, 1},
+        {"installed, bin writable", "/home/u/.local/bin/", true, true, config, 0},
+        {"installed, bin read-only", "/usr/bin/", true, false, config, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int probes = 0;
+        const auto writable = [&] {
+            ++probes;
+            return c.writable;
+        };
+        EXPECT_EQ(
+            chooseSettingsPath(c.exeDir, c.installed, writable, QStringLiteral("/home/u/.config")),
+            c.expect);
+        EXPECT_EQ(probes, c.probes);
+    }
 }
 
 TEST(DataPathsDecisionTest, ConfigFolderFollowsTheBaseDirectoryRules) {
@@ -151,20 +181,37 @@ TEST_F(DataPathsTest, WritableFolderIsProbedForRealAndLeftClean) {
     QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-TEST_F(DataPathsTest, SettingsFolderIsCreatedOnDemand) {
+TEST_F(DataPathsTest, SettingsFolderIsCreatedOnDemandForItsOwnerOnly) {
     const QString ini = path(QStringLiteral("cfg/tessarin/Puzzle.ini"));
     ASSERT_FALSE(QFileInfo::exists(path(QStringLiteral("cfg"))));
     EXPECT_TRUE(ensureSettingsFolder(ini));
-    EXPECT_TRUE(QFileInfo(path(QStringLiteral("cfg/tessarin"))).isDir());
+    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    for (const char* made : {"cfg", "cfg/tessarin"}) {
+        const QFileInfo folder(path(QLatin1String(made)));
+        EXPECT_TRUE(folder.isDir()) << made;
+        // What Qt reports for the user counts the owner's bits; compare the owner's and the rest.
+        EXPECT_EQ(folder.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                  ownerOnly)
+            << made;
+    }
     EXPECT_FALSE(QFileInfo::exists(ini)) << "only the folder is made; the file waits for a save";
     EXPECT_TRUE(ensureSettingsFolder(ini));  // already there
+    // A folder that is already there keeps its permissions.
+    const QString shared = makeDir(QStringLiteral("shared"));
+    const auto open =
+        ownerOnly | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(shared, open));
+    EXPECT_TRUE(ensureSettingsFolder(shared + QStringLiteral("Puzzle.ini")));
+    EXPECT_EQ(
+        QFileInfo(shared).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+        open);
 
     WriteBytes(path(QStringLiteral("blocker")), "x");
     EXPECT_FALSE(ensureSettingsFolder(path(QStringLiteral("blocker/tessarin/Puzzle.ini"))));
     EXPECT_FALSE(ensureSettingsFolder(QString()));
 }
 
-TEST_F(DataPathsTest, ThisRunUsesTheInstalledDataAndTheExecutableFolderWhenWritable) {
+TEST_F(DataPathsTest, ThisRunKeepsItsSettingsBesideAFolderOfItsOwnAndAnInstalledGamesInConfig) {
     const QString bin = makeDir(QStringLiteral("prefix/bin"));
     const QString installed = makeDir(QStringLiteral("prefix/share/tessarin"));
     makeDir(QStringLiteral("prefix/share/tessarin/Pics"));
@@ -173,9 +220,16 @@ TEST_F(DataPathsTest, ThisRunUsesTheInstalledDataAndTheExecutableFolderWhenWrita
     qputenv("XDG_CONFIG_HOME", path(QStringLiteral("cfg")).toLocal8Bit());
     setExecutableDirOverride(bin);
 
-    const DataPlaces places = locateDataPlaces();
+    DataPlaces places = locateDataPlaces();
     EXPECT_EQ(places.picturesDir, installed + "Pics/");
     EXPECT_EQ(places.soundsDir, installed + "Sounds/");
+    EXPECT_EQ(places.settingsPath, path(QStringLiteral("cfg/tessarin/Puzzle.ini")));
+
+    // The same folder with the data beside the executable is a folder of its own.
+    makeDir(QStringLiteral("prefix/bin/Pics"));
+    makeDir(QStringLiteral("prefix/bin/Sounds"));
+    places = locateDataPlaces();
+    EXPECT_EQ(places.soundsDir, bin + "Sounds/");
     EXPECT_EQ(places.settingsPath, bin + "Puzzle.ini");
 
     setExecutableDirOverride(QString());

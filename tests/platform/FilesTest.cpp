@@ -10,7 +10,6 @@
 #include <QUrl>
 
 #include "platform/Files.h"
-#include "platform/ProfileFile.h"
 #include "tests/platform/TempFiles.h"
 
 using namespace platform;
@@ -52,17 +51,28 @@ TEST_F(FilesTest, ExistenceTestMatchesLikeADirectorySearch) {
     }
 }
 
-TEST_F(FilesTest, PathsOf260CharactersOrMoreCountAsMissing) {
+TEST_F(FilesTest, LongPathsExistAsTheSystemSeesThem) {
+    // Folders of 200 characters down to a path of 4095 bytes, the most Linux takes.
+    QString folder = m_dir.path();
+    constexpr int kBytes = 4095;
+    constexpr int kMaxName = 250;
+    while (folder.size() < kBytes - 1 - kMaxName) folder += u'/' + QString(200, u'd');
+    ASSERT_TRUE(QDir().mkpath(folder));
     const QString prefix = m_dir.path() + u'/';
-    const QString fits = prefix + QString(kMaxPathChars - 1 - prefix.size(), u'f');
-    const QString tooLong = prefix + QString(kMaxPathChars - prefix.size(), u'g');
-    ASSERT_EQ(fits.size(), 259);
-    ASSERT_EQ(tooLong.size(), 260);
-    WriteBytes(fits, "x");
-    WriteBytes(tooLong, "x");
-    EXPECT_TRUE(fileExists(fits));
-    EXPECT_FALSE(fileExists(tooLong));
-    EXPECT_FALSE(fileExists(prefix + QString(kMaxPathChars - prefix.size() - 1, u'g') + u'*'));
+    const QString at259 = prefix + QString(259 - prefix.size(), u'f');
+    const QString at260 = prefix + QString(260 - prefix.size(), u'g');
+    const QString deepest = folder + u'/' + QString(kBytes - 1 - folder.size(), u'h');
+    for (const QString& file : {at259, at260, deepest}) WriteBytes(file, "x");
+    ASSERT_EQ(QFile::encodeName(deepest).size(), kBytes);
+
+    EXPECT_TRUE(fileExists(at259));
+    EXPECT_TRUE(fileExists(at260));
+    EXPECT_TRUE(fileExists(deepest));
+    EXPECT_TRUE(fileExists(prefix + QString(260 - prefix.size() - 1, u'g') + u'*'));
+    EXPECT_TRUE(fileExists(folder + QStringLiteral("/h*")));
+    EXPECT_FALSE(fileExists(deepest + u'x'));
+    // Longer than the system takes: missing, not an error.
+    EXPECT_FALSE(fileExists(deepest + u'/' + QString(300, u'x')));
 }
 
 TEST_F(FilesTest, DeleteRemovesAFileAndReportsFailure) {

@@ -1,10 +1,13 @@
 // Profile files: reading, the shape of rewritten files, atomic replacement and hostile input.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QStringEncoder>
 #include <climits>
 
 #include "platform/ProfileFile.h"
@@ -73,20 +76,47 @@ TEST_F(ProfileFileTest, IntegerValuesParseTheLeadingNumberAndSaturate) {
     }
 }
 
-TEST_F(ProfileFileTest, StringsAreCutTo259Characters) {
-    const QString exact(kMaxPathChars - 1, u'a');
-    const QString longer = exact + QStringLiteral("bcdef");
-    // An emoji is two UTF-16 units; the cut must not keep half of it.
-    const QString pairAtCut = QString(kMaxPathChars - 2, u'x') + QStringLiteral("\U0001F600");
-    ASSERT_TRUE(writeProfileString(ini(), "S", "Exact", exact));
-    ASSERT_TRUE(writeProfileString(ini(), "S", "Longer", longer));
-    ASSERT_TRUE(writeProfileString(ini(), "S", "Pair", pairAtCut));
+TEST_F(ProfileFileTest, ValuesReadBackWholeAndOrdinaryOnesAreWrittenAsTheyAre) {
+    // Linux paths go to 4095 bytes; an emoji (two UTF-16 units) sits where a cut once was.
+    const QString longest = u'/' + QString(4094, u'p');
+    const QString emoji = QString(258, u'x') + QStringLiteral("\U0001F600") + QString(40, u'y');
+    struct Case {
+        QString value;
+        QByteArray line;  // how it stands in the file
+    };
+    const Case cases[] = {
+        {longest, "V=" + longest.toUtf8()},
+        {emoji, "V=" + emoji.toUtf8()},
+        {QStringLiteral("/home/用户/风景 一.jpg"), "V=/home/用户/风景 一.jpg"},
+        {QStringLiteral("a \"b\" c"), "V=a \"b\" c"},
+        {QStringLiteral("\""), "V=\""},
+        {QStringLiteral("\"open"), "V=\"open"},
+        // Blanks at either end and a value in quotes of its own only survive in quotes.
+        {QStringLiteral("/p/trailing.jpg  "), "V=\"/p/trailing.jpg  \""},
+        {QStringLiteral("  /p/leading.jpg"), "V=\"  /p/leading.jpg\""},
+        {QStringLiteral("\t/p/tab.jpg\t"), "V=\"\t/p/tab.jpg\t\""},
+        {QStringLiteral("\"/p/quoted.jpg\""), "V=\"\"/p/quoted.jpg\"\""},
+        {QStringLiteral("\"\""), "V=\"\"\"\""},
+        {QStringLiteral(" "), "V=\" \""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.left(80).toStdString());
+        QFile::remove(ini());
+        ASSERT_TRUE(writeProfileString(ini(), "S", "V", c.value));
+        EXPECT_EQ(FileText(ini()), "[S]\n" + c.line.toStdString() + "\n");
+        EXPECT_EQ(readProfileString(ini(), "S", "V"), c.value);
+    }
+}
 
-    EXPECT_EQ(readProfileString(ini(), "S", "Exact"), exact);
-    EXPECT_EQ(readProfileString(ini(), "S", "Longer"), exact);
-    EXPECT_EQ(readProfileString(ini(), "S", "Pair"), QString(kMaxPathChars - 2, u'x'));
-    // The file itself keeps the whole value.
-    EXPECT_TRUE(ReadBytes(ini()).contains("Longer=" + longer.toUtf8() + "\n"));
+TEST_F(ProfileFileTest, AValueInOnePairOfQuotesReadsWithoutThem) {
+    WriteBytes(ini(),
+               "[Basic]\nPicPath= \"/p/a b.jpg \" \nLevel=\"3\"\nOne=\"\nInner=a\"b\"\n"
+               "Twice=\"\"x\"\"\n");
+    EXPECT_EQ(readProfileString(ini(), "Basic", "PicPath"), "/p/a b.jpg ");
+    EXPECT_EQ(readProfileInt(ini(), "Basic", "Level", 0), 3);
+    EXPECT_EQ(readProfileString(ini(), "Basic", "One"), "\"");
+    EXPECT_EQ(readProfileString(ini(), "Basic", "Inner"), "a\"b\"");
+    EXPECT_EQ(readProfileString(ini(), "Basic", "Twice"), "\"x\"");
 }
 
 TEST_F(ProfileFileTest, NamesCompareWithoutCaseAndKeepTheirSpelling) {
@@ -170,10 +200,40 @@ TEST_F(ProfileFileTest, ChinesePathAndValuesSurvive) {
     EXPECT_TRUE(bytes.contains(value.toUtf8()));
 }
 
-TEST_F(ProfileFileTest, LineBreaksInAValueCannotAddEntries) {
-    ASSERT_TRUE(writeProfileString(ini(), "Basic", "PicPath", "a\n[Evil]\r\nLevel=9"));
-    EXPECT_EQ(readProfileString(ini(), "Basic", "PicPath"), "a [Evil]  Level=9");
+TEST_F(ProfileFileTest, AValueNoLineCanHoldIsRefusedAndTheStoredOneStays) {
+    const QByteArray original = "[Basic]\nPicPath=/p/old.jpg\n";
+    WriteBytes(ini(), original);
+    for (const QString& value :
+         {QStringLiteral("a\n[Evil]\r\nLevel=9"), QStringLiteral("/p/a\rb"),
+          QStringLiteral("/p/new.jpg\n"), QStringLiteral("/p/a") + QChar(0)}) {
+        EXPECT_FALSE(writeProfileString(ini(), "Basic", "PicPath", value));
+        EXPECT_EQ(FileText(ini()), original.toStdString());
+    }
     EXPECT_EQ(readProfileInt(ini(), "Evil", "Level", -1), -1);
+
+    // In a document, the other keys still go in.
+    ASSERT_TRUE(updateProfile(ini(), [](ProfileDocument& doc) {
+        EXPECT_FALSE(doc.writeString("Basic", "PicPath", "/p/a\nb"));
+        return doc.writeString("Basic", "Level", "2");
+    }));
+    EXPECT_EQ(FileText(ini()), "[Basic]\nPicPath=/p/old.jpg\nLevel=2\n");
+}
+
+TEST_F(ProfileFileTest, ALockLeftByACopyThatDiedIsTakenOver) {
+    // What a copy that died while saving leaves behind: the lock naming a process now gone.
+    QLockFile model(path("model.lock"));
+    ASSERT_TRUE(model.tryLock(0));
+    const QByteArray lock = ReadBytes(path("model.lock"));
+    model.unlock();
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    WriteBytes(ini() + ".lock", QByteArray::number(gone) + lock.mid(lock.indexOf('\n')));
+
+    ASSERT_TRUE(writeProfileString(ini(), "Basic", "Level", "2"));
+    EXPECT_EQ(readProfileInt(ini(), "Basic", "Level", 1), 2);
+    EXPECT_FALSE(QFile::exists(ini() + ".lock")) << "written without taking the lock";
 }
 
 TEST_F(ProfileFileTest, FailedWritesLeaveTheFileAsItWas) {
@@ -220,6 +280,17 @@ TEST_F(ProfileFileTest, OversizedFileReadsAsEmptyAndIsNotOverwritten) {
     EXPECT_EQ(readProfileInt(ini(), "Basic", "Level", 1), 1);
     EXPECT_FALSE(writeProfileString(ini(), "Basic", "Level", "4"));
     EXPECT_TRUE(ReadBytes(ini()) == big);
+
+    // Within the limit in UTF-16, past it in UTF-8: it is read, but kept as it is rather than
+    // replaced by a file that would not be read again.
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    const QByteArray wide =
+        utf16(QStringLiteral("[Basic]\nLevel=3\n[Other]\nName=") + QString(1800 * 1024, u'字'));
+    ASSERT_LT(wide.size(), 4 * 1024 * 1024);
+    WriteBytes(ini(), wide);
+    EXPECT_EQ(readProfileInt(ini(), "Basic", "Level", 1), 3);
+    EXPECT_FALSE(writeProfileString(ini(), "Basic", "Level", "4"));
+    EXPECT_TRUE(ReadBytes(ini()) == wide);
 }
 
 TEST_F(ProfileFileTest, DirectoryInPlaceOfTheFileIsNeitherReadNorReplaced) {
@@ -278,6 +349,15 @@ QByteArray Garbage(int size) {
     return bytes;
 }
 
+// With a byte order mark where the encoding has one.
+QByteArray Encoded(QStringConverter::Encoding encoding, const QString& text) {
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder(text);
+}
+
+const QString kChineseFile = QStringLiteral("[Other]\r\nName=Hello 你好\r\n[Basic]\r\nLevel=3\r\n");
+const QByteArray kChineseKept = QStringLiteral("Name=Hello 你好\n").toUtf8();
+
 const HostileCase kHostileCases[] = {
     {"InvalidUtf8", "[Other]\nName=Hello \xff\xfe\xc3(\n[Basic]\n\x80\x81=\xc0\nLevel=3\n",
      "Name=Hello \xef\xbf\xbd"},
@@ -297,6 +377,13 @@ const HostileCase kHostileCases[] = {
     {"ByteOrderMarkAndCrLf", "\xef\xbb\xbf[Basic]\r\nLevel=3\r\n[Other]\r\nName=Hello\r\n",
      "Name=Hello\n"},
     {"SpacesAroundNames", "  [ Basic ]  \n  Level  =  3  \n[Other]\nName=Hello\n", "Name=Hello"},
+    {"CarriageReturnsOnlyAfterAComment", "; mine\r[Other]\rName=Hello\r[Basic]\rLevel=3\r; last\r",
+     "; mine\n\n\n[Other]\nName=Hello\n"},
+    {"MixedLineEnds", "; mine\r\n[Other]\nName=Hello\n; note\r[Basic]\r\rLevel=3",
+     "Name=Hello\n\n\n; note\n[Basic]\nLevel=3\n"},
+    {"Utf16LittleEndian", Encoded(QStringConverter::Utf16LE, kChineseFile), kChineseKept},
+    {"Utf16BigEndian", Encoded(QStringConverter::Utf16BE, kChineseFile), kChineseKept},
+    {"Gb18030", QStringEncoder("GB18030").encode(kChineseFile), kChineseKept},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, ::testing::ValuesIn(kHostileCases),

@@ -2,9 +2,11 @@
 // and choice of keys written, the run count, erasing, and hostile files.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <thread>
 
 #include "settings/SettingsStore.h"
 #include "tests/support/TestFiles.h"
@@ -203,6 +205,100 @@ TEST_F(SettingsStoreTest, SaveCountsRunsFromTheFileAsItIsThen) {
     EXPECT_EQ(Value("Basic", "RunTimes"), "8");
 }
 
+// Two copies quit at the same moment, over and over: every save replaces the file whole with
+// one copy's settings, and every run is counted.
+TEST_F(SettingsStoreTest, CopiesSavingTogetherTakeTurns) {
+    WriteIni("[Basic]\nRunTimes=10\n[Other]\nKept=yes\n");
+    QFile sound(Dir() + QStringLiteral("mine.wav"));
+    ASSERT_TRUE(sound.open(QIODevice::WriteOnly));
+    sound.close();
+    Settings first = Store().load();
+    first.level = 4;
+    first.size = {5, 7};
+    first.numberColor = kCustomNumbers;
+    first.customColor = 0x00123456;
+    first.picturePath = QStringLiteral("/p/first.jpg");
+    Settings second = Store().load();
+    second.level = 0;
+    second.size = game::kPresetSizes[0];
+    second.showNumbers = true;
+    second.soundOn = false;
+    second.sounds.move = sound.fileName();
+    second.picturePath = QStringLiteral("/p/second.jpg");
+
+    constexpr int kSaves = 20;
+    const auto saveRepeatedly = [this](const Settings& s) {
+        for (int i = 0; i < kSaves; ++i) Store().save(s);
+    };
+    std::thread other(saveRepeatedly, second);
+    saveRepeatedly(first);
+    other.join();
+
+    EXPECT_EQ(Value("Basic", "RunTimes"), QString::number(10 + 2 * kSaves));
+    EXPECT_EQ(Value("Other", "Kept"), "yes");
+    // The last save decides every key it writes; the keys only the other one writes stay.
+    Settings last = Store().load();
+    last.runCount = first.runCount;
+    if (last.level == 0) {
+        EXPECT_EQ(last.picturePath, second.picturePath);
+        EXPECT_TRUE(last.showNumbers);
+        EXPECT_FALSE(last.soundOn);
+        EXPECT_EQ(last.sounds, second.sounds);
+        EXPECT_EQ(last.numberColor, kRedNumbers);
+        EXPECT_EQ(Value("Colors", "CustomNumColor"), QString::number(0x00123456));
+        EXPECT_EQ(Value("Basic", "CustomLineNum"), "5");
+    } else {
+        EXPECT_EQ(last.level, 4);
+        EXPECT_EQ(last.size, first.size);
+        EXPECT_EQ(last.picturePath, first.picturePath);
+        EXPECT_FALSE(last.showNumbers);
+        EXPECT_TRUE(last.soundOn);
+        EXPECT_EQ(last.sounds, first.sounds);
+        EXPECT_EQ(last.hintColor(), 0x00123456u);
+    }
+}
+
+// Paths are stored and read whole, blanks and quotes included; one that no line can hold
+// leaves the stored one in place.
+TEST_F(SettingsStoreTest, PathsComeBackWhole) {
+    const QString longest = u'/' + QString(4094, u'p');
+    const QString deep = u'/' + QString(120, u'd') + u'/' + QString(120, u'e') +
+                         QStringLiteral("/风景 图片 %1.jpg").arg(QString(80, u'f'));
+    struct Case {
+        QString picture;
+        QString expected;
+    };
+    const Case cases[] = {
+        {longest, longest},
+        {deep, deep},
+        {QStringLiteral("/p/trailing.jpg  "), QStringLiteral("/p/trailing.jpg  ")},
+        {QStringLiteral("  leading.jpg"), QStringLiteral("  leading.jpg")},
+        {QStringLiteral("\"quoted.jpg\""), QStringLiteral("\"quoted.jpg\"")},
+        {QStringLiteral("/p/line\nbreak.jpg"), QStringLiteral("/p/before.jpg")},
+        {QStringLiteral("/p/return\r.jpg"), QStringLiteral("/p/before.jpg")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture.left(60).toStdString());
+        WriteIni("[Basic]\nPicPath=/p/before.jpg\n");
+        Settings s = Store().load();
+        s.picturePath = c.picture;
+        Store().save(s);
+        EXPECT_EQ(Store().load().picturePath, c.expected);
+        EXPECT_EQ(Value("Basic", "Level"), "1");  // the rest of the save went in
+    }
+
+    // A sound at a path of 300 and more characters exists and is kept.
+    const QString folder = Dir() + QString(200, u's') + u'/' + QString(100, u't');
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile sound(folder + QStringLiteral("/move sound.wav "));
+    ASSERT_TRUE(sound.open(QIODevice::WriteOnly));
+    sound.close();
+    Settings s = Store().load();
+    s.sounds.move = sound.fileName();
+    Store().save(s);
+    EXPECT_EQ(Store().load().sounds.move, sound.fileName());
+}
+
 TEST_F(SettingsStoreTest, EraseDeletesTheFileAndTheNextLoadIsFresh) {
     WriteIni("[Basic]\nLevel=3\nRunTimes=4\n");
     EXPECT_TRUE(Store().erase());
@@ -212,19 +308,30 @@ TEST_F(SettingsStoreTest, EraseDeletesTheFileAndTheNextLoadIsFresh) {
     EXPECT_EQ(Store().load().level, 1);
 }
 
-TEST_F(SettingsStoreTest, HostileFilesLoadSaneValues) {
-    for (const QByteArray& ini : testfiles::HostileIniFiles()) {
+TEST_F(SettingsStoreTest, HostileFilesLoadSaneValuesAndKeepWhatTheyHold) {
+    for (const testfiles::HostileIni& ini : testfiles::HostileIniFiles(Dir())) {
+        SCOPED_TRACE(ini.name);
         QFile::remove(IniPath());
-        WriteIni(ini);
-        const Settings s = Store().load();
+        WriteIni(ini.bytes);
+        Settings s = Store().load();
         EXPECT_GE(s.size.rows, 3);
         EXPECT_LE(s.size.rows, 10);
         EXPECT_GE(s.size.columns, 3);
         EXPECT_LE(s.size.columns, 8);
         EXPECT_GE(s.runCount, 1);
-        EXPECT_LE(s.picturePath.size(), 259);
+        if (!ini.picture.isEmpty()) {
+            EXPECT_EQ(s.picturePath, ini.picture);
+        }
+        if (ini.runCount != 0) {
+            EXPECT_EQ(s.runCount, ini.runCount);
+        }
+
+        s.level = 2;
+        s.size = game::kPresetSizes[2];
+        s.numberColor = kRedNumbers;
         Store().save(s);
         EXPECT_GE(Value("Basic", "RunTimes").toLongLong(), 1);
+        testfiles::ExpectKept(ini, IniPath());
     }
 }
 
