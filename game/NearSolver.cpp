@@ -1,0 +1,210 @@
+#include "game/NearSolver.h"
+
+#include <unordered_map>
+
+#include "game/GroupPlacer.h"
+#include "game/OptimalSearch.h"
+
+namespace game {
+
+namespace {
+
+// The remaining region: the rows from top and the columns from left to the board's far edges.
+struct Region {
+    int top = 0;
+    int left = 0;
+    int rows = 0;
+    int columns = 0;
+};
+
+// The region as a board of its own: its tiles renumbered by their homes within it.
+SlidingBoard subBoard(const SlidingBoard& board, const Region& region) {
+    SlidingBoard sub;
+    sub.rows = region.rows;
+    sub.columns = region.columns;
+    for (int r = 0; r < region.rows; ++r) {
+        for (int c = 0; c < region.columns; ++c) {
+            const int cell = (region.top + r) * board.columns + region.left + c;
+            const int tile = board.tileAt[static_cast<size_t>(cell)];
+            const int own = tile == board.blankTile()
+                                ? sub.blankTile()
+                                : (tile / board.columns - region.top) * region.columns +
+                                      (tile % board.columns - region.left);
+            sub.tileAt[static_cast<size_t>(r * region.columns + c)] =
+                static_cast<std::uint8_t>(own);
+            sub.cellOf[static_cast<size_t>(own)] =
+                static_cast<std::uint8_t>(r * region.columns + c);
+            if (own == sub.blankTile()) sub.blank = r * region.columns + c;
+        }
+    }
+    return sub;
+}
+
+class NearSolver {
+public:
+    NearSolver(const SlidingBoard& board, const PatternTables* tables, const CancelToken* cancel,
+               std::uint64_t finishNodes)
+        : m_start(board),
+          m_board(board),
+          m_tables(tables),
+          m_cancel(cancel),
+          m_finishNodes(finishNodes),
+          m_placer(board.rows, board.columns),
+          m_open(static_cast<size_t>(board.cells()), true) {}
+
+    NearOutcome run() {
+        Region region{0, 0, m_board.rows, m_board.columns};
+        for (;;) {
+            if (cancelled()) return m_outcome;
+            if (tryFinish(region)) break;
+            if (m_outcome.cancelled) return m_outcome;
+            // Keep the region square: a tall region loses its top row, a wide one its left column.
+            const bool row =
+                region.columns == 2 || (region.rows > 2 && region.rows >= region.columns);
+            std::vector<int> line;
+            if (row) {
+                for (int c = 0; c < region.columns; ++c)
+                    line.push_back(region.top * m_board.columns + region.left + c);
+            } else {
+                for (int r = 0; r < region.rows; ++r)
+                    line.push_back((region.top + r) * m_board.columns + region.left);
+            }
+            if (!placeLine(line)) return m_outcome;
+            if (row) {
+                ++region.top;
+                --region.rows;
+            } else {
+                ++region.left;
+                --region.columns;
+            }
+        }
+        // Shortening keys positions by hash; a collision must never cost the goal.
+        std::vector<std::uint8_t> shorter = shortenPath(m_start, m_outcome.steps);
+        SlidingBoard check = m_start;
+        for (std::uint8_t step : shorter) check.step(step);
+        if (check.solved()) m_outcome.steps = std::move(shorter);
+        return m_outcome;
+    }
+
+private:
+    bool cancelled() {
+        if (m_cancel && m_cancel->cancelled()) m_outcome.cancelled = true;
+        return m_outcome.cancelled;
+    }
+
+    // Places the tiles whose homes are the line's cells, in pairs from its start; with an odd
+    // count the first goes alone, so that the line's last two always go together.
+    bool placeLine(const std::vector<int>& line) {
+        size_t next = 0;
+        if (line.size() % 2 == 1) {
+            if (!placeGroup({line[0]})) return false;
+            next = 1;
+        }
+        for (; next < line.size(); next += 2) {
+            if (!placeGroup({line[next], line[next + 1]})) return false;
+        }
+        return true;
+    }
+
+    bool placeGroup(const std::vector<int>& tiles) {
+        if (!m_placer.place(m_board, tiles, m_open, m_outcome.steps, m_outcome.nodes, m_cancel)) {
+            m_outcome.cancelled = true;
+            return false;
+        }
+        for (int tile : tiles) m_open[static_cast<size_t>(tile)] = false;
+        return true;
+    }
+
+    // Solves the region outright when it is small enough: false to go on reducing it.
+    bool tryFinish(const Region& region) {
+        const int cells = region.rows * region.columns;
+        if (cells > 16) return false;
+        const bool flip = region.rows > region.columns;
+        const int rows = flip ? region.columns : region.rows;
+        const int columns = flip ? region.rows : region.columns;
+        const PatternTableSet* set = m_tables ? m_tables->forShape(rows, columns) : nullptr;
+        // Without tables only the smallest blocks are searched exhaustively.
+        if (!set && cells > 9) return false;
+        SlidingBoard sub = subBoard(m_board, region);
+        if (flip) sub = sub.transposed();
+        SearchLimits limits;
+        limits.cancel = m_cancel;
+        if (cells > 12) limits.nodeBudget = m_finishNodes;
+        const SearchOutcome outcome = searchOptimal(sub, set, limits);
+        m_outcome.nodes += outcome.nodes;
+        if (outcome.status == SearchStatus::Cancelled) m_outcome.cancelled = true;
+        if (outcome.status != SearchStatus::Solved) return false;
+        m_outcome.tablesUsed = m_outcome.tablesUsed || set != nullptr;
+        for (std::uint8_t step : outcome.steps) {
+            const int own = flip ? transposedStep(step) : step;
+            m_board.step(own);
+            m_outcome.steps.push_back(static_cast<std::uint8_t>(own));
+        }
+        return true;
+    }
+
+    const SlidingBoard m_start;
+    SlidingBoard m_board;
+    const PatternTables* m_tables;
+    const CancelToken* m_cancel;
+    std::uint64_t m_finishNodes;
+    GroupPlacer m_placer;
+    std::vector<bool> m_open;
+    NearOutcome m_outcome;
+};
+
+}  // namespace
+
+NearOutcome solveNear(const SlidingBoard& board, const PatternTables* tables,
+                      const CancelToken* cancel, std::uint64_t finishNodes) {
+    return NearSolver(board, tables, cancel, finishNodes).run();
+}
+
+std::vector<std::uint8_t> shortenPath(const SlidingBoard& start,
+                                      const std::vector<std::uint8_t>& steps) {
+    // Zobrist keys from a fixed generator, so that the result never depends on the run.
+    std::vector<std::uint64_t> keys(static_cast<size_t>(start.cells()) *
+                                    static_cast<size_t>(start.cells()));
+    std::uint64_t seed = 0x9E3779B97F4A7C15ull;
+    for (std::uint64_t& key : keys) {
+        seed += 0x9E3779B97F4A7C15ull;
+        std::uint64_t z = seed;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        key = z ^ (z >> 31);
+    }
+    const auto key = [&](int tile, int cell) {
+        return keys[static_cast<size_t>(tile * start.cells() + cell)];
+    };
+    std::uint64_t hash = 0;
+    for (int cell = 0; cell < start.cells(); ++cell)
+        hash ^= key(start.tileAt[static_cast<size_t>(cell)], cell);
+
+    SlidingBoard board = start;
+    std::vector<std::uint8_t> kept;
+    std::vector<std::uint64_t> trail{
+        hash};  // the position before each kept move, and after the last
+    std::unordered_map<std::uint64_t, size_t> seenAt{{hash, 0}};
+    for (std::uint8_t step : steps) {
+        const int from = board.blank;
+        board.step(step);
+        const int tile = board.tileAt[static_cast<size_t>(from)];
+        hash ^= key(tile, board.blank) ^ key(tile, from) ^ key(board.blankTile(), from) ^
+                key(board.blankTile(), board.blank);
+        const auto it = seenAt.find(hash);
+        if (it != seenAt.end()) {
+            // Back where the path already was: forget the loop.
+            const size_t back = it->second;
+            for (size_t i = back + 1; i < trail.size(); ++i) seenAt.erase(trail[i]);
+            trail.resize(back + 1);
+            kept.resize(back);
+            continue;
+        }
+        kept.push_back(step);
+        trail.push_back(hash);
+        seenAt.emplace(hash, kept.size());
+    }
+    return kept;
+}
+
+}  // namespace game

@@ -1,0 +1,263 @@
+#include "game/OptimalSearch.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+namespace game {
+
+namespace {
+
+constexpr int kMaxLookups = 8;
+constexpr int kMaxViews = 2;
+constexpr std::uint64_t kPollMask = 1023;
+
+int lineConflicts(const SlidingBoard& board) {
+    int moves = 0;
+    std::array<int, kMaxSide> homes{};
+    // A line's tiles that belong to it, in line order: every tile outside the longest run of
+    // increasing homes must step aside and back.
+    const auto conflicts = [&](int count) {
+        std::array<int, kMaxSide> longest{};
+        int best = 0;
+        for (int i = 0; i < count; ++i) {
+            longest[static_cast<size_t>(i)] = 1;
+            for (int j = 0; j < i; ++j) {
+                if (homes[static_cast<size_t>(j)] < homes[static_cast<size_t>(i)]) {
+                    longest[static_cast<size_t>(i)] = std::max(longest[static_cast<size_t>(i)],
+                                                               longest[static_cast<size_t>(j)] + 1);
+                }
+            }
+            best = std::max(best, longest[static_cast<size_t>(i)]);
+        }
+        return count - best;
+    };
+    for (int row = 0; row < board.rows; ++row) {
+        int count = 0;
+        for (int column = 0; column < board.columns; ++column) {
+            const int tile = board.tileAt[static_cast<size_t>(row * board.columns + column)];
+            if (tile != board.blankTile() && tile / board.columns == row) {
+                homes[static_cast<size_t>(count++)] = tile % board.columns;
+            }
+        }
+        moves += 2 * conflicts(count);
+    }
+    for (int column = 0; column < board.columns; ++column) {
+        int count = 0;
+        for (int row = 0; row < board.rows; ++row) {
+            const int tile = board.tileAt[static_cast<size_t>(row * board.columns + column)];
+            if (tile != board.blankTile() && tile % board.columns == column) {
+                homes[static_cast<size_t>(count++)] = tile / board.columns;
+            }
+        }
+        moves += 2 * conflicts(count);
+    }
+    return moves;
+}
+
+// Recomputed whole at every node: only boards of a few cells search without tables.
+class ConflictHeuristic {
+public:
+    struct Values {};
+    int evaluate(const SlidingBoard& board, Values&) const { return manhattanWithConflicts(board); }
+    int afterMove(const SlidingBoard& board, int, Values&) const {
+        return manhattanWithConflicts(board);
+    }
+};
+
+// The sum of the disjoint lookups, for the board and, on a square board, for its mirror image
+// about the main diagonal; the larger sum counts. A move changes one lookup in each view.
+class TableHeuristic {
+public:
+    struct Values {
+        std::array<std::uint8_t, kMaxLookups> part{};
+    };
+
+    TableHeuristic(const PatternTableSet& set, const SlidingBoard& board) {
+        const PatternLayout& layout = *set.layout;
+        const int cells = board.cells();
+        m_cells = cells;
+        m_views = board.rows == board.columns ? 2 : 1;
+        for (auto& row : m_affected) row.fill(-1);
+        for (int view = 0; view < m_views; ++view) {
+            const auto flip = [&](int cell) {
+                return view == 0 ? cell
+                                 : (cell % board.columns) * board.rows + cell / board.columns;
+            };
+            for (const PatternLookup& def : layout.lookups) {
+                Lookup lookup;
+                lookup.table = set.tables[static_cast<size_t>(def.table)].data();
+                lookup.view = view;
+                lookup.tiles = static_cast<int>(def.tiles.size());
+                for (int cell = 0; cell < cells; ++cell) {
+                    const int viewCell = flip(cell);
+                    const int row = viewCell / board.columns, column = viewCell % board.columns;
+                    const int mapped = def.mirrored
+                                           ? row * board.columns + (board.columns - 1 - column)
+                                           : viewCell;
+                    lookup.cellMap[static_cast<size_t>(cell)] = static_cast<std::uint8_t>(mapped);
+                }
+                for (int j = 0; j < lookup.tiles; ++j) {
+                    const int realTile = flip(def.tiles[static_cast<size_t>(j)]);
+                    lookup.realTiles[static_cast<size_t>(j)] = static_cast<std::uint8_t>(realTile);
+                    m_affected[static_cast<size_t>(realTile)][static_cast<size_t>(view)] =
+                        static_cast<int>(m_lookups.size());
+                }
+                m_lookups.push_back(lookup);
+            }
+        }
+    }
+
+    int evaluate(const SlidingBoard& board, Values& values) const {
+        for (size_t i = 0; i < m_lookups.size(); ++i)
+            values.part[i] = lookupValue(board, m_lookups[i]);
+        return total(values);
+    }
+
+    int afterMove(const SlidingBoard& board, int tile, Values& values) const {
+        for (int view = 0; view < m_views; ++view) {
+            const int i = m_affected[static_cast<size_t>(tile)][static_cast<size_t>(view)];
+            if (i >= 0)
+                values.part[static_cast<size_t>(i)] =
+                    lookupValue(board, m_lookups[static_cast<size_t>(i)]);
+        }
+        return total(values);
+    }
+
+private:
+    struct Lookup {
+        const std::uint8_t* table = nullptr;
+        int view = 0;
+        int tiles = 0;
+        std::array<std::uint8_t, 16> realTiles{};
+        std::array<std::uint8_t, 16> cellMap{};
+    };
+
+    std::uint8_t lookupValue(const SlidingBoard& board, const Lookup& lookup) const {
+        std::uint8_t cells[16];
+        for (int j = 0; j < lookup.tiles; ++j) {
+            cells[j] = lookup.cellMap[board.cellOf[lookup.realTiles[static_cast<size_t>(j)]]];
+        }
+        return lookup.table[placementIndex(cells, lookup.tiles, m_cells)];
+    }
+
+    int total(const Values& values) const {
+        int best = 0;
+        std::array<int, kMaxViews> sums{};
+        for (size_t i = 0; i < m_lookups.size(); ++i)
+            sums[static_cast<size_t>(m_lookups[i].view)] += values.part[i];
+        for (int view = 0; view < m_views; ++view)
+            best = std::max(best, sums[static_cast<size_t>(view)]);
+        return best;
+    }
+
+    int m_cells = 0;
+    int m_views = 1;
+    std::vector<Lookup> m_lookups;
+    std::array<std::array<int, kMaxViews>, kMaxOptimalCells> m_affected{};
+};
+
+template <class Heuristic>
+class Ida {
+public:
+    Ida(const SlidingBoard& board, const Heuristic& heuristic, const SearchLimits& limits)
+        : m_board(board), m_heuristic(heuristic), m_limits(limits) {
+        for (int cell = 0; cell < board.cells(); ++cell) {
+            for (int step = 0; step < kStepCount; ++step) {
+                m_neighbours[static_cast<size_t>(cell)][static_cast<size_t>(step)] =
+                    static_cast<std::int8_t>(board.neighbour(cell, step));
+            }
+        }
+    }
+
+    SearchOutcome run() {
+        SearchOutcome outcome;
+        typename Heuristic::Values values;
+        const int h = m_heuristic.evaluate(m_board, values);
+        m_bound = h;
+        for (;;) {
+            m_next = INT_MAX;
+            if (dfs(0, -1, values, h)) {
+                outcome.status = SearchStatus::Solved;
+                outcome.steps = m_path;
+                break;
+            }
+            if (m_stop != SearchStatus::Solved) {
+                outcome.status = m_stop;
+                break;
+            }
+            m_bound = m_next;
+        }
+        outcome.nodes = m_nodes;
+        return outcome;
+    }
+
+private:
+    bool dfs(int g, int previous, const typename Heuristic::Values& values, int h) {
+        if (h == 0) return true;
+        if ((++m_nodes & kPollMask) == 0) {
+            if (m_limits.cancel && m_limits.cancel->cancelled()) m_stop = SearchStatus::Cancelled;
+            if (m_limits.nodeBudget && m_nodes > m_limits.nodeBudget)
+                m_stop = SearchStatus::OverBudget;
+        }
+        if (m_stop != SearchStatus::Solved) return false;
+        for (int step = 0; step < kStepCount; ++step) {
+            if (previous >= 0 && step == oppositeStep(previous)) continue;
+            const int from = m_board.blank;
+            const int to = m_neighbours[static_cast<size_t>(from)][static_cast<size_t>(step)];
+            if (to < 0) continue;
+            const int tile = m_board.tileAt[static_cast<size_t>(to)];
+            m_board.tileAt[static_cast<size_t>(from)] = static_cast<std::uint8_t>(tile);
+            m_board.cellOf[static_cast<size_t>(tile)] = static_cast<std::uint8_t>(from);
+            m_board.tileAt[static_cast<size_t>(to)] =
+                static_cast<std::uint8_t>(m_board.blankTile());
+            m_board.blank = to;
+            typename Heuristic::Values next = values;
+            const int nextH = m_heuristic.afterMove(m_board, tile, next);
+            const int f = g + 1 + nextH;
+            bool found = false;
+            if (f <= m_bound) {
+                m_path.push_back(static_cast<std::uint8_t>(step));
+                found = dfs(g + 1, step, next, nextH);
+                if (!found) m_path.pop_back();
+            } else {
+                m_next = std::min(m_next, f);
+            }
+            m_board.blank = from;
+            m_board.tileAt[static_cast<size_t>(to)] = static_cast<std::uint8_t>(tile);
+            m_board.cellOf[static_cast<size_t>(tile)] = static_cast<std::uint8_t>(to);
+            if (found) return true;
+            if (m_stop != SearchStatus::Solved) return false;
+        }
+        return false;
+    }
+
+    SlidingBoard m_board;
+    const Heuristic& m_heuristic;
+    SearchLimits m_limits;
+    std::array<std::array<std::int8_t, kStepCount>, kMaxOptimalCells> m_neighbours{};
+    std::vector<std::uint8_t> m_path;
+    int m_bound = 0;
+    int m_next = INT_MAX;
+    std::uint64_t m_nodes = 0;
+    // Solved while the search may go on; else why it stopped.
+    SearchStatus m_stop = SearchStatus::Solved;
+};
+
+}  // namespace
+
+int manhattanWithConflicts(const SlidingBoard& board) {
+    return manhattanDistance(board) + lineConflicts(board);
+}
+
+SearchOutcome searchOptimal(const SlidingBoard& board, const PatternTableSet* tables,
+                            const SearchLimits& limits) {
+    if (tables) {
+        const TableHeuristic heuristic(*tables, board);
+        return Ida<TableHeuristic>(board, heuristic, limits).run();
+    }
+    const ConflictHeuristic heuristic;
+    return Ida<ConflictHeuristic>(board, heuristic, limits).run();
+}
+
+}  // namespace game
