@@ -1,6 +1,9 @@
 #include "game/GroupPlacer.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdlib>
 
 namespace game {
 
@@ -27,6 +30,15 @@ GroupPlacer::GroupPlacer(int rows, int columns)
     m_stamp.assign(pairs * static_cast<size_t>(m_cells), 0);
     m_depth.resize(m_stamp.size());
     m_via.resize(m_stamp.size());
+    m_keys.resize(pairs);
+    std::uint64_t seed = 0x9E3779B97F4A7C15ull;
+    for (std::uint64_t& key : m_keys) {
+        seed += 0x9E3779B97F4A7C15ull;
+        std::uint64_t z = seed;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        key = z ^ (z >> 31);
+    }
 }
 
 void GroupPlacer::computeAloneCost(int home, const std::vector<bool>& open,
@@ -140,6 +152,171 @@ bool GroupPlacer::place(SlidingBoard& board, const std::vector<int>& tiles,
         path.push_back(static_cast<std::uint8_t>(step));
         id = stateId(first, second, before);
     }
+    std::reverse(path.begin(), path.end());
+    for (std::uint8_t step : path) {
+        board.step(step);
+        steps.push_back(step);
+    }
+    return true;
+}
+
+bool GroupPlacer::placeWithOthers(SlidingBoard& board, const std::vector<int>& tiles,
+                                  const std::vector<bool>& open, int othersWeight,
+                                  std::uint64_t budget, std::vector<std::uint8_t>& steps,
+                                  std::uint64_t& nodes, const CancelToken* cancel,
+                                  bool& cancelled) {
+    const int k = static_cast<int>(tiles.size());
+    std::vector<std::vector<std::uint16_t>> alone(static_cast<size_t>(k));
+    for (int i = 0; i < k; ++i) {
+        alone[static_cast<size_t>(i)].resize(m_costFirst.size());
+        computeAloneCost(tiles[static_cast<size_t>(i)], open, alone[static_cast<size_t>(i)]);
+    }
+    // Which group slot a tile fills, -1 for the region's other tiles, -2 for tiles never moved.
+    std::vector<std::int8_t> role(static_cast<size_t>(m_cells), -2);
+    for (int cell = 0; cell < m_cells; ++cell) {
+        if (open[static_cast<size_t>(cell)]) role[board.tileAt[static_cast<size_t>(cell)]] = -1;
+    }
+    for (int i = 0; i < k; ++i)
+        role[static_cast<size_t>(tiles[static_cast<size_t>(i)])] = static_cast<std::int8_t>(i);
+    const int blankTile = board.blankTile();
+    const auto distance = [&](int tile, int cell) {
+        return std::abs(tile / m_columns - cell / m_columns) +
+               std::abs(tile % m_columns - cell % m_columns);
+    };
+
+    std::vector<WideNode>& pool = m_pool;
+    std::vector<std::uint8_t>& boards = m_boards;
+    pool.clear();
+    boards.clear();
+    const auto cells = static_cast<size_t>(m_cells);
+
+    WideNode root{};
+    root.parent = UINT32_MAX;
+    root.blank = static_cast<std::uint8_t>(board.blank);
+    for (int cell = 0; cell < m_cells; ++cell) {
+        const int tile = board.tileAt[static_cast<size_t>(cell)];
+        root.hash ^= m_keys[static_cast<size_t>(tile * m_cells + cell)];
+        if (tile != blankTile && role[static_cast<size_t>(tile)] == -1)
+            root.others += distance(tile, cell);
+    }
+    for (int i = 0; i < k; ++i)
+        root.at[static_cast<size_t>(i)] =
+            board.cellOf[static_cast<size_t>(tiles[static_cast<size_t>(i)])];
+    const auto score = [&](const WideNode& node) {
+        int group = 0;
+        for (int i = 0; i < k; ++i) {
+            group +=
+                alone[static_cast<size_t>(i)]
+                     [static_cast<size_t>(node.at[static_cast<size_t>(i)] * m_cells + node.blank)];
+        }
+        return 2 * node.g + 2 * group + othersWeight * node.others;
+    };
+    const auto done = [&](const WideNode& node) {
+        for (int i = 0; i < k; ++i) {
+            if (node.at[static_cast<size_t>(i)] != tiles[static_cast<size_t>(i)]) return false;
+        }
+        return true;
+    };
+
+    // Positions seen, by hash, with the fewest moves that reached them.
+    std::size_t capacity = 1;
+    while (capacity < budget * 8) capacity <<= 1;
+    if (m_seenKey.size() < capacity) {
+        m_seenKey.assign(capacity, 0);
+        m_seenG.assign(capacity, 0);
+        m_seenStamp.assign(capacity, 0);
+        m_wideSearch = 0;
+    }
+    capacity = m_seenKey.size();
+    if (++m_wideSearch == 0) {
+        std::fill(m_seenStamp.begin(), m_seenStamp.end(), 0);
+        m_wideSearch = 1;
+    }
+    const std::uint32_t stamp = m_wideSearch;
+    const auto slot = [&](std::uint64_t hash) {
+        std::size_t i = static_cast<std::size_t>(hash) & (capacity - 1);
+        while (m_seenStamp[i] == stamp && m_seenKey[i] != hash) i = (i + 1) & (capacity - 1);
+        return i;
+    };
+    const auto known = [&](std::size_t i) { return m_seenStamp[i] == stamp; };
+
+    // Best first; f values start well above zero, so they are kept relative to the root's.
+    std::vector<std::vector<std::uint32_t>>& buckets = m_wideBuckets;
+    for (auto& bucket : buckets) bucket.clear();
+    const int base = score(root);
+    const auto push = [&](std::uint32_t id, int f) {
+        const auto index = static_cast<size_t>(std::max(0, f - base + 4096));
+        if (index >= buckets.size()) buckets.resize(index + 256);
+        buckets[index].push_back(id);
+        return index;
+    };
+    pool.push_back(root);
+    boards.insert(boards.end(), board.tileAt.begin(), board.tileAt.begin() + m_cells);
+    {
+        const std::size_t s = slot(root.hash);
+        m_seenStamp[s] = stamp;
+        m_seenKey[s] = root.hash;
+        m_seenG[s] = 0;
+    }
+    size_t lowest = push(0, base);
+
+    std::uint32_t goal = UINT32_MAX;
+    std::uint64_t expanded = 0;
+    while (goal == UINT32_MAX) {
+        while (lowest < buckets.size() && buckets[lowest].empty()) ++lowest;
+        if (lowest >= buckets.size() || expanded >= budget) return false;
+        const std::uint32_t id = buckets[lowest].back();
+        buckets[lowest].pop_back();
+        const WideNode node = pool[id];
+        if (done(node)) {
+            goal = id;
+            break;
+        }
+        ++expanded;
+        if ((++nodes & 1023) == 0 && cancel && cancel->cancelled()) {
+            cancelled = true;
+            return false;
+        }
+        for (int step = 0; step < kStepCount; ++step) {
+            if (node.parent != UINT32_MAX && step == oppositeStep(node.step)) continue;
+            const int from = node.blank;
+            const int to = m_neighbours[static_cast<size_t>(from * kStepCount + step)];
+            if (to < 0 || !open[static_cast<size_t>(to)]) continue;
+            const std::uint8_t* parentBoard = &boards[id * cells];
+            const int tile = parentBoard[to];
+            WideNode child = node;
+            child.parent = id;
+            child.g = static_cast<std::uint16_t>(node.g + 1);
+            child.step = static_cast<std::uint8_t>(step);
+            child.blank = static_cast<std::uint8_t>(to);
+            child.hash ^= m_keys[static_cast<size_t>(tile * m_cells + to)] ^
+                          m_keys[static_cast<size_t>(tile * m_cells + from)] ^
+                          m_keys[static_cast<size_t>(blankTile * m_cells + from)] ^
+                          m_keys[static_cast<size_t>(blankTile * m_cells + to)];
+            const int r = role[static_cast<size_t>(tile)];
+            if (r >= 0)
+                child.at[static_cast<size_t>(r)] = static_cast<std::uint8_t>(from);
+            else
+                child.others += distance(tile, from) - distance(tile, to);
+            const std::size_t s = slot(child.hash);
+            if (known(s) && m_seenG[s] <= child.g) continue;
+            m_seenStamp[s] = stamp;
+            m_seenKey[s] = child.hash;
+            m_seenG[s] = child.g;
+            const auto childId = static_cast<std::uint32_t>(pool.size());
+            pool.push_back(child);
+            boards.resize(boards.size() + cells);
+            std::uint8_t* childBoard = &boards[childId * cells];
+            std::copy(&boards[id * cells], &boards[id * cells] + cells, childBoard);
+            childBoard[from] = static_cast<std::uint8_t>(tile);
+            childBoard[to] = static_cast<std::uint8_t>(blankTile);
+            lowest = std::min(lowest, push(childId, score(child)));
+        }
+    }
+
+    std::vector<std::uint8_t> path;
+    for (std::uint32_t id = goal; pool[id].parent != UINT32_MAX; id = pool[id].parent)
+        path.push_back(pool[id].step);
     std::reverse(path.begin(), path.end());
     for (std::uint8_t step : path) {
         board.step(step);

@@ -1,9 +1,9 @@
 #pragma once
-// Brings one or two tiles home on part of a board by a best-first search over where those tiles
-// and the blank are: the other tiles of the region only make way, so they are not part of the
-// state. Its estimate adds each tile's exact cost alone (found by a breadth-first pass over the
-// tile's and the blank's cells), which counts the blank's approach twice when both tiles are
-// away: a near-optimal search, cheap enough to run some forty times on a large board.
+// Brings a group of tiles home on part of a board (the open cells) by best-first search. Each
+// tile's exact cost alone, for every cell of it and of the blank, comes from a breadth-first pass;
+// the estimate adds them, which counts the blank's approach more than once: near-optimal, and
+// cheap enough to run some forty times on a large board.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -16,10 +16,21 @@ class GroupPlacer {
 public:
     GroupPlacer(int rows, int columns);
 
-    // Moves the tiles (one or two) home with the blank going only over open cells, playing the
-    // moves on the board and appending them to steps. False when cancelled.
+    // Moves one or two tiles home, searching only over where those tiles and the blank are (the
+    // region's other tiles just make way), playing the moves on the board and appending them to
+    // steps. False when cancelled.
     bool place(SlidingBoard& board, const std::vector<int>& tiles, const std::vector<bool>& open,
                std::vector<std::uint8_t>& steps, std::uint64_t& nodes, const CancelToken* cancel);
+
+    // The same with every position of the region in the state, so that the search can also count
+    // what its moves do to the region's other tiles: each step one of them comes nearer home saves
+    // later moves. Estimate: twice the group's lone costs plus othersWeight times the others'
+    // Manhattan distance, both against twice the moves made. False when the node budget runs out
+    // (nothing is played then) or when cancelled.
+    bool placeWithOthers(SlidingBoard& board, const std::vector<int>& tiles,
+                         const std::vector<bool>& open, int othersWeight, std::uint64_t budget,
+                         std::vector<std::uint8_t>& steps, std::uint64_t& nodes,
+                         const CancelToken* cancel, bool& cancelled);
 
 private:
     void computeAloneCost(int home, const std::vector<bool>& open,
@@ -42,6 +53,24 @@ private:
     std::vector<std::uint8_t> m_via;
     std::vector<std::vector<std::uint32_t>> m_buckets;
     std::uint32_t m_search = 0;
+    std::vector<std::uint64_t> m_keys;  // Zobrist keys, tile * cells + cell
+
+    struct WideNode {
+        std::uint32_t parent;
+        std::uint16_t g;
+        std::uint8_t step;
+        std::uint8_t blank;
+        std::int32_t others;
+        std::uint64_t hash;
+        std::array<std::uint8_t, 4> at;
+    };
+    std::vector<WideNode> m_pool;
+    std::vector<std::uint8_t> m_boards;  // each node's tiles, cell by cell
+    std::vector<std::uint64_t> m_seenKey;
+    std::vector<std::uint16_t> m_seenG;
+    std::vector<std::uint32_t> m_seenStamp;
+    std::uint32_t m_wideSearch = 0;
+    std::vector<std::vector<std::uint32_t>> m_wideBuckets;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/NearSolver.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "game/GroupPlacer.h"
@@ -8,6 +9,14 @@
 namespace game {
 
 namespace {
+
+// A line is placed in groups of up to this many tiles, its last two always in the same group.
+constexpr int kGroupSize = 4;
+// What a step nearer home of another tile of the region is worth against a move, doubled: about
+// what placing that tile later costs per step, measured on random boards.
+constexpr int kOthersWeight = 3;
+// Past this many nodes a group is placed tile by tile (its last two together) instead.
+constexpr std::uint64_t kGroupNodes = 20000;
 
 // The remaining region: the rows from top and the columns from left to the board's far edges.
 struct Region {
@@ -92,26 +101,48 @@ private:
         return m_outcome.cancelled;
     }
 
-    // Places the tiles whose homes are the line's cells, in pairs from its start; with an odd
-    // count the first goes alone, so that the line's last two always go together.
+    // Places the tiles whose homes are the line's cells, in groups from its start; no group is
+    // left with a single tile at the line's end, where one tile alone could not get in.
     bool placeLine(const std::vector<int>& line) {
-        size_t next = 0;
-        if (line.size() % 2 == 1) {
-            if (!placeGroup({line[0]})) return false;
-            next = 1;
-        }
-        for (; next < line.size(); next += 2) {
-            if (!placeGroup({line[next], line[next + 1]})) return false;
+        const auto size = static_cast<size_t>(kGroupSize);
+        for (size_t next = 0; next < line.size();) {
+            const size_t remaining = line.size() - next;
+            const size_t take = remaining <= size       ? remaining
+                                : remaining == size + 1 ? size - 1
+                                                        : size;
+            const auto first = line.begin() + static_cast<std::ptrdiff_t>(next);
+            if (!placeGroup(std::vector<int>(first, first + static_cast<std::ptrdiff_t>(take)))) {
+                return false;
+            }
+            next += take;
         }
         return true;
     }
 
+    // The whole region in view first; past its budget, tile by tile with the last two together.
     bool placeGroup(const std::vector<int>& tiles) {
-        if (!m_placer.place(m_board, tiles, m_open, m_outcome.steps, m_outcome.nodes, m_cancel)) {
+        bool stop = false;
+        if (m_placer.placeWithOthers(m_board, tiles, m_open, kOthersWeight, kGroupNodes,
+                                     m_outcome.steps, m_outcome.nodes, m_cancel, stop)) {
+            for (int tile : tiles) m_open[static_cast<size_t>(tile)] = false;
+            return true;
+        }
+        if (stop) {
             m_outcome.cancelled = true;
             return false;
         }
-        for (int tile : tiles) m_open[static_cast<size_t>(tile)] = false;
+        for (size_t i = 0; i < tiles.size();) {
+            const size_t take = tiles.size() - i == 2 ? 2 : 1;
+            const auto first = tiles.begin() + static_cast<std::ptrdiff_t>(i);
+            const std::vector<int> part(first, first + static_cast<std::ptrdiff_t>(take));
+            if (!m_placer.place(m_board, part, m_open, m_outcome.steps, m_outcome.nodes,
+                                m_cancel)) {
+                m_outcome.cancelled = true;
+                return false;
+            }
+            for (int tile : part) m_open[static_cast<size_t>(tile)] = false;
+            i += take;
+        }
         return true;
     }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The near-optimal solver for boards of any size up to 10 x 10: it solves the board down region by
-// region, a row or a column of the remaining region at a time, placing its tiles in pairs with
-// small searches (the last two of a line together, so that the classic trap of the line's end is
-// searched through), finishes the last block optimally, and drops the moves that undo each other.
+// region, a row or a column of the remaining region at a time, placing its tiles in groups of up to
+// four with small best-first searches (the last two of a line together, so that the classic trap
+// of the line's end is searched through), finishes the last block optimally, and drops every
+// stretch of moves that returns to a position already passed.
 #include <cstdint>
 #include <vector>
 

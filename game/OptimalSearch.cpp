@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdlib>
 
 namespace game {
 
 namespace {
 
-constexpr int kMaxLookups = 8;
-constexpr int kMaxViews = 2;
+constexpr int kMaxLookups = 16;
+constexpr int kMaxGroups = 4;
 constexpr std::uint64_t kPollMask = 1023;
 
 int lineConflicts(const SlidingBoard& board) {
@@ -60,50 +61,51 @@ class ConflictHeuristic {
 public:
     struct Values {};
     int evaluate(const SlidingBoard& board, Values&) const { return manhattanWithConflicts(board); }
-    int afterMove(const SlidingBoard& board, int, Values&) const {
+    int afterMove(const SlidingBoard& board, int, Values&, int) const {
         return manhattanWithConflicts(board);
     }
 };
 
-// The sum of the disjoint lookups, for the board and, on a square board, for its mirror image
-// about the main diagonal; the larger sum counts. A move changes one lookup in each view.
+// The largest sum over the partitions of disjoint lookups, for the board and, on a square board,
+// for its mirror image about the main diagonal. A move changes one lookup in each of those groups;
+// the groups are summed one after the other and the first whose sum prunes ends the evaluation.
 class TableHeuristic {
 public:
     struct Values {
         std::array<std::uint8_t, kMaxLookups> part{};
     };
 
-    TableHeuristic(const PatternTableSet& set, const SlidingBoard& board) {
+    TableHeuristic(const PatternTableSet& set, const SlidingBoard& board) : m_cells(board.cells()) {
         const PatternLayout& layout = *set.layout;
-        const int cells = board.cells();
-        m_cells = cells;
-        m_views = board.rows == board.columns ? 2 : 1;
+        const int views = board.rows == board.columns ? 2 : 1;
         for (auto& row : m_affected) row.fill(-1);
-        for (int view = 0; view < m_views; ++view) {
+        for (int view = 0; view < views; ++view) {
             const auto flip = [&](int cell) {
                 return view == 0 ? cell
                                  : (cell % board.columns) * board.rows + cell / board.columns;
             };
-            for (const PatternLookup& def : layout.lookups) {
-                Lookup lookup;
-                lookup.table = set.tables[static_cast<size_t>(def.table)].data();
-                lookup.view = view;
-                lookup.tiles = static_cast<int>(def.tiles.size());
-                for (int cell = 0; cell < cells; ++cell) {
-                    const int viewCell = flip(cell);
-                    const int row = viewCell / board.columns, column = viewCell % board.columns;
-                    const int mapped = def.mirrored
-                                           ? row * board.columns + (board.columns - 1 - column)
-                                           : viewCell;
-                    lookup.cellMap[static_cast<size_t>(cell)] = static_cast<std::uint8_t>(mapped);
+
+            for (const std::vector<PatternLookup>& partition : layout.partitions) {
+                const int group = m_groups++;
+                m_groupStart[static_cast<size_t>(group)] = static_cast<int>(m_lookups.size());
+                for (const PatternLookup& def : partition) {
+                    Lookup lookup;
+                    lookup.table = set.tables[static_cast<size_t>(def.table)].data();
+                    lookup.tiles = static_cast<int>(def.tiles.size());
+                    for (int cell = 0; cell < m_cells; ++cell) {
+                        lookup.cellMap[static_cast<size_t>(cell)] = static_cast<std::uint8_t>(
+                            mirrorCell(board.rows, board.columns, flip(cell), def.symmetry));
+                    }
+                    for (int j = 0; j < lookup.tiles; ++j) {
+                        const int realTile = flip(def.tiles[static_cast<size_t>(j)]);
+                        lookup.realTiles[static_cast<size_t>(j)] =
+                            static_cast<std::uint8_t>(realTile);
+                        m_affected[static_cast<size_t>(realTile)][static_cast<size_t>(group)] =
+                            static_cast<int>(m_lookups.size());
+                    }
+                    m_lookups.push_back(lookup);
                 }
-                for (int j = 0; j < lookup.tiles; ++j) {
-                    const int realTile = flip(def.tiles[static_cast<size_t>(j)]);
-                    lookup.realTiles[static_cast<size_t>(j)] = static_cast<std::uint8_t>(realTile);
-                    m_affected[static_cast<size_t>(realTile)][static_cast<size_t>(view)] =
-                        static_cast<int>(m_lookups.size());
-                }
-                m_lookups.push_back(lookup);
+                m_groupStart[static_cast<size_t>(group) + 1] = static_cast<int>(m_lookups.size());
             }
         }
     }
@@ -111,23 +113,29 @@ public:
     int evaluate(const SlidingBoard& board, Values& values) const {
         for (size_t i = 0; i < m_lookups.size(); ++i)
             values.part[i] = lookupValue(board, m_lookups[i]);
-        return total(values);
+        int best = 0;
+        for (int group = 0; group < m_groups; ++group)
+            best = std::max(best, groupSum(values, group));
+        return best;
     }
 
-    int afterMove(const SlidingBoard& board, int tile, Values& values) const {
-        for (int view = 0; view < m_views; ++view) {
-            const int i = m_affected[static_cast<size_t>(tile)][static_cast<size_t>(view)];
+    // The estimate after a tile moved, or as soon as one group's sum exceeds the limit, that sum.
+    int afterMove(const SlidingBoard& board, int tile, Values& values, int limit) const {
+        int best = 0;
+        for (int group = 0; group < m_groups; ++group) {
+            const int i = m_affected[static_cast<size_t>(tile)][static_cast<size_t>(group)];
             if (i >= 0)
                 values.part[static_cast<size_t>(i)] =
                     lookupValue(board, m_lookups[static_cast<size_t>(i)]);
+            best = std::max(best, groupSum(values, group));
+            if (best > limit) break;
         }
-        return total(values);
+        return best;
     }
 
 private:
     struct Lookup {
         const std::uint8_t* table = nullptr;
-        int view = 0;
         int tiles = 0;
         std::array<std::uint8_t, 16> realTiles{};
         std::array<std::uint8_t, 16> cellMap{};
@@ -141,20 +149,20 @@ private:
         return lookup.table[placementIndex(cells, lookup.tiles, m_cells)];
     }
 
-    int total(const Values& values) const {
-        int best = 0;
-        std::array<int, kMaxViews> sums{};
-        for (size_t i = 0; i < m_lookups.size(); ++i)
-            sums[static_cast<size_t>(m_lookups[i].view)] += values.part[i];
-        for (int view = 0; view < m_views; ++view)
-            best = std::max(best, sums[static_cast<size_t>(view)]);
-        return best;
+    int groupSum(const Values& values, int group) const {
+        int sum = 0;
+        for (int i = m_groupStart[static_cast<size_t>(group)];
+             i < m_groupStart[static_cast<size_t>(group) + 1]; ++i) {
+            sum += values.part[static_cast<size_t>(i)];
+        }
+        return sum;
     }
 
     int m_cells = 0;
-    int m_views = 1;
+    int m_groups = 0;
     std::vector<Lookup> m_lookups;
-    std::array<std::array<int, kMaxViews>, kMaxOptimalCells> m_affected{};
+    std::array<int, kMaxGroups + 1> m_groupStart{};
+    std::array<std::array<int, kMaxGroups>, kMaxOptimalCells> m_affected{};
 };
 
 template <class Heuristic>
@@ -213,7 +221,7 @@ private:
                 static_cast<std::uint8_t>(m_board.blankTile());
             m_board.blank = to;
             typename Heuristic::Values next = values;
-            const int nextH = m_heuristic.afterMove(m_board, tile, next);
+            const int nextH = m_heuristic.afterMove(m_board, tile, next, m_bound - g - 1);
             const int f = g + 1 + nextH;
             bool found = false;
             if (f <= m_bound) {

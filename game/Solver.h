@@ -41,9 +41,9 @@ struct SolverBudgets {
     std::uint64_t optimalNodes = 200'000'000;
     // Boards without tables searched exhaustively only up to this many cells.
     int exhaustiveCells = 12;
-    // The optimal finish of the last 4 x 4 block of a larger board; past it, one more line is
-    // placed and a 3 x 4 block finishes.
-    std::uint64_t finishNodes = 400'000;
+    // The optimal finish of the last 4 x 4 (or 3 x 5) block of a larger board; past it, one more
+    // line is placed and a 3 x 4 block finishes.
+    std::uint64_t finishNodes = 50'000;
 };
 
 // tables may be null (no tables loaded); cancel may be null.

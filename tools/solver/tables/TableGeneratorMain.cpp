@@ -19,8 +19,11 @@ int main(int argc, char** argv) {
         std::vector<std::vector<std::uint8_t>> tables;
         for (size_t t = 0; t < layout.tables.size(); ++t) {
             bool mirrored = false;
-            for (const game::PatternLookup& lookup : layout.lookups) {
-                mirrored = mirrored || (lookup.table == static_cast<int>(t) && lookup.mirrored);
+            for (const auto& partition : layout.partitions) {
+                for (const game::PatternLookup& lookup : partition) {
+                    mirrored = mirrored || (lookup.table == static_cast<int>(t) &&
+                                            lookup.symmetry != game::CellSymmetry::None);
+                }
             }
             std::string error;
             auto build = tablegen::buildPatternTable(layout.rows, layout.columns, layout.tables[t],
