@@ -30,15 +30,7 @@ GroupPlacer::GroupPlacer(int rows, int columns)
     m_stamp.assign(pairs * static_cast<size_t>(m_cells), 0);
     m_depth.resize(m_stamp.size());
     m_via.resize(m_stamp.size());
-    m_keys.resize(pairs);
-    std::uint64_t seed = 0x9E3779B97F4A7C15ull;
-    for (std::uint64_t& key : m_keys) {
-        seed += 0x9E3779B97F4A7C15ull;
-        std::uint64_t z = seed;
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        key = z ^ (z >> 31);
-    }
+    m_keys = positionKeys(m_cells);
 }
 
 void GroupPlacer::computeAloneCost(int home, const std::vector<bool>& open,

@@ -193,17 +193,7 @@ NearOutcome solveNear(const SlidingBoard& board, const PatternTables* tables,
 
 std::vector<std::uint8_t> shortenPath(const SlidingBoard& start,
                                       const std::vector<std::uint8_t>& steps) {
-    // Zobrist keys from a fixed generator, so that the result never depends on the run.
-    std::vector<std::uint64_t> keys(static_cast<size_t>(start.cells()) *
-                                    static_cast<size_t>(start.cells()));
-    std::uint64_t seed = 0x9E3779B97F4A7C15ull;
-    for (std::uint64_t& key : keys) {
-        seed += 0x9E3779B97F4A7C15ull;
-        std::uint64_t z = seed;
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        key = z ^ (z >> 31);
-    }
+    const std::vector<std::uint64_t> keys = positionKeys(start.cells());
     const auto key = [&](int tile, int cell) {
         return keys[static_cast<size_t>(tile * start.cells() + cell)];
     };

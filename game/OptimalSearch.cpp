@@ -77,7 +77,7 @@ public:
 
     TableHeuristic(const PatternTableSet& set, const SlidingBoard& board) : m_cells(board.cells()) {
         const PatternLayout& layout = *set.layout;
-        const int views = board.rows == board.columns ? 2 : 1;
+        const int views = layout.transposedLookup && board.rows == board.columns ? 2 : 1;
         for (auto& row : m_affected) row.fill(-1);
         for (int view = 0; view < views; ++view) {
             const auto flip = [&](int cell) {
@@ -141,11 +141,13 @@ private:
         std::array<std::uint8_t, 16> cellMap{};
     };
 
+    // Raw pointers: the unoptimised sanitizer build runs the exhaustive tests through here.
     std::uint8_t lookupValue(const SlidingBoard& board, const Lookup& lookup) const {
+        const std::uint8_t* map = lookup.cellMap.data();
+        const std::uint8_t* tiles = lookup.realTiles.data();
+        const std::uint8_t* cellOf = board.cellOf.data();
         std::uint8_t cells[16];
-        for (int j = 0; j < lookup.tiles; ++j) {
-            cells[j] = lookup.cellMap[board.cellOf[lookup.realTiles[static_cast<size_t>(j)]]];
-        }
+        for (int j = 0; j < lookup.tiles; ++j) cells[j] = map[cellOf[tiles[j]]];
         return lookup.table[placementIndex(cells, lookup.tiles, m_cells)];
     }
 
@@ -180,6 +182,7 @@ public:
 
     SearchOutcome run() {
         SearchOutcome outcome;
+        m_path.reserve(128);
         typename Heuristic::Values values;
         const int h = m_heuristic.evaluate(m_board, values);
         m_bound = h;

@@ -29,6 +29,8 @@ struct PatternLayout {
     // heuristic is the largest sum over the partitions (and, on a square board, over the
     // partitions of the board mirrored about its main diagonal).
     std::vector<std::vector<PatternLookup>> partitions;
+    // Whether the transposed board is looked up too (square boards whose tables are not exact).
+    bool transposedLookup = false;
 };
 
 // The cell a symmetry maps a cell to.

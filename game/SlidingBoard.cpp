@@ -98,6 +98,19 @@ int manhattanDistance(const SlidingBoard& board) {
     return sum;
 }
 
+std::vector<std::uint64_t> positionKeys(int cells) {
+    std::vector<std::uint64_t> keys(static_cast<size_t>(cells) * static_cast<size_t>(cells));
+    std::uint64_t seed = 0x9E3779B97F4A7C15ull;
+    for (std::uint64_t& key : keys) {
+        seed += 0x9E3779B97F4A7C15ull;
+        std::uint64_t z = seed;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        key = z ^ (z >> 31);
+    }
+    return keys;
+}
+
 Direction slideOfStep(int step) {
     switch (step) {
         case kBlankUp:

@@ -45,6 +45,10 @@ struct SlidingBoard {
 // this parity.
 int manhattanDistance(const SlidingBoard& board);
 
+// Random keys for (tile, cell) pairs, tile * cells + cell, from a fixed generator so that hashes of
+// positions never depend on the run: a position's hash is the exclusive or of its pairs' keys.
+std::vector<std::uint64_t> positionKeys(int cells);
+
 // A step of the blank mirrored about the main diagonal.
 constexpr int transposedStep(int step) { return step ^ 2; }
 // The direction in which the tile slides when the blank takes a step.

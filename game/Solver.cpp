@@ -54,9 +54,11 @@ Solution solvePuzzle(const Arrangement& arrangement, const PatternTables* tables
     std::vector<std::uint8_t> steps;
     const auto finish = [&](SolveKind kind) {
         solution.kind = kind;
+        solution.slides.reserve(steps.size());
         for (std::uint8_t step : steps) solution.slides.push_back(slideOfStep(step));
         return solution;
     };
+    if (board.solved()) return finish(SolveKind::Optimal);
     if (board.rows == 1 || board.columns == 1) {
         return solveLine(board, steps) ? finish(SolveKind::Optimal) : solution;
     }

@@ -39,7 +39,8 @@ struct Solution {
 struct SolverBudgets {
     // Proven search of a whole board (or of a board without tables) before the near path.
     std::uint64_t optimalNodes = 200'000'000;
-    // Boards without tables searched exhaustively only up to this many cells.
+    // Shapes without tables are searched exhaustively, with Manhattan distance and linear
+    // conflicts, only up to this many cells.
     int exhaustiveCells = 12;
     // The optimal finish of the last 4 x 4 (or 3 x 5) block of a larger board; past it, one more
     // line is placed and a 3 x 4 block finishes.
