@@ -10,7 +10,6 @@ namespace game {
 namespace {
 
 constexpr int kMaxLookups = 16;
-constexpr int kMaxGroups = 4;
 constexpr std::uint64_t kPollMask = 1023;
 
 int lineConflicts(const SlidingBoard& board) {
@@ -78,16 +77,13 @@ public:
     TableHeuristic(const PatternTableSet& set, const SlidingBoard& board) : m_cells(board.cells()) {
         const PatternLayout& layout = *set.layout;
         const int views = layout.transposedLookup && board.rows == board.columns ? 2 : 1;
-        for (auto& row : m_affected) row.fill(-1);
         for (int view = 0; view < views; ++view) {
             const auto flip = [&](int cell) {
                 return view == 0 ? cell
                                  : (cell % board.columns) * board.rows + cell / board.columns;
             };
-
             for (const std::vector<PatternLookup>& partition : layout.partitions) {
-                const int group = m_groups++;
-                m_groupStart[static_cast<size_t>(group)] = static_cast<int>(m_lookups.size());
+                std::vector<int>& members = m_groups.emplace_back();
                 for (const PatternLookup& def : partition) {
                     Lookup lookup;
                     lookup.table = set.tables[static_cast<size_t>(def.table)].data();
@@ -100,34 +96,41 @@ public:
                         const int realTile = flip(def.tiles[static_cast<size_t>(j)]);
                         lookup.realTiles[static_cast<size_t>(j)] =
                             static_cast<std::uint8_t>(realTile);
-                        m_affected[static_cast<size_t>(realTile)][static_cast<size_t>(group)] =
-                            static_cast<int>(m_lookups.size());
+                        lookup.tileMask |= 1u << realTile;
                     }
-                    m_lookups.push_back(lookup);
+                    // Partitions share lookups: each is read once per move.
+                    const auto same = std::find(m_lookups.begin(), m_lookups.end(), lookup);
+                    members.push_back(static_cast<int>(same - m_lookups.begin()));
+                    if (same == m_lookups.end()) m_lookups.push_back(lookup);
                 }
-                m_groupStart[static_cast<size_t>(group) + 1] = static_cast<int>(m_lookups.size());
             }
         }
     }
 
     int evaluate(const SlidingBoard& board, Values& values) const {
-        for (size_t i = 0; i < m_lookups.size(); ++i)
+        for (size_t i = 0; i < m_lookups.size(); ++i) {
             values.part[i] = lookupValue(board, m_lookups[i]);
+        }
         int best = 0;
-        for (int group = 0; group < m_groups; ++group)
-            best = std::max(best, groupSum(values, group));
+        for (const std::vector<int>& members : m_groups) {
+            best = std::max(best, groupSum(values, members));
+        }
         return best;
     }
 
     // The estimate after a tile moved, or as soon as one group's sum exceeds the limit, that sum.
     int afterMove(const SlidingBoard& board, int tile, Values& values, int limit) const {
+        std::uint32_t fresh = 0;
         int best = 0;
-        for (int group = 0; group < m_groups; ++group) {
-            const int i = m_affected[static_cast<size_t>(tile)][static_cast<size_t>(group)];
-            if (i >= 0)
-                values.part[static_cast<size_t>(i)] =
-                    lookupValue(board, m_lookups[static_cast<size_t>(i)]);
-            best = std::max(best, groupSum(values, group));
+        for (const std::vector<int>& members : m_groups) {
+            for (int i : members) {
+                const Lookup& lookup = m_lookups[static_cast<size_t>(i)];
+                if ((lookup.tileMask >> tile & 1u) && !(fresh >> i & 1u)) {
+                    values.part[static_cast<size_t>(i)] = lookupValue(board, lookup);
+                    fresh |= 1u << i;
+                }
+            }
+            best = std::max(best, groupSum(values, members));
             if (best > limit) break;
         }
         return best;
@@ -137,8 +140,10 @@ private:
     struct Lookup {
         const std::uint8_t* table = nullptr;
         int tiles = 0;
+        std::uint32_t tileMask = 0;
         std::array<std::uint8_t, 16> realTiles{};
         std::array<std::uint8_t, 16> cellMap{};
+        friend bool operator==(const Lookup&, const Lookup&) = default;
     };
 
     // Raw pointers: the unoptimised sanitizer build runs the exhaustive tests through here.
@@ -151,20 +156,15 @@ private:
         return lookup.table[placementIndex(cells, lookup.tiles, m_cells)];
     }
 
-    int groupSum(const Values& values, int group) const {
+    static int groupSum(const Values& values, const std::vector<int>& members) {
         int sum = 0;
-        for (int i = m_groupStart[static_cast<size_t>(group)];
-             i < m_groupStart[static_cast<size_t>(group) + 1]; ++i) {
-            sum += values.part[static_cast<size_t>(i)];
-        }
+        for (int i : members) sum += values.part[static_cast<size_t>(i)];
         return sum;
     }
 
     int m_cells = 0;
-    int m_groups = 0;
     std::vector<Lookup> m_lookups;
-    std::array<int, kMaxGroups + 1> m_groupStart{};
-    std::array<std::array<int, kMaxGroups>, kMaxOptimalCells> m_affected{};
+    std::vector<std::vector<int>> m_groups;
 };
 
 template <class Heuristic>

@@ -31,6 +31,7 @@ std::vector<PatternLayout> makeLayouts() {
            lookup(4, 4, 1, bottom)},
           {lookup(4, 4, 0, block, CellSymmetry::MirrorRows),
            lookup(4, 4, 0, block, CellSymmetry::MirrorColumns), lookup(4, 4, 2, rest)}}});
+    layouts.back().transposedLookup = true;
 
     // 3 x 4: a 3 x 2 block and the five tiles beside it.
     const std::vector<int> left34 = {0, 1, 4, 5, 8, 9};
