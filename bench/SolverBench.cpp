@@ -138,13 +138,15 @@ Answer fromBaseline(const solverbench::BaselineAnswer& b, bool optimal) {
     return answer;
 }
 
-// The plain IDA* gives up past this many nodes on a position.
+// The plain IDA* gives up past this many nodes on a position; on boards larger than 16 cells,
+// where it never finishes, past a smaller number.
 constexpr std::uint64_t kManhattanCap = 2'000'000;
+constexpr std::uint64_t kManhattanCapLarge = 100'000;
 
 Answer manhattan(const Arrangement& a) {
+    const std::uint64_t cap = a.cellCount() > 16 ? kManhattanCapLarge : kManhattanCap;
     return timed([&] {
-        return fromBaseline(
-            solverbench::manhattanIda(SlidingBoard::fromArrangement(a), kManhattanCap), true);
+        return fromBaseline(solverbench::manhattanIda(SlidingBoard::fromArrangement(a), cap), true);
     });
 }
 
