@@ -95,6 +95,7 @@ std::vector<PositionSet> positionSets() {
     return {
         {"Korf 100 (4x4)", korfInstances()},     {"3x3 (preset)", deals(3, 3, 500, 101)},
         {"4x3 (preset)", deals(4, 3, 500, 102)}, {"4x4", deals(4, 4, 100, 103)},
+        {"3x5", deals(3, 5, 50, 109)},           {"5x3", deals(5, 3, 50, 110)},
         {"5x4", deals(5, 4, 100, 104)},          {"6x4 (preset)", deals(6, 4, 200, 105)},
         {"8x6 (preset)", deals(8, 6, 200, 106)}, {"10x8", deals(10, 8, 200, 107)},
     };
