@@ -27,9 +27,6 @@ GroupPlacer::GroupPlacer(int rows, int columns)
     const auto pairs = static_cast<size_t>(m_cells) * static_cast<size_t>(m_cells);
     m_costFirst.resize(pairs);
     m_costSecond.resize(pairs);
-    m_stamp.assign(pairs * static_cast<size_t>(m_cells), 0);
-    m_depth.resize(m_stamp.size());
-    m_via.resize(m_stamp.size());
     m_keys = positionKeys(m_cells);
 }
 
@@ -75,6 +72,13 @@ bool GroupPlacer::place(SlidingBoard& board, const std::vector<int>& tiles,
         return h;
     };
 
+    // Sized at first use: most boards never need this search, and a cancel request is not
+    // polled while megabytes are cleared.
+    if (m_stamp.empty()) {
+        m_stamp.assign(m_costFirst.size() * static_cast<size_t>(m_cells), 0);
+        m_depth.resize(m_stamp.size());
+        m_via.resize(m_stamp.size());
+    }
     if (++m_search == 0) {
         std::fill(m_stamp.begin(), m_stamp.end(), 0);
         m_search = 1;
