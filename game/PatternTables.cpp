@@ -1,6 +1,7 @@
 #include "game/PatternTables.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -55,7 +56,11 @@ std::uint32_t goalIndex(const PatternLayout& layout, const std::vector<int>& til
 PatternTables PatternTables::loadFromDirectory(const std::string& directory) {
     PatternTables tables;
     for (const PatternLayout& layout : patternLayouts()) {
-        std::ifstream in(directory + "/" + fileName(layout), std::ios::binary);
+        // Regular files only: a pipe or a device in their place would block or never end.
+        const std::filesystem::path path = std::filesystem::path(directory) / fileName(layout);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) continue;
+        std::ifstream in(path, std::ios::binary);
         if (!in) continue;
         in.seekg(0, std::ios::end);
         const std::streamoff size = in.tellg();

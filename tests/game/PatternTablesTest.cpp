@@ -1,6 +1,7 @@
 // The pattern table files: the build's files load, and a damaged or foreign file is refused, so
 // that its shape is answered near-optimally instead.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -82,11 +83,14 @@ TEST(PatternTables, DamagedOrForeignFilesAreRefused) {
 
 TEST(PatternTables, AFolderOfDamagedFilesMeansNearAnswers) {
     const std::string folder = testing::TempDir() + "/tessarin-damaged-tables";
+    std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    for (const PatternLayout& layout : patternLayouts()) {
-        std::ofstream(folder + "/" + PatternTables::fileName(layout), std::ios::binary)
-            << "TSPAT1\r\n";
-    }
+    // A short file, a folder and a pipe (which would block a reader) in the tables' places.
+    const auto& layouts = patternLayouts();
+    std::ofstream(folder + "/" + PatternTables::fileName(layouts[0]), std::ios::binary)
+        << "TSPAT1\r\n";
+    std::filesystem::create_directory(folder + "/" + PatternTables::fileName(layouts[1]));
+    ASSERT_EQ(mkfifo((folder + "/" + PatternTables::fileName(layouts[2])).c_str(), 0600), 0);
     const PatternTables tables = PatternTables::loadFromDirectory(folder);
     EXPECT_TRUE(tables.empty());
     DealRandom random(4);
