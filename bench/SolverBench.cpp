@@ -218,7 +218,8 @@ Row measure(const PositionSet& set, const std::string& solver, const SolverFunct
     return row;
 }
 
-void report(benchmark::State& state, const Row& row) {
+// Our answers must all be right; the baselines' wrong answers are only counted.
+void report(benchmark::State& state, const Row& row, bool ours) {
     state.counters["solved"] = row.solved;
     state.counters["optimal"] = row.optimal;
     state.counters["failures"] = row.failures;
@@ -229,7 +230,9 @@ void report(benchmark::State& state, const Row& row) {
     state.counters["length"] = row.meanLength;
     state.counters["x_optimum"] = row.overOptimum;
     state.counters["x_manhattan"] = row.overBound;
-    if (row.failures > 0) state.SkipWithError("an answer was illegal, unsolved or not optimal");
+    if (ours && row.failures > 0) {
+        state.SkipWithError("an answer was illegal, unsolved or not optimal");
+    }
 }
 
 // Where our answers are proven optimal they give the baselines' optimum too.
@@ -252,7 +255,7 @@ void registerSet(const PositionSet& set) {
                                   {});
                 if (std::all_of(optima.begin(), optima.end(), [](int o) { return o >= 0; }))
                     g_optima[set.name] = optima;
-                report(state, row);
+                report(state, row, true);
                 g_rows.push_back(row);
             }
         })
@@ -266,14 +269,7 @@ void registerSet(const PositionSet& set) {
                                          for (auto _ : state) {
                                              const Row row =
                                                  measure(set, solver, function, g_optima[set.name]);
-                                             state.counters["solved"] = row.solved;
-                                             state.counters["mean_ms"] = row.meanMs;
-                                             state.counters["p95_ms"] = row.p95Ms;
-                                             state.counters["worst_ms"] = row.worstMs;
-                                             state.counters["nodes"] = row.meanNodes;
-                                             state.counters["length"] = row.meanLength;
-                                             state.counters["x_optimum"] = row.overOptimum;
-                                             state.counters["x_manhattan"] = row.overBound;
+                                             report(state, row, false);
                                              g_rows.push_back(row);
                                          }
                                      })
