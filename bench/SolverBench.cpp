@@ -1,0 +1,377 @@
+// The solver against the published optima of Korf's 100 instances and against random deals of
+// every preset size and larger boards, side by side with a plain Manhattan IDA* and a greedy
+// row-by-row solver. Each set is one benchmark run once; its counters carry the figures, and a
+// table of all of them follows. Then the front end's peak memory over every position, and how
+// soon a cancel request ends a running solve.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/SolverBaselines.h"
+#include "game/Deal.h"
+#include "game/PositionLine.h"
+#include "game/SlidingBoard.h"
+#include "game/Solver.h"
+
+using namespace game;
+
+namespace {
+
+struct Position {
+    Arrangement arrangement;
+    int optimum = -1;  // published, where known
+};
+
+struct PositionSet {
+    std::string name;
+    std::vector<Position> positions;
+};
+
+struct Answer {
+    bool solved = false;
+    bool optimal = false;
+    std::vector<std::uint8_t> steps;
+    std::uint64_t nodes = 0;
+    double ms = 0;
+};
+
+struct Row {
+    std::string set, solver;
+    int count = 0, solved = 0, optimal = 0;
+    double meanMs = 0, p95Ms = 0, worstMs = 0, meanNodes = 0, meanLength = 0;
+    double overOptimum = 0;  // mean length / optimum, where one is known
+    double overBound = 0;    // mean length / Manhattan bound
+    int failures = 0;        // answers that were illegal, short of the bound or not solved
+};
+
+std::filesystem::path selfFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+std::vector<Position> korfInstances() {
+    std::vector<Position> out;
+    std::ifstream in(TESSARIN_BENCH_DATA_DIR "/korf100.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        int number = 0, cells[16], optimum = 0;
+        fields >> number;
+        for (int& cell : cells) fields >> cell;
+        fields >> optimum;
+        // Half a turn: Korf's cell i is our cell 15 - i and his tile t our tile 15 - t, so that
+        // his blank (0, home in the first cell) becomes ours (home in the last).
+        std::vector<int> tiles(16);
+        for (int i = 0; i < 16; ++i)
+            tiles[static_cast<size_t>(15 - i)] = cells[i] == 0 ? kBlank : 15 - cells[i];
+        out.push_back({Arrangement::fromTiles(4, 4, tiles), optimum});
+    }
+    return out;
+}
+
+std::vector<Position> deals(int rows, int columns, int count, std::uint32_t seed) {
+    DealRandom random(seed);
+    std::vector<Position> out;
+    for (int i = 0; i < count; ++i) out.push_back({dealTiles(rows, columns, true, random), -1});
+    return out;
+}
+
+std::vector<PositionSet> positionSets() {
+    return {
+        {"Korf 100 (4x4)", korfInstances()},     {"3x3 (preset)", deals(3, 3, 500, 101)},
+        {"4x3 (preset)", deals(4, 3, 500, 102)}, {"4x4", deals(4, 4, 100, 103)},
+        {"3x5", deals(3, 5, 50, 109)},           {"5x3", deals(5, 3, 50, 110)},
+        {"5x4", deals(5, 4, 100, 104)},          {"6x4 (preset)", deals(6, 4, 200, 105)},
+        {"8x6 (preset)", deals(8, 6, 200, 106)}, {"10x8", deals(10, 8, 200, 107)},
+    };
+}
+
+const PatternTables& tables() {
+    static const PatternTables loaded =
+        PatternTables::loadFromDirectory((selfFolder().parent_path() / "Solver").string());
+    return loaded;
+}
+
+using SolverFunction = std::function<Answer(const Arrangement&)>;
+
+Answer timed(const std::function<Answer()>& run) {
+    const auto start = std::chrono::steady_clock::now();
+    Answer answer = run();
+    answer.ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return answer;
+}
+
+Answer ours(const Arrangement& a) {
+    return timed([&] {
+        const Solution s = solvePuzzle(a, &tables());
+        Answer answer;
+        answer.solved = s.kind == SolveKind::Optimal || s.kind == SolveKind::Near;
+        answer.optimal = s.kind == SolveKind::Optimal;
+        for (Direction d : s.slides)
+            answer.steps.push_back(static_cast<std::uint8_t>(stepOfSlide(d)));
+        answer.nodes = s.figures.nodes;
+        return answer;
+    });
+}
+
+Answer fromBaseline(const solverbench::BaselineAnswer& b, bool optimal) {
+    Answer answer;
+    answer.solved = b.steps.has_value();
+    answer.optimal = optimal && answer.solved;
+    if (b.steps) answer.steps = *b.steps;
+    answer.nodes = b.nodes;
+    return answer;
+}
+
+// The plain IDA* gives up past this many nodes on a position; on boards larger than 16 cells,
+// where it never finishes, past a smaller number.
+constexpr std::uint64_t kManhattanCap = 2'000'000;
+constexpr std::uint64_t kManhattanCapLarge = 100'000;
+
+Answer manhattan(const Arrangement& a) {
+    const std::uint64_t cap = a.cellCount() > 16 ? kManhattanCapLarge : kManhattanCap;
+    return timed([&] {
+        return fromBaseline(solverbench::manhattanIda(SlidingBoard::fromArrangement(a), cap), true);
+    });
+}
+
+Answer greedy(const Arrangement& a) {
+    return timed([&] {
+        return fromBaseline(solverbench::greedyRows(SlidingBoard::fromArrangement(a)), false);
+    });
+}
+
+bool valid(const Arrangement& a, const Answer& answer) {
+    SlidingBoard board = SlidingBoard::fromArrangement(a);
+    const int bound = manhattanDistance(board);
+    for (std::uint8_t step : answer.steps) {
+        if (!board.step(step)) return false;
+    }
+    const int length = static_cast<int>(answer.steps.size());
+    return board.solved() && length >= bound && (length - bound) % 2 == 0;
+}
+
+std::vector<Row> g_rows;  // filled by the benchmarks, printed after them
+
+Row measure(const PositionSet& set, const std::string& solver, const SolverFunction& solve,
+            const std::vector<int>& knownOptima) {
+    Row row;
+    row.set = set.name;
+    row.solver = solver;
+    std::vector<double> times;
+    double lengths = 0, overOptimum = 0, overBound = 0, nodes = 0;
+    int withOptimum = 0;
+    for (size_t i = 0; i < set.positions.size(); ++i) {
+        const Position& p = set.positions[i];
+        const Answer answer = solve(p.arrangement);
+        ++row.count;
+        times.push_back(answer.ms);
+        nodes += static_cast<double>(answer.nodes);
+        if (!answer.solved) continue;
+        if (!valid(p.arrangement, answer)) {
+            ++row.failures;
+            continue;
+        }
+        ++row.solved;
+        row.optimal += answer.optimal ? 1 : 0;
+        const double length = static_cast<double>(answer.steps.size());
+        lengths += length;
+        const int bound = manhattanDistance(SlidingBoard::fromArrangement(p.arrangement));
+        overBound += bound > 0 ? length / bound : 1.0;
+        const int optimum = p.optimum >= 0        ? p.optimum
+                            : answer.optimal      ? static_cast<int>(answer.steps.size())
+                            : knownOptima.empty() ? -1
+                                                  : knownOptima[i];
+        if (optimum > 0) {
+            overOptimum += length / optimum;
+            ++withOptimum;
+        }
+        if (p.optimum >= 0 && answer.optimal && static_cast<int>(answer.steps.size()) != p.optimum)
+            ++row.failures;
+    }
+    std::sort(times.begin(), times.end());
+    double total = 0;
+    for (double t : times) total += t;
+    row.meanMs = total / static_cast<double>(times.size());
+    row.p95Ms = times[(times.size() - 1) * 95 / 100];
+    row.worstMs = times.back();
+    row.meanNodes = nodes / row.count;
+    row.meanLength = row.solved ? lengths / row.solved : 0;
+    row.overBound = row.solved ? overBound / row.solved : 0;
+    row.overOptimum = withOptimum ? overOptimum / withOptimum : 0;
+    return row;
+}
+
+void report(benchmark::State& state, const Row& row) {
+    state.counters["solved"] = row.solved;
+    state.counters["optimal"] = row.optimal;
+    state.counters["failures"] = row.failures;
+    state.counters["mean_ms"] = row.meanMs;
+    state.counters["p95_ms"] = row.p95Ms;
+    state.counters["worst_ms"] = row.worstMs;
+    state.counters["nodes"] = row.meanNodes;
+    state.counters["length"] = row.meanLength;
+    state.counters["x_optimum"] = row.overOptimum;
+    state.counters["x_manhattan"] = row.overBound;
+    if (row.failures > 0) state.SkipWithError("an answer was illegal, unsolved or not optimal");
+}
+
+// Where our answers are proven optimal they give the baselines' optimum too.
+std::map<std::string, std::vector<int>> g_optima;
+
+void registerSet(const PositionSet& set) {
+    benchmark::RegisterBenchmark(
+        ("Solver/ours/" + set.name).c_str(),
+        [set](benchmark::State& state) {
+            for (auto _ : state) {
+                std::vector<int> optima;
+                Row row = measure(set, "ours",
+                                  [&](const Arrangement& a) {
+                                      Answer answer = ours(a);
+                                      optima.push_back(answer.optimal
+                                                           ? static_cast<int>(answer.steps.size())
+                                                           : -1);
+                                      return answer;
+                                  },
+                                  {});
+                if (std::all_of(optima.begin(), optima.end(), [](int o) { return o >= 0; }))
+                    g_optima[set.name] = optima;
+                report(state, row);
+                g_rows.push_back(row);
+            }
+        })
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    for (const auto& [solver, function] : std::vector<std::pair<std::string, SolverFunction>>{
+             {"manhattan IDA* (cap 2M nodes, 100k past 16 cells)", manhattan},
+             {"greedy rows", greedy}}) {
+        benchmark::RegisterBenchmark(("Solver/" + solver + "/" + set.name).c_str(),
+                                     [set, solver, function](benchmark::State& state) {
+                                         for (auto _ : state) {
+                                             const Row row =
+                                                 measure(set, solver, function, g_optima[set.name]);
+                                             state.counters["solved"] = row.solved;
+                                             state.counters["mean_ms"] = row.meanMs;
+                                             state.counters["p95_ms"] = row.p95Ms;
+                                             state.counters["worst_ms"] = row.worstMs;
+                                             state.counters["nodes"] = row.meanNodes;
+                                             state.counters["length"] = row.meanLength;
+                                             state.counters["x_optimum"] = row.overOptimum;
+                                             state.counters["x_manhattan"] = row.overBound;
+                                             g_rows.push_back(row);
+                                         }
+                                     })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+// Runs the front end over every position and reads its peak resident memory.
+long frontEndPeakKilobytes(const std::vector<PositionSet>& sets,
+                           const std::filesystem::path& input) {
+    {
+        std::ofstream out(input);
+        for (const PositionSet& set : sets) {
+            for (const Position& p : set.positions) {
+                const Arrangement& a = p.arrangement;
+                out << a.rows() << ' ' << a.columns();
+                for (int tile : a.tiles()) out << ' ' << (tile == kBlank ? 0 : tile + 1);
+                out << '\n';
+            }
+        }
+    }
+    const std::string program = (selfFolder().parent_path() / "tessarin-solver").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) return -1;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return usage.ru_maxrss;
+}
+
+// How long a solve goes on after a cancel request made while it runs: the worst of several.
+double cancelLatencyMs(const Arrangement& a) {
+    double worst = 0;
+    for (int delayMs : {1, 3, 7}) {
+        CancelToken token;
+        std::thread worker([&] { solvePuzzle(a, &tables(), &token); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        const auto asked = std::chrono::steady_clock::now();
+        token.cancel();
+        worker.join();
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(
+                                    std::chrono::steady_clock::now() - asked)
+                                    .count());
+    }
+    return worst;
+}
+
+void printTable() {
+    std::printf(
+        "\n| Set | Solver | Solved | Optimal | Mean ms | p95 ms | Worst ms | Nodes | Length | x "
+        "optimum | x Manhattan |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
+    for (const Row& r : g_rows) {
+        std::printf("| %s | %s | %d/%d | %d | %.2f | %.2f | %.2f | %.0f | %.1f | %s | %.3f |\n",
+                    r.set.c_str(), r.solver.c_str(), r.solved, r.count, r.optimal, r.meanMs,
+                    r.p95Ms, r.worstMs, r.meanNodes, r.meanLength,
+                    r.overOptimum > 0 ? std::to_string(r.overOptimum).substr(0, 5).c_str() : "-",
+                    r.overBound);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    const std::vector<PositionSet> sets = positionSets();
+    tables();  // loaded before any solve is timed
+    for (const PositionSet& set : sets) registerSet(set);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printTable();
+
+    std::printf("\nPattern tables in memory: %.2f MB\n",
+                static_cast<double>(tables().memoryBytes()) / 1e6);
+    const std::filesystem::path input =
+        std::filesystem::temp_directory_path() / "tessarin-solver-bench.txt";
+    const long peak = frontEndPeakKilobytes(sets, input);
+    std::filesystem::remove(input);
+    std::printf("tessarin-solver peak resident memory over every position above: %.1f MB\n",
+                peak / 1024.0);
+    DealRandom random(108);
+    std::printf(
+        "Cancel honoured after at most: 4x4 (Korf 88) %.2f ms, 10x8 %.2f ms, 10x10 %.2f ms\n",
+        cancelLatencyMs(sets[0].positions[87].arrangement),
+        cancelLatencyMs(dealTiles(10, 8, true, random)),
+        cancelLatencyMs(dealTiles(10, 10, true, random)));
+    for (const Row& r : g_rows) {
+        if (r.solver == "ours" && (r.failures > 0 || r.solved != r.count)) return 1;
+    }
+    return peak > 0 ? 0 : 1;
+}

@@ -1,0 +1,231 @@
+#include "game/NearSolver.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "game/GroupPlacer.h"
+#include "game/OptimalSearch.h"
+
+namespace game {
+
+namespace {
+
+// A line is placed in groups of up to this many tiles, its last two always in the same group.
+constexpr int kGroupSize = 4;
+// What a step nearer home of another tile of the region is worth against a move, doubled: about
+// what placing that tile later costs per step, measured on random boards.
+constexpr int kOthersWeight = 3;
+// Past this many nodes a group is placed tile by tile (its last two together) instead.
+constexpr std::uint64_t kGroupNodes = 20000;
+
+// The remaining region: the rows from top and the columns from left to the board's far edges.
+struct Region {
+    int top = 0;
+    int left = 0;
+    int rows = 0;
+    int columns = 0;
+};
+
+// The region as a board of its own: its tiles renumbered by their homes within it.
+SlidingBoard subBoard(const SlidingBoard& board, const Region& region) {
+    SlidingBoard sub;
+    sub.rows = region.rows;
+    sub.columns = region.columns;
+    for (int r = 0; r < region.rows; ++r) {
+        for (int c = 0; c < region.columns; ++c) {
+            const int cell = (region.top + r) * board.columns + region.left + c;
+            const int tile = board.tileAt[static_cast<size_t>(cell)];
+            const int own = tile == board.blankTile()
+                                ? sub.blankTile()
+                                : (tile / board.columns - region.top) * region.columns +
+                                      (tile % board.columns - region.left);
+            sub.tileAt[static_cast<size_t>(r * region.columns + c)] =
+                static_cast<std::uint8_t>(own);
+            sub.cellOf[static_cast<size_t>(own)] =
+                static_cast<std::uint8_t>(r * region.columns + c);
+            if (own == sub.blankTile()) sub.blank = r * region.columns + c;
+        }
+    }
+    return sub;
+}
+
+class NearSolver {
+public:
+    NearSolver(const SlidingBoard& board, const PatternTables* tables, const CancelToken* cancel,
+               std::uint64_t finishNodes)
+        : m_start(board),
+          m_board(board),
+          m_tables(tables),
+          m_cancel(cancel),
+          m_finishNodes(finishNodes),
+          m_placer(board.rows, board.columns),
+          m_open(static_cast<size_t>(board.cells()), true) {}
+
+    NearOutcome run() {
+        Region region{0, 0, m_board.rows, m_board.columns};
+        for (;;) {
+            if (cancelled()) return m_outcome;
+            if (tryFinish(region)) break;
+            if (m_outcome.cancelled) return m_outcome;
+            // Keep the region square: a tall region loses its top row, a wide one its left column.
+            const bool row =
+                region.columns == 2 || (region.rows > 2 && region.rows >= region.columns);
+            std::vector<int> line;
+            if (row) {
+                for (int c = 0; c < region.columns; ++c)
+                    line.push_back(region.top * m_board.columns + region.left + c);
+            } else {
+                for (int r = 0; r < region.rows; ++r)
+                    line.push_back((region.top + r) * m_board.columns + region.left);
+            }
+            if (!placeLine(line)) return m_outcome;
+            if (row) {
+                ++region.top;
+                --region.rows;
+            } else {
+                ++region.left;
+                --region.columns;
+            }
+        }
+        // Shortening keys positions by hash; a collision must never cost the goal.
+        std::vector<std::uint8_t> shorter = shortenPath(m_start, m_outcome.steps);
+        SlidingBoard check = m_start;
+        for (std::uint8_t step : shorter) check.step(step);
+        if (check.solved()) m_outcome.steps = std::move(shorter);
+        return m_outcome;
+    }
+
+private:
+    bool cancelled() {
+        if (m_cancel && m_cancel->cancelled()) m_outcome.cancelled = true;
+        return m_outcome.cancelled;
+    }
+
+    // Places the tiles whose homes are the line's cells, in groups from its start; no group is
+    // left with a single tile at the line's end, where one tile alone could not get in.
+    bool placeLine(const std::vector<int>& line) {
+        const auto size = static_cast<size_t>(kGroupSize);
+        for (size_t next = 0; next < line.size();) {
+            const size_t remaining = line.size() - next;
+            const size_t take = remaining <= size       ? remaining
+                                : remaining == size + 1 ? size - 1
+                                                        : size;
+            const auto first = line.begin() + static_cast<std::ptrdiff_t>(next);
+            if (!placeGroup(std::vector<int>(first, first + static_cast<std::ptrdiff_t>(take)))) {
+                return false;
+            }
+            next += take;
+        }
+        return true;
+    }
+
+    // The whole region in view first; past its budget, tile by tile with the last two together.
+    bool placeGroup(const std::vector<int>& tiles) {
+        bool stop = false;
+        if (m_placer.placeWithOthers(m_board, tiles, m_open, kOthersWeight, kGroupNodes,
+                                     m_outcome.steps, m_outcome.nodes, m_cancel, stop)) {
+            for (int tile : tiles) m_open[static_cast<size_t>(tile)] = false;
+            return true;
+        }
+        if (stop) {
+            m_outcome.cancelled = true;
+            return false;
+        }
+        for (size_t i = 0; i < tiles.size();) {
+            const size_t take = tiles.size() - i == 2 ? 2 : 1;
+            const auto first = tiles.begin() + static_cast<std::ptrdiff_t>(i);
+            const std::vector<int> part(first, first + static_cast<std::ptrdiff_t>(take));
+            if (!m_placer.place(m_board, part, m_open, m_outcome.steps, m_outcome.nodes,
+                                m_cancel)) {
+                m_outcome.cancelled = true;
+                return false;
+            }
+            for (int tile : part) m_open[static_cast<size_t>(tile)] = false;
+            i += take;
+        }
+        return true;
+    }
+
+    // Solves the region outright when it is small enough: false to go on reducing it.
+    bool tryFinish(const Region& region) {
+        const int cells = region.rows * region.columns;
+        if (cells > 16) return false;
+        const bool flip = region.rows > region.columns;
+        const int rows = flip ? region.columns : region.rows;
+        const int columns = flip ? region.rows : region.columns;
+        const PatternTableSet* set = m_tables ? m_tables->forShape(rows, columns) : nullptr;
+        // Without tables only the smallest blocks are searched exhaustively.
+        if (!set && cells > 9) return false;
+        SlidingBoard sub = subBoard(m_board, region);
+        if (flip) sub = sub.transposed();
+        SearchLimits limits;
+        limits.cancel = m_cancel;
+        if (cells > 12) limits.nodeBudget = m_finishNodes;
+        const SearchOutcome outcome = searchOptimal(sub, set, limits);
+        m_outcome.nodes += outcome.nodes;
+        if (outcome.status == SearchStatus::Cancelled) m_outcome.cancelled = true;
+        if (outcome.status != SearchStatus::Solved) return false;
+        m_outcome.tablesUsed = m_outcome.tablesUsed || set != nullptr;
+        for (std::uint8_t step : outcome.steps) {
+            const int own = flip ? transposedStep(step) : step;
+            m_board.step(own);
+            m_outcome.steps.push_back(static_cast<std::uint8_t>(own));
+        }
+        return true;
+    }
+
+    const SlidingBoard m_start;
+    SlidingBoard m_board;
+    const PatternTables* m_tables;
+    const CancelToken* m_cancel;
+    std::uint64_t m_finishNodes;
+    GroupPlacer m_placer;
+    std::vector<bool> m_open;
+    NearOutcome m_outcome;
+};
+
+}  // namespace
+
+NearOutcome solveNear(const SlidingBoard& board, const PatternTables* tables,
+                      const CancelToken* cancel, std::uint64_t finishNodes) {
+    return NearSolver(board, tables, cancel, finishNodes).run();
+}
+
+std::vector<std::uint8_t> shortenPath(const SlidingBoard& start,
+                                      const std::vector<std::uint8_t>& steps) {
+    const std::vector<std::uint64_t> keys = positionKeys(start.cells());
+    const auto key = [&](int tile, int cell) {
+        return keys[static_cast<size_t>(tile * start.cells() + cell)];
+    };
+    std::uint64_t hash = 0;
+    for (int cell = 0; cell < start.cells(); ++cell)
+        hash ^= key(start.tileAt[static_cast<size_t>(cell)], cell);
+
+    SlidingBoard board = start;
+    std::vector<std::uint8_t> kept;
+    std::vector<std::uint64_t> trail{
+        hash};  // the position before each kept move, and after the last
+    std::unordered_map<std::uint64_t, size_t> seenAt{{hash, 0}};
+    for (std::uint8_t step : steps) {
+        const int from = board.blank;
+        board.step(step);
+        const int tile = board.tileAt[static_cast<size_t>(from)];
+        hash ^= key(tile, board.blank) ^ key(tile, from) ^ key(board.blankTile(), from) ^
+                key(board.blankTile(), board.blank);
+        const auto it = seenAt.find(hash);
+        if (it != seenAt.end()) {
+            // Back where the path already was: forget the loop.
+            const size_t back = it->second;
+            for (size_t i = back + 1; i < trail.size(); ++i) seenAt.erase(trail[i]);
+            trail.resize(back + 1);
+            kept.resize(back);
+            continue;
+        }
+        kept.push_back(step);
+        trail.push_back(hash);
+        seenAt.emplace(hash, kept.size());
+    }
+    return kept;
+}
+
+}  // namespace game

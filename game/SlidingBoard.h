@@ -1,0 +1,60 @@
+#pragma once
+// The compact position the solver's searches work on: one byte per cell and per tile, the blank
+// counted as the last tile so that its home is the last cell like every other tile's.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/Arrangement.h"
+
+namespace game {
+
+inline constexpr int kMaxSide = 10;
+inline constexpr int kMaxCells = kMaxSide * kMaxSide;
+
+// Where the blank goes in one move; the tile it meets slides the opposite way.
+enum BlankStep : std::uint8_t { kBlankUp, kBlankDown, kBlankLeft, kBlankRight };
+inline constexpr int kStepCount = 4;
+constexpr int oppositeStep(int step) { return step ^ 1; }
+
+struct SlidingBoard {
+    int rows = 0;
+    int columns = 0;
+    int blank = 0;
+    std::array<std::uint8_t, kMaxCells> tileAt{};
+    std::array<std::uint8_t, kMaxCells> cellOf{};
+
+    // The arrangement must hold each tile once and one blank; sides 1..kMaxSide.
+    static SlidingBoard fromArrangement(const Arrangement& arrangement);
+    static SlidingBoard solvedBoard(int rows, int columns);
+    Arrangement toArrangement() const;
+
+    int cells() const { return rows * columns; }
+    int blankTile() const { return cells() - 1; }
+    // The cell a step from a cell reaches, -1 off the board.
+    int neighbour(int cell, int step) const;
+    // Moves the blank; false (and nothing changes) at the edge.
+    bool step(int step);
+    bool solved() const;
+    // The same position mirrored about the main diagonal: the goal stays the goal.
+    SlidingBoard transposed() const;
+};
+
+// The sum of the tiles' distances from home: no solution is shorter, and every solution has
+// this parity.
+int manhattanDistance(const SlidingBoard& board);
+
+// Random keys for (tile, cell) pairs, tile * cells + cell, from a fixed generator so that hashes of
+// positions never depend on the run: a position's hash is the exclusive or of its pairs' keys.
+std::vector<std::uint64_t> positionKeys(int cells);
+
+// A step of the blank mirrored about the main diagonal.
+constexpr int transposedStep(int step) { return step ^ 2; }
+// The direction in which the tile slides when the blank takes a step.
+Direction slideOfStep(int step);
+int stepOfSlide(Direction slide);
+// One letter per move, naming where the tile slides: U D L R.
+std::string slideWord(const std::vector<Direction>& slides);
+
+}  // namespace game

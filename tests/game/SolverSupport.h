@@ -1,0 +1,35 @@
+#pragma once
+// What the solver's tests share: the tables the build made, and a replay of an answer.
+#include <gtest/gtest.h>
+
+#include "game/PatternTables.h"
+#include "game/SlidingBoard.h"
+#include "game/Solver.h"
+
+namespace solvertest {
+
+// Loaded once: the tables are large and never change.
+inline const game::PatternTables& builtTables() {
+    static const game::PatternTables tables =
+        game::PatternTables::loadFromDirectory(TESSARIN_SOLVER_TABLES_DIR);
+    return tables;
+}
+
+// Plays an answer from a position; a failure names the first illegal move or the wrong end.
+inline ::testing::AssertionResult reachesGoal(const game::Arrangement& start,
+                                              const game::Solution& solution) {
+    game::Arrangement board = start;
+    for (size_t i = 0; i < solution.slides.size(); ++i) {
+        if (!game::applySlide(board, solution.slides[i])) {
+            return ::testing::AssertionFailure() << "move " << i << " is illegal";
+        }
+    }
+    if (!board.tilesHome()) return ::testing::AssertionFailure() << "the board is not solved";
+    return ::testing::AssertionSuccess();
+}
+
+inline int manhattan(const game::Arrangement& a) {
+    return game::manhattanDistance(game::SlidingBoard::fromArrangement(a));
+}
+
+}  // namespace solvertest

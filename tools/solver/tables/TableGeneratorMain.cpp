@@ -1,0 +1,64 @@
+// tessarin-solver-tables OUTDIR: writes the pattern table file of every shape the optimal solver
+// covers into OUTDIR, and checks each one by reading it back as the solver would.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "game/PatternTables.h"
+#include "tools/solver/tables/PatternBuilder.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path out = argv[1];
+    std::error_code ec;
+    std::filesystem::create_directories(out, ec);
+    for (const game::PatternLayout& layout : game::patternLayouts()) {
+        std::vector<std::vector<std::uint8_t>> tables;
+        for (size_t t = 0; t < layout.tables.size(); ++t) {
+            bool mirrored = false;
+            for (const auto& partition : layout.partitions) {
+                for (const game::PatternLookup& lookup : partition) {
+                    mirrored = mirrored || (lookup.table == static_cast<int>(t) &&
+                                            lookup.symmetry != game::CellSymmetry::None);
+                }
+            }
+            std::string error;
+            auto build = tablegen::buildPatternTable(layout.rows, layout.columns, layout.tables[t],
+                                                     mirrored, error);
+            if (!build) {
+                std::fprintf(stderr, "%dx%d: %s\n", layout.rows, layout.columns, error.c_str());
+                return 1;
+            }
+            tables.push_back(std::move(build->table));
+        }
+        const std::vector<std::uint8_t> bytes = game::PatternTables::encodeFile(layout, tables);
+        const std::filesystem::path file = out / game::PatternTables::fileName(layout);
+        const std::filesystem::path partial = file.string() + ".part";
+        {
+            std::ofstream stream(partial, std::ios::binary | std::ios::trunc);
+            stream.write(reinterpret_cast<const char*>(bytes.data()),
+                         static_cast<std::streamsize>(bytes.size()));
+            if (!stream) {
+                std::fprintf(stderr, "cannot write %s\n", partial.c_str());
+                return 1;
+            }
+        }
+        std::filesystem::rename(partial, file, ec);
+        if (ec) {
+            std::fprintf(stderr, "cannot write %s\n", file.c_str());
+            return 1;
+        }
+    }
+    const game::PatternTables check = game::PatternTables::loadFromDirectory(out.string());
+    for (const game::PatternLayout& layout : game::patternLayouts()) {
+        if (!check.forShape(layout.rows, layout.columns)) {
+            std::fprintf(stderr, "%s does not read back\n",
+                         game::PatternTables::fileName(layout).c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
