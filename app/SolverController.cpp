@@ -95,13 +95,14 @@ void SolverController::serve() {
     // Off the plan the answer is on its way; it serves again when it comes.
     if (!step.onPlan) return;
     const Want want = std::exchange(m_want, Want::Nothing);
-    // Every tile is home (a move undone onto a whole board): there is no move to give.
-    if (step.cell < 0) return;
+    // Every tile home but the game not over (a whole board dealt, or a move undone onto one):
+    // no move is left, and any attempt completes the game; the blank's is the one given.
+    const int cell = step.cell >= 0 ? step.cell : m_session.arrangement().blankIndex().value_or(-1);
     m_session.markAssisted();
     if (want == Want::Hint) {
-        emit hintReady(step.cell);
+        emit hintReady(cell);
     } else {
-        emit moveReady(step.cell);
+        emit moveReady(cell);
     }
 }
 

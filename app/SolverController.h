@@ -36,7 +36,8 @@ public:
     Availability availability() const { return m_availability; }
     // Asks for the tile to flash: hintReady once the plan covers the position. A move in between
     // is simply planned for; the hint then is the new position's. False when not Available.
-    // On a board whose tiles are all home (a move undone onto a whole one) nothing is given.
+    // On a board whose tiles are all home while the game goes on, the cell given is the blank's:
+    // an attempt there completes the game, as any attempt on a whole board does.
     bool requestHint();
     // The same for a played solution: moveReady with the tile to move next.
     bool requestMove();

@@ -185,4 +185,24 @@ TEST_F(SolverControllerTest, HelpAndParBelongToTheirBoardAndHelpEndsWithTheGame)
     EXPECT_EQ(m_controller.availability(), Availability::Unsolvable);
 }
 
+TEST_F(SolverControllerTest, OnAWholeBoardTheHelpGivenIsAnAttemptThatCompletesIt) {
+    // Dealt whole (a deal can be), and whole again after a move is undone.
+    const std::vector<int> whole = {0, 1, 2, 3, 4, 5, 6, 7, -1};
+    for (bool undone : {false, true}) {
+        SCOPED_TRACE(undone ? "undone onto it" : "dealt whole");
+        LayOut(3, 3, whole);
+        if (undone) {
+            ASSERT_EQ(Click(5).outcome, game::ClickResult::Moved);
+            m_session.undo();
+            m_controller.sessionChanged();
+        }
+        ASSERT_TRUE(m_controller.requestHint());
+        EXPECT_EQ(WaitCell(m_hints), 8);
+        ASSERT_TRUE(m_controller.requestMove());
+        const game::ClickResult r = Click(WaitCell(m_moves));
+        EXPECT_EQ(r.outcome, game::ClickResult::Refused);
+        EXPECT_TRUE(r.completed);
+    }
+}
+
 }  // namespace
