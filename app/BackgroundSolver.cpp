@@ -19,7 +19,7 @@ void BackgroundSolver::startThread() {
     m_worker->moveToThread(m_thread.get());
     connect(m_worker.get(), &SolverWorker::started, this, &BackgroundSolver::started);
     connect(m_worker.get(), &SolverWorker::answered, this, &BackgroundSolver::answered);
-    // Below the window's priority, so that the board keeps its pace on a busy machine.
+    // The window's thread comes first where the system honours thread priorities.
     m_thread->start(QThread::LowPriority);
 }
 
