@@ -115,6 +115,7 @@ DataPlaces locateDataPlaces() {
     DataPlaces places;
     places.picturesDir = findDataFolder(QLatin1String(kPicturesDirName), searchDirs);
     places.soundsDir = findDataFolder(QLatin1String(kSoundsDirName), searchDirs);
+    places.solverTablesDir = findDataFolder(QLatin1String(kSolverTablesDirName), searchDirs);
     places.settingsPath = chooseSettingsPath(
         exeDir, isInstalledGame(exeDir, places), [&exeDir] { return isDirWritable(exeDir); },
         configHome);

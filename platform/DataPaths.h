@@ -1,5 +1,5 @@
 #pragma once
-// Where the game finds its sample pictures and sounds and keeps Puzzle.ini.
+// Where the game finds its sample pictures, sounds and solver tables and keeps Puzzle.ini.
 //
 // A folder copied as a whole (executable, Pics/, Sounds/, Puzzle.ini side by side) keeps
 // working wherever it is put, so everything is looked for beside the executable first. An
@@ -18,11 +18,13 @@ inline constexpr char kAppDirName[] = "tessarin";
 inline constexpr char kSettingsFileName[] = "Puzzle.ini";
 inline constexpr char kPicturesDirName[] = "Pics";
 inline constexpr char kSoundsDirName[] = "Sounds";
+inline constexpr char kSolverTablesDirName[] = "Solver";
 
-// The folders in use for this run. The two folders end with a separator, like executableDir().
+// The folders in use for this run. The folders end with a separator, like executableDir().
 struct DataPlaces {
     QString picturesDir;
     QString soundsDir;
+    QString solverTablesDir;  // the pattern tables the solver reads
     QString settingsPath;
 };
 

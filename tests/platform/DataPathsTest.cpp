@@ -216,6 +216,7 @@ TEST_F(DataPathsTest, ThisRunKeepsItsSettingsBesideAFolderOfItsOwnAndAnInstalled
     const QString installed = makeDir(QStringLiteral("prefix/share/tessarin"));
     makeDir(QStringLiteral("prefix/share/tessarin/Pics"));
     makeDir(QStringLiteral("prefix/share/tessarin/Sounds"));
+    makeDir(QStringLiteral("prefix/share/tessarin/Solver"));
     const QByteArray savedXdg = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", path(QStringLiteral("cfg")).toLocal8Bit());
     setExecutableDirOverride(bin);
@@ -223,13 +224,16 @@ TEST_F(DataPathsTest, ThisRunKeepsItsSettingsBesideAFolderOfItsOwnAndAnInstalled
     DataPlaces places = locateDataPlaces();
     EXPECT_EQ(places.picturesDir, installed + "Pics/");
     EXPECT_EQ(places.soundsDir, installed + "Sounds/");
+    EXPECT_EQ(places.solverTablesDir, installed + "Solver/");
     EXPECT_EQ(places.settingsPath, path(QStringLiteral("cfg/tessarin/Puzzle.ini")));
 
     // The same folder with the data beside the executable is a folder of its own.
     makeDir(QStringLiteral("prefix/bin/Pics"));
     makeDir(QStringLiteral("prefix/bin/Sounds"));
+    makeDir(QStringLiteral("prefix/bin/Solver"));
     places = locateDataPlaces();
     EXPECT_EQ(places.soundsDir, bin + "Sounds/");
+    EXPECT_EQ(places.solverTablesDir, bin + "Solver/");
     EXPECT_EQ(places.settingsPath, bin + "Puzzle.ini");
 
     setExecutableDirOverride(QString());

@@ -1,0 +1,43 @@
+#include "app/BackgroundSolver.h"
+
+BackgroundSolver::BackgroundSolver(QString tablesDir, game::SolverBudgets budgets, QObject* parent)
+    : QObject(parent), m_tablesDir(std::move(tablesDir)), m_budgets(budgets) {}
+
+BackgroundSolver::~BackgroundSolver() {
+    if (!m_thread) return;
+    m_worker->cancelAll();
+    m_thread->quit();
+    m_thread->wait();
+    // The thread has ended, so the worker handles no more events and may go from here.
+    m_worker.reset();
+}
+
+void BackgroundSolver::startThread() {
+    m_thread = std::make_unique<QThread>();
+    m_thread->setObjectName(QStringLiteral("solver"));
+    m_worker = std::make_unique<SolverWorker>(m_tablesDir, m_budgets);
+    m_worker->moveToThread(m_thread.get());
+    connect(m_worker.get(), &SolverWorker::started, this, &BackgroundSolver::started);
+    connect(m_worker.get(), &SolverWorker::answered, this, &BackgroundSolver::answered);
+    // The window's thread comes first where the system honours thread priorities.
+    m_thread->start(QThread::LowPriority);
+}
+
+quint64 BackgroundSolver::solve(game::Arrangement position) {
+    if (!m_thread) startThread();
+    const quint64 id = ++m_lastId;
+    answerDropped(m_worker->post(id, std::move(position)));
+    QMetaObject::invokeMethod(m_worker.get(), &SolverWorker::run, Qt::QueuedConnection);
+    return id;
+}
+
+void BackgroundSolver::cancel() {
+    if (m_worker) answerDropped(m_worker->cancelAll());
+}
+
+void BackgroundSolver::answerDropped(std::optional<SolverAnswer> dropped) {
+    if (!dropped) return;
+    QMetaObject::invokeMethod(
+        this, [this, answer = std::move(*dropped)] { emit answered(answer); },
+        Qt::QueuedConnection);
+}

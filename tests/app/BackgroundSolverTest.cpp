@@ -1,0 +1,129 @@
+// Solving on the solver's own thread: no thread before the first request, one answer per request
+// carrying what was asked, newer requests cancelling older ones, and a quick end.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+
+#include "app/BackgroundSolver.h"
+#include "game/Deal.h"
+#include "tests/game/SolverSupport.h"
+
+using game::Arrangement;
+using game::SolveKind;
+
+namespace {
+
+// Generous: a bound on a hang, never a measure of speed.
+constexpr int kWaitMs = 60'000;
+
+const QString kTables = QStringLiteral(TESSARIN_SOLVER_TABLES_DIR);
+
+Arrangement Deal(int rows, int columns, std::uint32_t seed) {
+    game::DealRandom random(seed);
+    return game::dealTiles(rows, columns, true, random);
+}
+
+// An exhaustive search of a 2 x 8 board runs for hours: a solve that only a cancel ends.
+game::SolverBudgets Endless() {
+    game::SolverBudgets budgets;
+    budgets.exhaustiveCells = 16;
+    budgets.optimalNodes = 0;
+    return budgets;
+}
+
+// Every answer, by id, as it arrives; a request answered twice fails the test.
+class AnswerLog {
+public:
+    explicit AnswerLog(BackgroundSolver& solver) : m_spy(&solver, &BackgroundSolver::answered) {
+        QObject::connect(&solver, &BackgroundSolver::answered, [this](const SolverAnswer& a) {
+            EXPECT_TRUE(m_answers.emplace(a.id, a).second) << "answered twice: " << a.id;
+        });
+    }
+    const SolverAnswer& waitFor(quint64 id) {
+        while (!m_answers.count(id)) {
+            if (!m_spy.wait(kWaitMs)) break;
+        }
+        EXPECT_TRUE(m_answers.count(id)) << "no answer for " << id;
+        return m_answers[id];
+    }
+    size_t count() const { return m_answers.size(); }
+
+private:
+    QSignalSpy m_spy;
+    std::map<quint64, SolverAnswer> m_answers;
+};
+
+void WaitStarted(QSignalSpy& started, quint64 id) {
+    while (started.isEmpty() || started.last().at(0).toULongLong() != id) {
+        ASSERT_TRUE(started.wait(kWaitMs)) << "solve " << id << " never started";
+    }
+}
+
+TEST(BackgroundSolver, StartsItsThreadAtTheFirstRequestAndAnswersWhatWasAsked) {
+    QTemporaryDir empty;
+    const struct {
+        const char* what;
+        QString tables;
+        SolveKind kind;
+    } cases[] = {
+        {"tables in place", kTables, SolveKind::Optimal},
+        {"no tables", empty.path(), SolveKind::Near},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BackgroundSolver solver(c.tables);
+        AnswerLog log(solver);
+        EXPECT_EQ(solver.solverThread(), nullptr);
+        const Arrangement position = Deal(3, 3, 8);
+        const quint64 id = solver.solve(position);
+        EXPECT_NE(solver.solverThread(), nullptr);
+        const SolverAnswer& answer = log.waitFor(id);
+        EXPECT_EQ(answer.position, position);
+        EXPECT_EQ(answer.solution.kind, c.kind);
+        EXPECT_EQ(answer.solution.figures.tablesUsed, c.kind == SolveKind::Optimal);
+        EXPECT_TRUE(solvertest::reachesGoal(position, answer.solution));
+    }
+}
+
+TEST(BackgroundSolver, ANewerRequestCancelsTheRunningSolveAndDropsTheWaitingOne) {
+    BackgroundSolver solver(kTables, Endless());
+    AnswerLog log(solver);
+    QSignalSpy started(&solver, &BackgroundSolver::started);
+    const Arrangement endless = Deal(2, 8, 3), alsoEndless = Deal(2, 8, 4), quick = Deal(3, 3, 5);
+
+    const quint64 first = solver.solve(endless);
+    WaitStarted(started, first);
+    const quint64 second = solver.solve(alsoEndless);
+    const quint64 third = solver.solve(quick);
+
+    // Each answer says which position it was for, so a caller tells a stale one from the rest.
+    const SolverAnswer& last = log.waitFor(third);
+    EXPECT_EQ(last.solution.kind, SolveKind::Optimal);
+    EXPECT_EQ(last.position, quick);
+    EXPECT_EQ(log.waitFor(first).solution.kind, SolveKind::Cancelled);
+    EXPECT_EQ(log.waitFor(first).position, endless);
+    EXPECT_EQ(log.waitFor(second).solution.kind, SolveKind::Cancelled);
+    EXPECT_EQ(log.waitFor(second).position, alsoEndless);
+    EXPECT_EQ(log.count(), 3u);
+}
+
+TEST(BackgroundSolver, CancelAndDestructionEndALongSolve) {
+    auto solver = std::make_unique<BackgroundSolver>(kTables, Endless());
+    AnswerLog log(*solver);
+    QSignalSpy started(solver.get(), &BackgroundSolver::started);
+
+    const quint64 cancelled = solver->solve(Deal(2, 8, 6));
+    WaitStarted(started, cancelled);
+    solver->cancel();
+    EXPECT_EQ(log.waitFor(cancelled).solution.kind, SolveKind::Cancelled);
+
+    // Still serving after a cancel; then gone in the middle of a solve, without a hang.
+    const quint64 running = solver->solve(Deal(2, 8, 7));
+    WaitStarted(started, running);
+    solver.reset();
+}
+
+}  // namespace
