@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include "fuzz/FuzzBodies.h"
+#include "platform/ProfileFile.h"
 #include "tests/platform/TempFiles.h"
 
 namespace {
@@ -111,6 +112,14 @@ TEST(FuzzCorpusTest, FindingsStayFixed) {
     ASSERT_TRUE(
         platform::convertWav(read("wav/crash-a0f271dbd1335166e9b4cbcabaeb4edfd9856d4a"), samples));
     EXPECT_EQ(samples.size() % 4, 0u);
+
+    // Settings whose [Basic] follows a blank line and two byte order marks: read as no section
+    // at first, then as one once a save had brought the line to the top of the file.
+    const QString marked = CorpusDir(QStringLiteral("settings/")) +
+                           QStringLiteral("crash-997c998f70b1bf8555070a55b14ff1971a42fca7");
+    ASSERT_TRUE(QFileInfo(marked).isFile());
+    EXPECT_EQ(platform::readProfileInt(marked, QStringLiteral("Basic"), QStringLiteral("Level"), 1),
+              4);
 
     // A few hundred bytes declaring 1 Hz: minutes of sound, once converted to hundreds of
     // megabytes, kept at that size and, with two of them set, converted again at every move.
