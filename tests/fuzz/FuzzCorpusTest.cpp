@@ -37,7 +37,7 @@ TEST(FuzzCorpusTest, EveryStoredInputKeepsTheReadersPromises) {
     };
     const Target targets[] = {{"picture", fuzz::LoadPicture},
                               {"wav", fuzz::ConvertSound},
-                              {"settings", fuzz::ReadSettings}};
+                              {"settings", fuzz::ReadStoredFiles}};
     for (const Target& t : targets) {
         const QDir dir(CorpusDir(QString::fromLatin1(t.name)));
         const QStringList files = dir.entryList(QDir::Files, QDir::Name);
@@ -50,7 +50,7 @@ TEST(FuzzCorpusTest, EveryStoredInputKeepsTheReadersPromises) {
 }
 
 // The seeds reach every reader: each picture of a format the game takes loads, every other
-// format and the crafted header fail; each sound converts.
+// format and the crafted header fail; each sound converts; each records file holds records.
 TEST(FuzzCorpusTest, SeedsAreWhatTheyClaimToBe) {
     const QStringList pictureSuffixes = {"bmp", "jpg", "gif", "tif", "png", "webp"};
     const QDir pictures(CorpusDir(QStringLiteral("picture")));
@@ -67,6 +67,13 @@ TEST(FuzzCorpusTest, SeedsAreWhatTheyClaimToBe) {
         if (IsFinding(file)) continue;
         std::vector<std::uint8_t> samples;
         EXPECT_TRUE(platform::convertWav(platform_test::ReadBytes(wavs.filePath(file)), samples))
+            << file.toStdString();
+    }
+    const QDir inis(CorpusDir(QStringLiteral("settings")));
+    const QStringList records = inis.entryList({QStringLiteral("records-*")}, QDir::Files);
+    EXPECT_FALSE(records.isEmpty());
+    for (const QString& file : records) {
+        EXPECT_FALSE(settings::RecordsStore(inis.filePath(file)).load().empty())
             << file.toStdString();
     }
 }
