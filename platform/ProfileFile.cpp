@@ -54,22 +54,22 @@ QString Decode(const QByteArray& bytes) {
 }
 
 // Byte order marks before the first thing on a line (a file saved with two, files joined
-// together) would hide a section or key there, and a rewrite that brings that line to the top
-// of the file, where marks are always dropped, would bring it back: they go wherever they are.
+// together) would hide the section or key there until a rewrite brought the line to the top,
+// where marks are always dropped: so they are dropped at the start of every line.
 void RemoveLeadingMarks(QString& text) {
-    QString kept;
-    kept.reserve(text.size());
+    if (!text.contains(QChar(QChar::ByteOrderMark))) return;  // nearly every file
+    QChar* kept = text.data();
     bool lineStart = true;  // only blanks and marks so far on this line
-    for (QChar c : std::as_const(text)) {
+    for (const QChar c : QStringView(text)) {
         if (lineStart && c == QChar(QChar::ByteOrderMark)) continue;
-        kept += c;
+        *kept++ = c;
         if (c == u'\n') {
             lineStart = true;
         } else if (c != u' ' && c != u'\t') {
             lineStart = false;
         }
     }
-    text = std::move(kept);
+    text.truncate(kept - text.constData());
 }
 
 // Anything but a regular file (a FIFO, a device, a directory, a link loop) is unusable: never
