@@ -136,12 +136,13 @@ RecordsUpdate RecordsStore::add(const game::FinishedGame& game) {
         return update;
     }
     // A game that counts for nothing leaves the file alone.
-    update.book = load();
     if (game.assisted || !game.key.valid()) {
+        update.book = load();
         update.outcome = update.book.add(game);
         return update;
     }
     platform::ensureSettingsFolder(m_path);
+    // Stays false for a file that is not a records file at all: it reads as none.
     bool readable = false;
     update.saved = platform::updateProfile(m_path, [&](ProfileDocument& ini) {
         // The file as it is now: another copy may have set a record since this one read it.
