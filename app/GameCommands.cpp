@@ -3,14 +3,13 @@
 #include "app/MainWindow.h"
 #include "platform/Menu.h"
 #include "platform/ModalHost.h"
+#include "platform/Numbers.h"
 #include "platform/Sound.h"
 #include "res/ResourceIds.h"
 
 using namespace platform;
 
-QString MainWindow::formatElapsed(unsigned seconds) {
-    return QString::asprintf("%2u:%02u:%02u", seconds / 3600, (seconds % 3600) / 60, seconds % 60);
-}
+QString MainWindow::formatElapsed(unsigned seconds) { return platform::formatElapsed(seconds); }
 
 void MainWindow::updateStepsText() { m_stepsLabel->setText(texts::stepsText(m_session.steps())); }
 

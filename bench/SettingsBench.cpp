@@ -1,10 +1,14 @@
 // Puzzle.ini at start (load) and at quit (save): an ordinary file, and one just under the size
 // limit that the game still reads and rewrites, grown by many entries of another section.
+// Records.ini when the records box opens (load) and when a finished game counts (add, which
+// the window waits for): records of one level, and of every level and custom size.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
+#include "settings/RecordsStore.h"
 #include "settings/SettingsStore.h"
 
 namespace {
@@ -74,6 +78,56 @@ BENCHMARK_REGISTER_F(SettingsFileBench, Save)
     ->ArgName("KiB")
     ->Arg(1)
     ->Arg(4095)
+    ->Unit(benchmark::kMillisecond);
+
+// Arg: 0 for records of one level, 1 for records of all 52 levels and custom sizes.
+class RecordsFileBench : public benchmark::Fixture {
+public:
+    void SetUp(const benchmark::State& state) override {
+        m_store.emplace(m_dir.filePath(QStringLiteral("Records.ini")));
+        m_store->add(Game(game::RecordKey::preset(0)));
+        if (state.range(0) == 0) return;
+        for (int level = 1; level < game::kPresetLevels; ++level) {
+            m_store->add(Game(game::RecordKey::preset(level)));
+        }
+        for (int rows = game::kMinRows; rows <= game::kMaxRows; ++rows) {
+            for (int columns = game::kMinColumns; columns <= game::kMaxColumns; ++columns) {
+                m_store->add(Game(game::RecordKey::custom({rows, columns})));
+            }
+        }
+    }
+    static game::FinishedGame Game(game::RecordKey key) {
+        return {key, 3725, 1210, false, std::nullopt, settings::today()};
+    }
+
+protected:
+    QTemporaryDir m_dir;
+    std::optional<settings::RecordsStore> m_store;
+};
+
+BENCHMARK_DEFINE_F(RecordsFileBench, Load)(benchmark::State& state) {
+    for (auto _ : state) {
+        const game::RecordBook book = m_store->load();
+        benchmark::DoNotOptimize(book.levels().size());
+    }
+}
+BENCHMARK_REGISTER_F(RecordsFileBench, Load)
+    ->ArgName("all")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+// Each game counts, so each add reads, rewrites and replaces the file under its lock.
+BENCHMARK_DEFINE_F(RecordsFileBench, Add)(benchmark::State& state) {
+    for (auto _ : state) {
+        const settings::RecordsUpdate update = m_store->add(Game(game::RecordKey::preset(0)));
+        if (!update.saved) state.SkipWithError("the records were not written");
+    }
+}
+BENCHMARK_REGISTER_F(RecordsFileBench, Add)
+    ->ArgName("all")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

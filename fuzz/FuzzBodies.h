@@ -9,10 +9,12 @@
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/Picture.h"
 #include "platform/Sound.h"
+#include "settings/RecordsStore.h"
 #include "settings/SettingsStore.h"
 
 namespace fuzz {
@@ -67,6 +69,49 @@ inline bool ReadSettings(const std::uint8_t* data, std::size_t size) {
            again.hintColor() == loaded.hintColor() && again.soundOn == loaded.soundOn &&
            again.solvableOnly == loaded.solvableOnly && again.picturePath == loaded.picturePath &&
            again.sounds == loaded.sounds;
+}
+
+// Reads the records from a Records.ini holding the bytes, as the records box does, then adds a
+// game as a finished one does: what was read must be sane, the game must be added to exactly
+// that and come back from the file, and the Puzzle.ini beside it must stay as it was.
+inline bool ReadRecords(const std::uint8_t* data, std::size_t size) {
+    static QTemporaryDir dir;
+    const QString settingsPath = dir.filePath(QStringLiteral("Puzzle.ini"));
+    const QString recordsPath = settings::recordsPathBeside(settingsPath);
+    const QByteArray settingsBytes = "[Basic]\nLevel=4\nCustomLineNum=3\nCustomRowNum=3\n";
+    for (const auto& [path, bytes] :
+         {std::pair{settingsPath, settingsBytes}, std::pair{recordsPath, Bytes(data, size)}}) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+        file.write(bytes);
+    }
+    settings::RecordsStore store(recordsPath);
+    const game::RecordBook loaded = store.load();
+    for (const auto& [key, record] : loaded.levels()) {
+        if (!key.valid() || record.finished < 1) return false;
+        for (const auto& best : {record.bestTime, record.fewestSteps}) {
+            if (best && (best->value < 0 || !best->date.ok())) return false;
+        }
+    }
+    const game::FinishedGame game{game::RecordKey::custom({3, 3}),          61, 40, false, 22,
+                                  settings::toGameDate(QDate(2026, 12, 16))};
+    game::RecordBook expected = loaded;
+    const game::RecordOutcome outcome = expected.add(game);
+    const settings::RecordsUpdate update = store.add(game);
+    QFile settingsFile(settingsPath);
+    if (!settingsFile.open(QIODevice::ReadOnly) || settingsFile.readAll() != settingsBytes) {
+        return false;
+    }
+    // Only a file that reads as nothing at all may be one the store does not replace.
+    if (!update.saved) return loaded.empty();
+    return outcome.counted && update.outcome.newBestTime == outcome.newBestTime &&
+           update.outcome.newFewestSteps == outcome.newFewestSteps && update.book == expected &&
+           settings::RecordsStore(recordsPath).load() == expected;
+}
+
+// The settings target's input as each file the store keeps: Puzzle.ini and Records.ini.
+inline bool ReadStoredFiles(const std::uint8_t* data, std::size_t size) {
+    return ReadSettings(data, size) && ReadRecords(data, size);
 }
 
 }  // namespace fuzz

@@ -1,9 +1,10 @@
-// libFuzzer target: a whole Puzzle.ini's bytes to the program's settings.
+// libFuzzer target: the same bytes as a whole Puzzle.ini to the program's settings and as a
+// whole Records.ini to its records.
 #include <cstdlib>
 
 #include "fuzz/FuzzBodies.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (!fuzz::ReadSettings(data, size)) std::abort();
+    if (!fuzz::ReadStoredFiles(data, size)) std::abort();
     return 0;
 }

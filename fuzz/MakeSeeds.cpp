@@ -119,5 +119,17 @@ int main(int argc, char** argv) {
     ok &= Write(inis, "odd-shapes.ini",
                 "\xEF\xBB\xBF; comment\r\n[basic]\r\n  level = -2147483649 \r\nlevel=3\r\n"
                 "[Sounds\nMove\n=x\n[]\n# tail comment\n");
+    // Records.ini goes through the same target: records of every kind of level, and damage.
+    ok &= Write(inis, "records-levels.ini",
+                "[Level0]\nFinished=12\nBestTime=41\nBestTimeDate=2026-11-30\nFewestSteps=22\n"
+                "FewestStepsDate=2026-12-01\n[Level3]\nFinished=1\nBestTime=3605\n"
+                "BestTimeDate=2026-12-02\nFewestSteps=1210\nFewestStepsDate=2026-12-02\n"
+                "[Custom3x3]\nFinished=2\nBestTime=75\nBestTimeDate=2025-01-09\n"
+                "FewestSteps=30\nFewestStepsDate=2025-01-09\n[Custom10x8]\nFinished=1\n");
+    ok &=
+        Write(inis, "records-damaged.ini",
+              "\xEF\xBB\xBF[level1]\r\nFinished=\"3\"\r\nBestTime=-5\r\nBestTimeDate=2026-02-30\r\n"
+              "FewestSteps=2147483648\r\nFewestStepsDate=2026-12-1\r\n[Custom2x9]\r\nFinished=1\r\n"
+              "[Custom4x4]\rFinished=0\rBestTime=9\rBestTimeDate=2026-12-03\r");
     return ok ? 0 : 1;
 }

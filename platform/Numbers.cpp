@@ -24,4 +24,8 @@ bool parseLeadingInt(const QString& text, int& value) {
     return true;
 }
 
+QString formatElapsed(unsigned seconds) {
+    return QString::asprintf("%2u:%02u:%02u", seconds / 3600, (seconds % 3600) / 60, seconds % 60);
+}
+
 }  // namespace platform

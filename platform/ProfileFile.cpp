@@ -53,6 +53,25 @@ QString Decode(const QByteArray& bytes) {
     return text;
 }
 
+// Byte order marks before the first thing on a line (a file saved with two, files joined
+// together) would hide the section or key there until a rewrite brought the line to the top,
+// where marks are always dropped: so they are dropped at the start of every line.
+void RemoveLeadingMarks(QString& text) {
+    if (!text.contains(QChar(QChar::ByteOrderMark))) return;  // nearly every file
+    QChar* kept = text.data();
+    bool lineStart = true;  // only blanks and marks so far on this line
+    for (const QChar c : QStringView(text)) {
+        if (lineStart && c == QChar(QChar::ByteOrderMark)) continue;
+        *kept++ = c;
+        if (c == u'\n') {
+            lineStart = true;
+        } else if (c != u' ' && c != u'\t') {
+            lineStart = false;
+        }
+    }
+    text.truncate(kept - text.constData());
+}
+
 // Anything but a regular file (a FIFO, a device, a directory, a link loop) is unusable: never
 // read, so nothing blocks, and never replaced. NUL (which would end SimpleIni's parse and lose
 // the rest of the file) reads as U+FFFD, and every line end as one LF.
@@ -69,11 +88,10 @@ Source ReadText(const QString& path, QString& text) {
         return Source::Unusable;
     }
     text = Decode(bytes);
-    // Marks left at the start (a file saved with two) would spoil its first line.
-    while (text.startsWith(QChar(QChar::ByteOrderMark))) text.remove(0, 1);
     text.replace(QChar(u'\0'), QChar(QChar::ReplacementCharacter));
     // The library ends lines at CR as well as at LF; so must the comment handling below.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    RemoveLeadingMarks(text);
     return Source::Loaded;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Templates and control numbers of the custom level dialog (140), the sound files
-// dialog (141) and the About box (100).
+// dialog (141), the records box (143) and the About box (100).
 #include "platform/DialogTemplate.h"
 #include "res/ResourceIds.h"
 
@@ -27,6 +27,12 @@ constexpr int IDC_FINISH_SOUND = 1025;
 constexpr int IDC_PLAY_FINISH = 1026;
 constexpr int IDC_CHANGE_FINISH = 1027;
 
+// Dialog 143: records box.
+constexpr int IDC_RECORDS_TABLE = 1028;  // a frame the table of records takes the place of
+constexpr int IDC_LAST_GAME = 1029;
+constexpr int IDC_RECORDS_FILE = 1030;
+constexpr int IDC_CLEAR_RECORDS = 1031;
+
 // Dialog 100: About box.
 constexpr int IDC_RUN_COUNT = 1009;
 // The icon has no number of its own in the box; this one lets the box reach its label.
@@ -34,6 +40,7 @@ constexpr int IDC_ABOUT_ICON = 1001;
 
 const platform::DialogTemplate& customLevelTemplate();  // dialog 140
 const platform::DialogTemplate& soundsTemplate();       // dialog 141
+const platform::DialogTemplate& recordsTemplate();      // dialog 143
 const platform::DialogTemplate& aboutTemplate();        // dialog 100
 
 }  // namespace res

@@ -8,6 +8,7 @@ constexpr int IDD_ABOUTBOX = 100;
 constexpr int IDD_MAIN = 102;
 constexpr int IDD_CUSTOM_LEVEL = 140;
 constexpr int IDD_SOUNDS = 141;
+constexpr int IDD_RECORDS = 143;
 
 // Main window controls
 constexpr int IDC_BOARD = 1000;

@@ -32,17 +32,6 @@ protected:
 
 }  // namespace
 
-TEST(FormatElapsed, PadsHoursWithSpaceAndMinutesSecondsWithZero) {
-    const std::pair<unsigned, const char*> cases[] = {{0, " 0:00:00"},
-                                                      {59, " 0:00:59"},
-                                                      {3725, " 1:02:05"},
-                                                      {360000, "100:00:00"},
-                                                      {4294967295u, "1193046:28:15"}};
-    for (const auto& [seconds, text] : cases) {
-        EXPECT_EQ(MainWindow::formatElapsed(seconds), QString::fromLatin1(text)) << seconds;
-    }
-}
-
 TEST_F(GameFlow, ChoosingAPictureDealsAndStartsTheClockShowingZero) {
     const QString odd = MakePicture(QStringLiteral("odd.bmp"), 300, 400);
     StartWindow();

@@ -12,6 +12,7 @@
 
 #include "dialogs/AboutDialog.h"
 #include "dialogs/CustomLevelDialog.h"
+#include "dialogs/RecordsDialog.h"
 #include "dialogs/SoundFilesDialog.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
@@ -32,7 +33,7 @@ public:
     QStringList names;
 };
 
-enum class Which { CustomLevel, SoundFiles, About };
+enum class Which { CustomLevel, SoundFiles, Records, About };
 
 struct EnterCase {
     Which dialog;
@@ -54,6 +55,8 @@ TEST(EnterKey, PressesTheFocusedButtonElseTheDefaultOne) {
     }
     PlayedSounds played;
     setSoundPlayer(&played);
+    settings::RecordsStore records(dir.filePath(QStringLiteral("Records.ini")));
+    records.add({game::RecordKey::preset(0), 30, 30, false, std::nullopt, settings::today()});
 
     const EnterCase cases[] = {
         {Which::CustomLevel, IdOk, "accepted"},
@@ -68,6 +71,9 @@ TEST(EnterKey, PressesTheFocusedButtonElseTheDefaultOne) {
         {Which::SoundFiles, res::IDC_CHANGE_FINISH, "file dialog"},
         {Which::SoundFiles, res::IDC_RESTORE_SOUNDS, "box 已恢复默认音效文件路径！"},
         {Which::SoundFiles, res::IDC_CLICK_SOUND, "accepted"},
+        {Which::Records, IdOk, "accepted"},
+        {Which::Records, res::IDC_CLEAR_RECORDS,
+         "box 清除记录将删除所有级别的最佳成绩，且无法恢复！\n\t您确定要清除记录吗？"},
         {Which::About, IdOk, "accepted"},
     };
     for (const EnterCase& c : cases) {
@@ -78,6 +84,9 @@ TEST(EnterKey, PressesTheFocusedButtonElseTheDefaultOne) {
                 break;
             case Which::SoundFiles:
                 dlg = std::make_unique<SoundFilesDialog>(sounds);
+                break;
+            case Which::Records:
+                dlg = std::make_unique<RecordsDialog>(records, std::nullopt);
                 break;
             case Which::About:
                 dlg = std::make_unique<AboutDialog>(3);

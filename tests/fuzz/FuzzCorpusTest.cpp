@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include "fuzz/FuzzBodies.h"
+#include "platform/ProfileFile.h"
 #include "tests/platform/TempFiles.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST(FuzzCorpusTest, EveryStoredInputKeepsTheReadersPromises) {
     };
     const Target targets[] = {{"picture", fuzz::LoadPicture},
                               {"wav", fuzz::ConvertSound},
-                              {"settings", fuzz::ReadSettings}};
+                              {"settings", fuzz::ReadStoredFiles}};
     for (const Target& t : targets) {
         const QDir dir(CorpusDir(QString::fromLatin1(t.name)));
         const QStringList files = dir.entryList(QDir::Files, QDir::Name);
@@ -49,7 +50,7 @@ TEST(FuzzCorpusTest, EveryStoredInputKeepsTheReadersPromises) {
 }
 
 // The seeds reach every reader: each picture of a format the game takes loads, every other
-// format and the crafted header fail; each sound converts.
+// format and the crafted header fail; each sound converts; each records file holds records.
 TEST(FuzzCorpusTest, SeedsAreWhatTheyClaimToBe) {
     const QStringList pictureSuffixes = {"bmp", "jpg", "gif", "tif", "png", "webp"};
     const QDir pictures(CorpusDir(QStringLiteral("picture")));
@@ -66,6 +67,13 @@ TEST(FuzzCorpusTest, SeedsAreWhatTheyClaimToBe) {
         if (IsFinding(file)) continue;
         std::vector<std::uint8_t> samples;
         EXPECT_TRUE(platform::convertWav(platform_test::ReadBytes(wavs.filePath(file)), samples))
+            << file.toStdString();
+    }
+    const QDir inis(CorpusDir(QStringLiteral("settings")));
+    const QStringList records = inis.entryList({QStringLiteral("records-*")}, QDir::Files);
+    EXPECT_FALSE(records.isEmpty());
+    for (const QString& file : records) {
+        EXPECT_FALSE(settings::RecordsStore(inis.filePath(file)).load().empty())
             << file.toStdString();
     }
 }
@@ -111,6 +119,14 @@ TEST(FuzzCorpusTest, FindingsStayFixed) {
     ASSERT_TRUE(
         platform::convertWav(read("wav/crash-a0f271dbd1335166e9b4cbcabaeb4edfd9856d4a"), samples));
     EXPECT_EQ(samples.size() % 4, 0u);
+
+    // Settings whose [Basic] follows a blank line and two byte order marks: read as no section
+    // at first, then as one once a save had brought the line to the top of the file.
+    const QString marked = CorpusDir(QStringLiteral("settings/")) +
+                           QStringLiteral("crash-997c998f70b1bf8555070a55b14ff1971a42fca7");
+    ASSERT_TRUE(QFileInfo(marked).isFile());
+    EXPECT_EQ(platform::readProfileInt(marked, QStringLiteral("Basic"), QStringLiteral("Level"), 1),
+              4);
 
     // A few hundred bytes declaring 1 Hz: minutes of sound, once converted to hundreds of
     // megabytes, kept at that size and, with two of them set, converted again at every move.

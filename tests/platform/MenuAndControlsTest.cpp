@@ -1,4 +1,5 @@
-// Menus by command number and radio group, leading-integer parsing, and the up-down control.
+// Menus by command number and radio group, leading-integer parsing, the clock's time format,
+// and the up-down control.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,6 +10,7 @@
 
 #include "platform/DialogBase.h"
 #include "platform/Menu.h"
+#include "platform/Numbers.h"
 #include "platform/SpinControl.h"
 
 using namespace platform;
@@ -98,6 +100,17 @@ TEST(ParseLeadingInt, NumberAfterBlanksOrNothing) {
         if (c.ok) {
             EXPECT_EQ(value, c.value) << c.text;
         }
+    }
+}
+
+TEST(FormatElapsed, PadsHoursWithSpaceAndMinutesSecondsWithZero) {
+    const std::pair<unsigned, const char*> cases[] = {{0, " 0:00:00"},
+                                                      {59, " 0:00:59"},
+                                                      {3725, " 1:02:05"},
+                                                      {360000, "100:00:00"},
+                                                      {4294967295u, "1193046:28:15"}};
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(formatElapsed(seconds), QString::fromLatin1(text)) << seconds;
     }
 }
 

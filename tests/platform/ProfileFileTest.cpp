@@ -384,6 +384,9 @@ const HostileCase kHostileCases[] = {
     {"Utf16LittleEndian", Encoded(QStringConverter::Utf16LE, kChineseFile), kChineseKept},
     {"Utf16BigEndian", Encoded(QStringConverter::Utf16BE, kChineseFile), kChineseKept},
     {"Gb18030", QStringEncoder("GB18030").encode(kChineseFile), kChineseKept},
+    // A rewrite brings the marked line to the top, where marks were always dropped.
+    {"ByteOrderMarksBeforeALine",
+     "\n\xef\xbb\xbf\xef\xbb\xbf[Basic]\nLevel=3\n \xef\xbb\xbf[Other]\nName=Hello\n", "[Other]"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, ::testing::ValuesIn(kHostileCases),

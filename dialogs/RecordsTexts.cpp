@@ -1,0 +1,50 @@
+#include "dialogs/RecordsTexts.h"
+
+#include <QDir>
+
+#include "platform/Numbers.h"
+#include "settings/RecordsStore.h"
+
+namespace texts {
+
+QString recordLevelName(const game::RecordKey& key) {
+    static const QString presets[] = {QStringLiteral("入门"), QStringLiteral("初级"),
+                                      QStringLiteral("中级"), QStringLiteral("高级")};
+    const QString name = key.isCustom() ? QStringLiteral("自定义") : presets[key.level];
+    return QStringLiteral("%1 %2×%3").arg(name).arg(key.size.rows).arg(key.size.columns);
+}
+
+QString recordTime(int seconds) {
+    return platform::formatElapsed(static_cast<unsigned>(seconds)).trimmed();
+}
+
+QString recordSteps(int steps) { return QStringLiteral("%1 步").arg(steps); }
+
+QString recordDate(const game::Date& date) {
+    return settings::toQDate(date).toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString lastGameText(const game::FinishedGame& game, const game::RecordOutcome& outcome) {
+    QString text = QStringLiteral("上一局（%1）：用时 %2，%3")
+                       .arg(recordLevelName(game.key), recordTime(static_cast<int>(game.seconds)),
+                            recordSteps(game.steps));
+    text += game.par ? QStringLiteral("，最少可能 %1").arg(recordSteps(*game.par))
+                     : QStringLiteral("（最少可能步数未知）");
+    if (game.assisted) return text + u'\n' + kHelpedGame;
+    if (outcome.newBestTime && outcome.newFewestSteps) {
+        return text + u'\n' + kNewMark + QStringLiteral("新纪录：最短用时和最少步数！");
+    }
+    if (outcome.newBestTime) return text + u'\n' + kNewMark + QStringLiteral("新纪录：最短用时！");
+    if (outcome.newFewestSteps) {
+        return text + u'\n' + kNewMark + QStringLiteral("新纪录：最少步数！");
+    }
+    return text;
+}
+
+QString recordsFileText(const QString& path, bool saving) {
+    const QString shown = QDir::toNativeSeparators(path);
+    return saving ? QStringLiteral("成绩保存在 %1").arg(shown)
+                  : QStringLiteral("成绩无法保存到 %1，只保留到本次退出。").arg(shown);
+}
+
+}  // namespace texts
