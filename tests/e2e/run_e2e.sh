@@ -3,8 +3,9 @@
 # settings, the quit question refused, a picture chosen in the real file dialog, tiles slid
 # with the arrow keys and a click, quit confirmed; then a second start that deals the stored
 # picture at once, the dialogs opened, numbers switched on, and quit again; a third start
-# with a few moves and their sounds, ended by SIGTERM; a fourth ended by SIGTERM while the quit
-# question waits; a fifth that resets all settings and comes back on the defaults.
+# with a few moves and their sounds (the first sound loads the audio library), ended by
+# SIGTERM; a fourth ended by SIGTERM while the quit question waits; a fifth that resets all
+# settings and comes back on the defaults.
 set -euo pipefail
 build="$1"
 out="$2"
@@ -116,8 +117,11 @@ stop_and_check() {  # signal, run count
   return 0
 }
 start_app
+# The audio library is loaded by the first sound, not by the start.
+grep -q libSDL2 "/proc/$app_pid/maps" && fail "SDL was loaded before any sound played"
 focus_main
 for key in Down Down Right Up; do xdotool key "$key"; sleep 0.1; done
+grep -q libSDL2 "/proc/$app_pid/maps" || fail "the moves' sounds did not load SDL"
 stop_and_check TERM 3
 
 # ---- and while a box waits for an answer ----------------------------------------------------

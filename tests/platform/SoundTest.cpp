@@ -290,6 +290,21 @@ TEST_F(SoundDeviceLossTest, ALostDeviceIsOpenedAgainByTheNextSound) {
     EXPECT_FALSE(player.deviceLost());
 }
 
+// A machine without SDL2, or with something else under its name: no sound starts, and nothing
+// else goes wrong; the answer is the one every path that cannot play already handles.
+TEST_F(SoundTest, WithoutTheAudioLibraryNoSoundStarts) {
+    WriteBytes(path("move.wav"), MakeWav({1, 1, 8000, 16}, 0.1));
+    for (const char* library : {"libSDL2-absent.so.0", "libz.so.1"}) {
+        WavPlayer player({}, {}, library);
+        EXPECT_FALSE(player.play(path("move.wav"))) << library;
+        EXPECT_FALSE(player.play(path("move.wav"))) << library;
+        EXPECT_EQ(player.queuedBytes(), 0u) << library;
+        EXPECT_FALSE(player.deviceLost()) << library;
+    }
+    // The system's library still plays the same file.
+    EXPECT_TRUE(realSoundPlayer().play(path("move.wav")));
+}
+
 TEST(ConvertWavTest, BytesConvertToTheQueueFormatWithoutADevice) {
     std::vector<std::uint8_t> samples;
     ASSERT_TRUE(convertWav(MakeWav({1, 1, 11025, 8}, 0.5), samples));
