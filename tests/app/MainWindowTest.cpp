@@ -1,9 +1,11 @@
 // The main window: layout, menu, start state, painting and the close sequence.
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <functional>
 
 #include "platform/Menu.h"
 #include "res/DialogTemplates.h"
@@ -179,11 +181,52 @@ TEST_F(MainWindowTest, StoredPictureIsDealtAtFirstPaint) {
     EXPECT_EQ(Tiles(), before);
 }
 
-TEST_F(MainWindowTest, MissingStoredPictureLeavesNoBoard) {
-    WriteIni("[Basic]\nPicPath=" + (m_dir.path() + "/gone.bmp").toUtf8() + "\n");
-    StartWindow();
-    EXPECT_FALSE(m_dlg->session().hasBoard());
-    EXPECT_TRUE(m_responder.messages().empty());
-    EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:请选择图片载入"));
-    EXPECT_FALSE(m_dlg->menu().isEnabled(res::ID_RESHUFFLE));
+// A stored picture that is gone is skipped silently, and one that cannot be read any more gets
+// the reload box, whether or not an earlier start kept a reduced copy of it.
+TEST_F(MainWindowTest, MissingOrBrokenStoredPictureLeavesNoBoardEvenWithACopy) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString& picture)> spoil;
+        bool box;
+    };
+    const Case cases[] = {
+        {"deleted", [](const QString& p) { ASSERT_TRUE(QFile::remove(p)); }, false},
+        {"moved away", [](const QString& p) { ASSERT_TRUE(QFile::rename(p, p + ".old")); }, false},
+        {"replaced by a file that is no picture",
+         [](const QString& p) {
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("no picture here");
+         },
+         true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        for (const bool copied : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (copied ? ", copy kept" : ", no copy"));
+            const QString pic = MakePicture(QStringLiteral("stored%1.bmp").arg(n++));
+            WriteIni("[Basic]\nPicPath=" + pic.toUtf8() + "\n");
+            if (copied) {
+                StartWindow();
+                ASSERT_TRUE(m_dlg->session().hasBoard());
+                m_dlg.reset();
+                ASSERT_FALSE(QDir(CacheDir()).isEmpty());
+            }
+            c.spoil(pic);
+            m_responder.requests.clear();
+            StartWindow();
+            EXPECT_FALSE(m_dlg->session().hasBoard());
+            const auto boxes = m_responder.messages();
+            ASSERT_EQ(boxes.size(), c.box ? 1u : 0u);
+            if (c.box) {
+                EXPECT_EQ(boxes[0].text, QStringLiteral("无法打开上一次载入的图片"));
+                EXPECT_EQ(boxes[0].caption, QStringLiteral("错误"));
+            }
+            EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:请选择图片载入"));
+            EXPECT_FALSE(m_dlg->menu().isEnabled(res::ID_RESHUFFLE));
+            // Forgotten at the next save.
+            EXPECT_TRUE(m_dlg->settings().picturePath.isEmpty());
+            m_dlg.reset();
+        }
+    }
 }

@@ -11,8 +11,10 @@ build="$1"
 out="$2"
 work=$(mktemp -d)
 ini="$work/Puzzle.ini"
+# The game's cache folder, away from the folder it plays in.
+cache_home=$(mktemp -d)
 source "$(dirname "$0")/lib.sh"
-trap e2e_cleanup EXIT
+trap 'e2e_cleanup; rm -rf "$cache_home"' EXIT
 
 cp "$build/tessarin" "$work/"
 cp -r "$build/Pics" "$build/Sounds" "$work/"
@@ -20,7 +22,7 @@ cp -r "$build/Pics" "$build/Sounds" "$work/"
 start_display
 
 start_app() {
-  (cd "$work" && SDL_AUDIODRIVER=dummy exec ./tessarin) &
+  (cd "$work" && SDL_AUDIODRIVER=dummy XDG_CACHE_HOME="$cache_home" exec ./tessarin) &
   app_pid=$!
   attach_main_window
 }
@@ -64,6 +66,7 @@ wait_exit_zero
 [ -f "$work/Puzzle.ini" ] || fail "no Puzzle.ini written at close"
 [ "$(ini_value PicPath)" = "$work/Pics/valley.bmp" ] || fail "PicPath is '$(ini_value PicPath)'"
 [ "$(ini_value RunTimes)" = "1" ] || fail "RunTimes is '$(ini_value RunTimes)' after the first run"
+ls "$cache_home/tessarin/"*.picture >/dev/null 2>&1 || fail "no copy of the chosen picture was kept"
 
 # ---- second run: the stored picture comes back --------------------------------------------
 start_app

@@ -2,7 +2,8 @@
 # The installed game, as a desktop user meets it: installed into a temporary prefix whose bin
 # folder is read-only, started from an unrelated folder with a configuration folder of its
 # own. The picture dialog opens in the installed pictures, the settings go to the
-# configuration folder at quit and bring the picture back at the next start, and
+# configuration folder at quit and bring the picture back at the next start (from the copy in
+# the cache folder, and again with a cache folder the player cannot write to), and
 # `tessarin PICTURE` deals that picture at once. The last window is kept as screenshot.png.
 set -euo pipefail
 build="$1"
@@ -29,9 +30,10 @@ fi
 
 start_display
 
-start_app() {  # arguments for the game
+start_app() {  # arguments for the game; $cache_home, when set, is the game's cache folder
   (cd "$work/cwd" && exec "${as_player[@]}" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 \
      DISPLAY="$DISPLAY" HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
+     ${cache_home:+XDG_CACHE_HOME="$cache_home"} \
      SDL_AUDIODRIVER=dummy "$prefix/bin/tessarin" "$@") &
   app_pid=$!
   attach_main_window
@@ -58,13 +60,29 @@ wait_exit_zero
 [ -e "$prefix/bin/Puzzle.ini" ] && fail "Puzzle.ini was written beside the read-only executable"
 [ "$(ini_value PicPath)" = "$data/Pics/valley.bmp" ] || fail "PicPath is '$(ini_value PicPath)'"
 
-# ---- second start: the stored picture comes back ---------------------------------------------
+# ---- second start: the stored picture comes back, from its copy in ~/.cache/tessarin ----------
+ls "$work/home/.cache/tessarin/"*.picture >/dev/null 2>&1 ||
+  fail "no copy of the picture in the default cache folder"
 start_app
 shot inst_restored
 differs inst_start inst_restored 20000 || fail "the stored picture was not dealt at start"
 close_request
 answer_quit y
 wait_exit_zero
+
+# ---- and with a cache folder the player cannot write to: the same picture, only slower --------
+cache_home="$work/readonly-cache"
+mkdir -p "$cache_home/tessarin"
+chmod -R a-w "$cache_home"
+start_app
+shot inst_restored_readonly
+differs inst_start inst_restored_readonly 20000 ||
+  fail "the stored picture was not dealt with a read-only cache folder"
+close_request
+answer_quit y
+wait_exit_zero
+[ -z "$(ls -A "$cache_home/tessarin")" ] || fail "something was written into the read-only cache"
+unset cache_home
 
 # ---- third start: a picture named on the command line, relative to the current folder -------
 cp "$data/Pics/reef.jpg" "$work/cwd/holiday.jpg"
@@ -81,5 +99,5 @@ close_request
 answer_quit y
 wait_exit_zero
 [ "$(ini_value PicPath)" = "$work/cwd/holiday.jpg" ] || fail "PicPath is '$(ini_value PicPath)'"
-[ "$(ini_value RunTimes)" = "3" ] || fail "RunTimes is '$(ini_value RunTimes)' after three runs"
+[ "$(ini_value RunTimes)" = "4" ] || fail "RunTimes is '$(ini_value RunTimes)' after four runs"
 echo "installed game journey passed"
