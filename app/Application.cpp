@@ -2,15 +2,15 @@
 
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStyleFactory>
 
 #include "app/MainWindow.h"
 #include "platform/ModalHost.h"
 #include "platform/StopRequests.h"
+#include "platform/Style.h"
 #include "res/Resources.h"
 
 Application::Application(int& argc, char** argv) : m_app(argc, argv) {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(platform::createProgramStyle());
     QApplication::setWindowIcon(res::appIcon());
     // Ties the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tessarin.Tessarin"));

@@ -12,6 +12,7 @@
 #include "res/ResourceIds.h"
 #include "tests/platform/WavFixtures.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/LoadedLibraries.h"
 
 using namespace platform;
 
@@ -218,11 +219,8 @@ TEST_F(GameFlow, FailedPictureChoiceKeepsAPlayableBoard) {
     EXPECT_FALSE(m_dlg->session().arrangement().empty());
 }
 
-// Whether SDL2's library is mapped into this process.
-bool SdlMapped() {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libSDL2");
-}
+// Whether SDL2's library is loaded.
+bool SdlLoaded() { return !testfiles::LoadedLibraries(QStringLiteral("libSDL2")).isEmpty(); }
 
 // A start costs nothing of the audio library: the first sound opens it. Run in a process of its
 // own, where no earlier test has played a sound.
@@ -245,10 +243,10 @@ TEST_F(GameFlow, TheFirstSoundLoadsTheAudioLibrary) {
                       "cannot write the sounds");
             }
             StartWithPicture();
-            check(!SdlMapped(), "SDL is loaded before any sound");
+            check(!SdlLoaded(), "SDL is loaded before any sound");
             ArrangeOneMoveFromSolved();
             ClickCell(0, 0);  // refused: the click sound
-            check(SdlMapped(), "SDL is not loaded after the first sound");
+            check(SdlLoaded(), "SDL is not loaded after the first sound");
             std::_Exit(0);
         },
         ::testing::ExitedWithCode(0), "");

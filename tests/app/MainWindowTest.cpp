@@ -5,12 +5,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "platform/Menu.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/LoadedLibraries.h"
 
 using namespace platform;
 
@@ -179,6 +182,30 @@ TEST_F(MainWindowTest, StoredPictureIsDealtAtFirstPaint) {
     const std::vector<int> before = Tiles();
     Paint();
     EXPECT_EQ(Tiles(), before);
+}
+
+// A start shows the window, its icon in every size and the menus without loading a single image
+// plugin (asked to find out a format, the toolkit loads them all, with their libraries). Run in
+// a process of its own, where no earlier test has read a picture.
+TEST_F(MainWindowTest, AStartWithoutAPictureLoadsNoImagePlugin) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            StartWindow();
+            const QList<QSize> sizes = m_dlg->windowIcon().availableSizes();
+            const QStringList plugins =
+                testfiles::LoadedLibraries(QStringLiteral("/imageformats/"));
+            if (sizes != QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(80, 80)}) {
+                std::fprintf(stderr, "the icon has %d sizes\n", int(sizes.size()));
+                std::_Exit(1);
+            }
+            if (!plugins.isEmpty()) {
+                std::fprintf(stderr, "loaded: %s\n", qPrintable(plugins.join(u' ')));
+                std::_Exit(1);
+            }
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // A stored picture that is gone is skipped silently, and one that cannot be read any more gets

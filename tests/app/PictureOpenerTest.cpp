@@ -114,7 +114,9 @@ QByteArray HugeJpeg() {
 
 struct BadFile {
     const char* name;
-    QByteArray bytes;
+    // Made when the test runs: encoding a picture loads the toolkit's image plugins, which every
+    // process of this program would otherwise have before its first test.
+    QByteArray (*bytes)();
 };
 
 class BadFileTest : public PictureOpenerTest, public ::testing::WithParamInterface<BadFile> {
@@ -137,13 +139,13 @@ protected:
 // What the caller holds is untouched by a failed choice: nothing is handed over. (The window
 // keeps playing the board it has; see the game flow tests.)
 TEST_P(BadFileTest, FailedChoiceSaysSoAndHandsNothingOver) {
-    AnswerOpenFile({WriteBytes(QString::fromLatin1(GetParam().name), GetParam().bytes)});
+    AnswerOpenFile({WriteBytes(QString::fromLatin1(GetParam().name), GetParam().bytes())});
     EXPECT_FALSE(opener.choose());
     ExpectOneError(QStringLiteral("无法打开指定的图片"));
 }
 
 TEST_P(BadFileTest, FailedReloadSaysSoAndLoadsNothing) {
-    const QString path = WriteBytes(QString::fromLatin1(GetParam().name), GetParam().bytes);
+    const QString path = WriteBytes(QString::fromLatin1(GetParam().name), GetParam().bytes());
     EXPECT_FALSE(opener.reopen(path));
     ExpectOneError(QStringLiteral("无法打开上一次载入的图片"));
 
@@ -154,17 +156,17 @@ TEST_P(BadFileTest, FailedReloadSaysSoAndLoadsNothing) {
     EXPECT_EQ(picture.height(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadFileTest,
-                         ::testing::Values(BadFile{"text.bmp", "this is not a picture\n"},
-                                           BadFile{"empty.jpg", QByteArray()},
-                                           BadFile{"cut.gif", QByteArray("GIF89a\x10")},
-                                           BadFile{"huge.bmp", HugeBmp()},
-                                           BadFile{"huge.jpg", HugeJpeg()}),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             name[name.find('.')] = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadFileTest,
+    ::testing::Values(BadFile{"text.bmp", [] { return QByteArray("this is not a picture\n"); }},
+                      BadFile{"empty.jpg", [] { return QByteArray(); }},
+                      BadFile{"cut.gif", [] { return QByteArray("GIF89a\x10"); }},
+                      BadFile{"huge.bmp", HugeBmp}, BadFile{"huge.jpg", HugeJpeg}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        name[name.find('.')] = '_';
+        return name;
+    });
 
 TEST_F(PictureOpenerTest, MissingOrOverlongStoredPathIsSilent) {
     EXPECT_FALSE(opener.reopen(dir.filePath(QStringLiteral("gone.bmp"))));

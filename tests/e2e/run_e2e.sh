@@ -68,10 +68,13 @@ wait_exit_zero
 [ "$(ini_value RunTimes)" = "1" ] || fail "RunTimes is '$(ini_value RunTimes)' after the first run"
 ls "$cache_home/tessarin/"*.picture >/dev/null 2>&1 || fail "no copy of the chosen picture was kept"
 
-# ---- second run: the stored picture comes back --------------------------------------------
+# ---- second run: the stored picture comes back, from its copy ---------------------------------
 start_app
 shot e2e_restored
 differs e2e_start e2e_restored 20000 || fail "the stored picture was not dealt at start"
+# Nothing was decoded: no image reader plugin is loaded (only mapped ones have code mapped).
+grep imageformats "/proc/$app_pid/maps" | grep -q ' r-xp ' &&
+  fail "the start loaded image plugins: $(grep -o '[^/]*imageformats/[^ ]*' "/proc/$app_pid/maps" | sort -u)"
 
 menu h a
 about=$(wait_window "关于 Tessarin" 10) || fail "About box did not appear"

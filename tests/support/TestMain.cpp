@@ -1,10 +1,12 @@
-// Test entry: a QApplication on the offscreen platform, sounds on SDL's dummy driver, a cache
-// folder of the run's own.
+// Test entry: a QApplication on the offscreen platform in the program's style, sounds on SDL's
+// dummy driver, a cache folder of the run's own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include "platform/Style.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
     if (!cache.isValid()) return 1;
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     QApplication app(argc, argv);
+    QApplication::setStyle(platform::createProgramStyle());  // the program's own
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
