@@ -272,7 +272,9 @@ void Picture::prepare(const std::vector<QSize>& sizes) {
 Picture Picture::fromSmoothed(const QString& path, const FileStamp& stamp, int width, int height,
                               std::vector<QImage> images) {
     Picture picture;
-    if (images.empty() || images.front().isNull() || width <= 0 || height <= 0) return picture;
+    if (path.isEmpty() || images.empty() || images.front().isNull() || width <= 0 || height <= 0) {
+        return picture;
+    }
     picture.m_image = images.front();
     picture.m_prepared = std::move(images);
     picture.m_width = width;
