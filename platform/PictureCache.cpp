@@ -162,14 +162,14 @@ std::optional<Picture> decodePictureCopy(QIODevice& device, const PictureCopyKey
 
     std::vector<QImage> images;
     for (const QSize& size : key.sizes) {
+        // Rows of 32-bit pixels follow each other without padding, in the file as in the image:
+        // one read fills it.
         QImage image(size, format);
-        if (image.isNull()) return std::nullopt;
-        const qint64 row = qint64(size.width()) * 4;
-        for (int y = 0; y < size.height(); ++y) {
-            char* line = reinterpret_cast<char*>(image.scanLine(y));
-            if (device.read(line, row) != row) return std::nullopt;
-            crc = Crc(crc, line, row);
-        }
+        const qint64 bytes = qint64(size.width()) * size.height() * 4;
+        if (image.isNull() || image.sizeInBytes() != bytes) return std::nullopt;
+        char* pixels = reinterpret_cast<char*>(image.bits());
+        if (device.read(pixels, bytes) != bytes) return std::nullopt;
+        crc = Crc(crc, pixels, bytes);
         images.push_back(std::move(image));
     }
     const QByteArray stored = device.read(kChecksumBytes);
