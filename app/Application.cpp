@@ -2,20 +2,19 @@
 
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStyleFactory>
 
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "platform/ModalHost.h"
 #include "platform/StopRequests.h"
+#include "platform/Style.h"
 #include "res/Resources.h"
 
 Application::Application(int& argc, char** argv, const QString& style) : m_app(argc, argv) {
     // The toolkit has applied a style asked for by name (-style or QT_STYLE_OVERRIDE) when it
-    // has it; otherwise the dialogs get Fusion, the style they were laid out in.
+    // has it; otherwise the dialogs get the program's own, Fusion as they were laid out in.
     const QString asked = style.isEmpty() ? qEnvironmentVariable("QT_STYLE_OVERRIDE") : style;
-    if (!toolkitHasStyle(asked))
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (!toolkitHasStyle(asked)) QApplication::setStyle(platform::createProgramStyle());
     QApplication::setWindowIcon(res::appIcon());
     // Ties the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tessarin.Tessarin"));

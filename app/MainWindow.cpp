@@ -26,7 +26,10 @@ MainWindow::MainWindow()
       // Looked up once: finding the settings folder creates a file to test it.
       m_places(platform::locateDataPlaces()),
       m_store(m_places.settingsPath, m_places.soundsDir),
-      m_opener(m_places.picturesDir),
+      m_opener(m_places.picturesDir, m_places.pictureCacheDir,
+               [this] {
+                   return PictureSizes{m_renderer.pictureSizes(), m_renderer.devicePixelRatio()};
+               }),
       m_menu(static_cast<MenuBar*>(menuBar())) {
     // A window of its own with a caption, system menu and minimise box, but no maximise
     // box and no sizing border.

@@ -1,5 +1,7 @@
 #include "app/PictureOpener.h"
 
+#include <QFile>
+
 #include "platform/Files.h"
 #include "platform/ModalHost.h"
 
@@ -12,19 +14,31 @@ const QString kErrorCaption = QStringLiteral("错误");
 const QString kOpenFailed = QStringLiteral("无法打开指定的图片");
 const QString kReopenFailed = QStringLiteral("无法打开上一次载入的图片");
 
-std::optional<OpenedPicture> loadOrSay(const QString& path, const QString& failureText) {
+}  // namespace
+
+platform::PictureCopyKey PictureOpener::copyKey(const QString& path,
+                                                const platform::FileStamp& stamp) const {
+    const PictureSizes now = m_sizes();
+    return {path, stamp, now.sizes, now.ratio};
+}
+
+std::optional<OpenedPicture> PictureOpener::load(const QString& path, const QString& failureText) {
     OpenedPicture opened;
-    if (!opened.picture.load(path)) {
+    platform::FileStamp stamp;
+    if (!opened.picture.load(path, &stamp)) {
         // The box has no owner window, as the picture is not the window's yet.
         platform::messageBox(nullptr, failureText, kErrorCaption, platform::MsgButtons::Ok,
                              platform::MsgIcon::Error);
         return std::nullopt;
     }
     opened.path = path;
+    if (m_sizes) {
+        const platform::PictureCopyKey key = copyKey(path, stamp);
+        opened.picture.prepare(key.sizes);
+        m_cache.store(key, opened.picture);
+    }
     return opened;
 }
-
-}  // namespace
 
 std::optional<OpenedPicture> PictureOpener::choose() {
     platform::OpenFileSpec dialog;
@@ -41,10 +55,18 @@ std::optional<OpenedPicture> PictureOpener::choose() {
 }
 
 std::optional<OpenedPicture> PictureOpener::open(const QString& path) {
-    return loadOrSay(path, kOpenFailed);
+    return load(path, kOpenFailed);
 }
 
 std::optional<OpenedPicture> PictureOpener::reopen(const QString& path) {
     if (!platform::fileExists(path)) return std::nullopt;
-    return loadOrSay(path, kReopenFailed);
+    // The copy stands for the file only while the file itself can be read, as it is now.
+    QFile file;
+    platform::FileStamp stamp;
+    if (m_sizes && platform::openRegularFile(path, file, &stamp)) {
+        if (std::optional<platform::Picture> copy = m_cache.fetch(copyKey(path, stamp))) {
+            return OpenedPicture{std::move(*copy), path};
+        }
+    }
+    return load(path, kReopenFailed);
 }

@@ -32,6 +32,10 @@ void BenchBoard::dealPicture(const QString& path, int rows, int columns, bool so
     if (!picture.load(path)) {
         qFatal("cannot load %s", qPrintable(path));
     }
+    dealPicture(std::move(picture), rows, columns, solvableOnly);
+}
+
+void BenchBoard::dealPicture(platform::Picture picture, int rows, int columns, bool solvableOnly) {
     renderer.setPicture(std::move(picture));
     renderer.cutTiles(rows, columns);
     arrangement = game::dealTiles(rows, columns, solvableOnly, random);

@@ -12,6 +12,8 @@ struct BenchBoard {
     BenchBoard();
     // Loads the picture, cuts it and deals and draws a board of the given size.
     void dealPicture(const QString& path, int rows, int columns, bool solvableOnly = false);
+    // The same with a picture already loaded.
+    void dealPicture(platform::Picture picture, int rows, int columns, bool solvableOnly = false);
 
     BoardRenderer renderer;
     game::Arrangement arrangement;

@@ -1,10 +1,13 @@
-// A 24-megapixel photo: loading and dealing it against a plain full-size decode, and the
-// memory that a loaded photo keeps compared with a board-size picture.
+// A 24-megapixel photo: loading and dealing it, from the file and from its reduced copy, against
+// a plain full-size decode, and the memory that a loaded photo keeps compared with a board-size
+// picture.
 #include <benchmark/benchmark.h>
 
 #include <QImageReader>
+#include <optional>
 
 #include "BenchBoard.h"
+#include "platform/PictureCache.h"
 
 namespace bench {
 namespace {
@@ -18,6 +21,37 @@ void BM_PhotoLoadAndDeal(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PhotoLoadAndDeal)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same photo at the next start: read from the reduced copy that its load kept, then dealt.
+void BM_PhotoFromCopyAndDeal(benchmark::State& state) {
+    const QString& photo = PhotoPicture();
+    BenchBoard b;
+    const platform::PictureCache cache(BenchDir().filePath(QStringLiteral("cache")));
+    platform::Picture picture;
+    platform::FileStamp stamp;
+    if (!picture.load(photo, &stamp)) qFatal("cannot load %s", qPrintable(photo));
+    const platform::PictureCopyKey key{photo, stamp, b.renderer.pictureSizes(),
+                                       b.renderer.devicePixelRatio()};
+    picture.prepare(key.sizes);
+    if (!cache.store(key, picture)) {
+        state.SkipWithError("cannot write the copy");
+        return;
+    }
+    double copyBytes = 0;
+    for (auto _ : state) {
+        std::optional<platform::Picture> copy = cache.fetch(key);
+        if (!copy) {
+            state.SkipWithError("the copy was not read");
+            break;
+        }
+        copyBytes = 0;
+        for (const QImage& image : copy->prepared()) copyBytes += double(image.sizeInBytes());
+        b.dealPicture(std::move(*copy), 4, 3);
+        benchmark::DoNotOptimize(b.renderer.board().constBits());
+    }
+    state.counters["picture_MB"] = copyBytes / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_PhotoFromCopyAndDeal)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PhotoFullDecode(benchmark::State& state) {
     const QString& photo = PhotoPicture();

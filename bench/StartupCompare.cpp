@@ -1,9 +1,11 @@
 // Start-up side by side on a private Xvfb display: the game without a picture, the game with a
 // stored 24-megapixel photo, and the reference window (startup_reference: a Qt window of the
 // game's size with three menus and a Chinese label), started in turn with the order rotating
-// every round. Each start is timed from just before its process is made to its main window
-// mapped and to the first drawing inside that window; peak resident memory comes from the
-// kernel when the process is ended after a short settle. The samples are reported through
+// every round. The game keeps reduced copies of its pictures in a cache folder of this run; an
+// unmeasured first start with the photo makes the copy, as a player's first start does, and the
+// measured photo starts read it. Each start is timed from just before its process is made to its
+// main window mapped and to the first drawing inside that window; peak resident memory comes from
+// the kernel when the process is ended after a short settle. The samples are reported through
 // Google Benchmark as repetitions (median, mean, spread); the ratios follow, against the aims.
 //
 // Options (before Google Benchmark's own): --game=PATH (default ../tessarin beside this
@@ -28,9 +30,9 @@
 
 namespace {
 
-constexpr double kPhotoAim = 1.35;   // game with the photo / game without, to painted
-constexpr double kTimeAim = 1.10;    // game / reference, to painted
-constexpr double kMemoryAim = 1.15;  // game / reference, peak resident memory
+constexpr double kPhotoAim = 1.10;   // game with the photo / game without, to painted
+constexpr double kTimeAim = 1.05;    // game / reference, to painted
+constexpr double kMemoryAim = 1.08;  // game / reference, peak resident memory
 const QString kGameCaption = QStringLiteral("Tessarin V1.2.6");
 
 struct Options {
@@ -229,7 +231,8 @@ void Summarise(const std::vector<Program>& programs, const Options& o) {
     std::printf(
         "  (times from process start; main window: created on the X server; CPU: user and\n"
         "   system time the process used until it was ended, which load on the machine does\n"
-        "   not stretch)\n");
+        "   not stretch; the game's photo starts read the reduced copy that an unmeasured first\n"
+        "   start kept, where the build has one)\n");
     // Where each start spends its time, phase by phase (medians of each start's own phases).
     std::printf("\nPhases (medians):          start to window   window to map   map to paint\n");
     for (const Program& p : programs) {
@@ -274,6 +277,8 @@ int main(int argc, char** argv) {
 
     QTemporaryDir work;
     if (!work.isValid()) Fail(QStringLiteral("no temporary folder"));
+    // Every program started from here inherits it: the player's own cache is never touched.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(work.filePath(QStringLiteral("cache"))));
     const QString photoPath = work.filePath(QStringLiteral("photo.jpg"));
     if (!bench::WriteDetailedPhoto(photoPath, 6000, 4000))
         Fail(QStringLiteral("cannot write the photo"));
@@ -330,15 +335,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     const int count = static_cast<int>(programs.size());
-    for (int round = 0; round < o.warmup + o.rounds; ++round) {
-        for (int i = 0; i < count; ++i) {
+    // The photo's first start decodes the file and keeps its reduced copy for the others.
+    error = Measure(watch, display.name(), programs[2], o.settleMs, false);
+    for (int round = 0; error.isEmpty() && round < o.warmup + o.rounds; ++round) {
+        for (int i = 0; error.isEmpty() && i < count; ++i) {
             error = Measure(watch, display.name(), programs[(round + i) % count], o.settleMs,
                             round >= o.warmup);
-            if (!error.isEmpty()) {
-                std::fprintf(stderr, "startup comparison: %s\n", qPrintable(error));
-                return 1;
-            }
         }
+    }
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "startup comparison: %s\n", qPrintable(error));
+        return 1;
     }
 
     Register(programs, o.rounds);

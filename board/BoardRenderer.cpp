@@ -27,6 +27,18 @@ void BoardRenderer::createSurfaces() {
 
 int BoardRenderer::toDevice(int logical) const { return qRound(logical * m_ratio); }
 
+std::vector<QSize> BoardRenderer::pictureSizes(qreal ratio) {
+    const auto device = [ratio](int width, int height) {
+        return QSize(qRound(width * ratio), qRound(height * ratio));
+    };
+    return {device(kBoardWidth, kBoardHeight), device(kPreviewWidth, kPreviewHeight)};
+}
+
+void BoardRenderer::setPicture(platform::Picture picture) {
+    m_picture = std::move(picture);
+    m_picture.prepare(pictureSizes());
+}
+
 void BoardRenderer::setShowNumbers(bool show) {
     if (show != m_showNumbers) m_shown.clear();
     m_showNumbers = show;
@@ -42,6 +54,7 @@ bool BoardRenderer::setDevicePixelRatio(qreal ratio) {
     if (ratio == m_ratio) return false;
     m_ratio = ratio;
     createSurfaces();
+    m_picture.prepare(pictureSizes());
     if (hasPicture() && m_rows > 0 && m_columns > 0) cutTiles(m_rows, m_columns);
     return true;
 }

@@ -29,8 +29,12 @@ public:
 
     bool hasPicture() const { return !m_picture.isNull(); }
     const platform::Picture& picture() const { return m_picture; }
-    // Takes a loaded picture; tiles cut from the one before stay until the next cut.
-    void setPicture(platform::Picture picture) { m_picture = std::move(picture); }
+    // Takes a loaded picture, prepared for the sizes it is drawn at; tiles cut from the one
+    // before stay until the next cut.
+    void setPicture(platform::Picture picture);
+    // The sizes the picture is drawn at, in device pixels: the board, then the preview.
+    static std::vector<QSize> pictureSizes(qreal ratio);
+    std::vector<QSize> pictureSizes() const { return pictureSizes(m_ratio); }
 
     bool showNumbers() const { return m_showNumbers; }
     void setShowNumbers(bool show);

@@ -65,13 +65,30 @@ QString findDataFolder(const QString& name, const QStringList& searchDirs) {
     return searchDirs.isEmpty() ? WithSeparator(name) : WithSeparator(searchDirs.first() + name);
 }
 
-QString configHomeFrom(const QString& xdgConfigHome, const QString& home) {
-    if (!xdgConfigHome.isEmpty() && QDir::isAbsolutePath(xdgConfigHome)) {
-        return QDir::cleanPath(xdgConfigHome);
-    }
+namespace {
+
+// A base directory: the variable's value when it is an absolute path, else `fallback` under home.
+QString BaseDirFrom(const QString& variable, const QString& home, const QString& fallback) {
+    if (!variable.isEmpty() && QDir::isAbsolutePath(variable)) return QDir::cleanPath(variable);
     // Without a home the root is what the toolkit reports too; it beats a relative path.
     const QString base = home.isEmpty() ? QDir::rootPath() : home;
-    return QDir::cleanPath(base + QStringLiteral("/.config"));
+    return QDir::cleanPath(base + u'/' + fallback);
+}
+
+}  // namespace
+
+QString configHomeFrom(const QString& xdgConfigHome, const QString& home) {
+    return BaseDirFrom(xdgConfigHome, home, QStringLiteral(".config"));
+}
+
+QString cacheHomeFrom(const QString& xdgCacheHome, const QString& home) {
+    return BaseDirFrom(xdgCacheHome, home, QStringLiteral(".cache"));
+}
+
+QString choosePictureCacheDir(const QString& cacheHome, const QString& settingsPath) {
+    const QString dir = QDir::cleanPath(cacheHome + u'/' + QLatin1String(kAppDirName));
+    const QString settingsDir = QFileInfo(settingsPath).absolutePath();
+    return QDir::cleanPath(settingsDir) == dir ? QString() : dir;
 }
 
 bool isInstalledGame(const QString& exeDir, const DataPlaces& places) {
@@ -110,8 +127,8 @@ QString builtInDataDir() {
 DataPlaces locateDataPlaces() {
     const QString exeDir = executableDir();
     const QStringList searchDirs = dataSearchDirs(exeDir, builtInDataDir());
-    const QString configHome = configHomeFrom(qEnvironmentVariable("XDG_CONFIG_HOME"),
-                                              qEnvironmentVariable("HOME", QDir::homePath()));
+    const QString home = qEnvironmentVariable("HOME", QDir::homePath());
+    const QString configHome = configHomeFrom(qEnvironmentVariable("XDG_CONFIG_HOME"), home);
     DataPlaces places;
     places.picturesDir = findDataFolder(QLatin1String(kPicturesDirName), searchDirs);
     places.soundsDir = findDataFolder(QLatin1String(kSoundsDirName), searchDirs);
@@ -119,6 +136,8 @@ DataPlaces locateDataPlaces() {
     places.settingsPath = chooseSettingsPath(
         exeDir, isInstalledGame(exeDir, places), [&exeDir] { return isDirWritable(exeDir); },
         configHome);
+    places.pictureCacheDir = choosePictureCacheDir(
+        cacheHomeFrom(qEnvironmentVariable("XDG_CACHE_HOME"), home), places.settingsPath);
     return places;
 }
 

@@ -20,12 +20,14 @@ inline constexpr char kPicturesDirName[] = "Pics";
 inline constexpr char kSoundsDirName[] = "Sounds";
 inline constexpr char kSolverTablesDirName[] = "Solver";
 
-// The folders in use for this run. The folders end with a separator, like executableDir().
+// The folders in use for this run. The data folders end with a separator, like
+// executableDir().
 struct DataPlaces {
     QString picturesDir;
     QString soundsDir;
     QString solverTablesDir;  // the pattern tables the solver reads
     QString settingsPath;
+    QString pictureCacheDir;  // empty when there is none
 };
 
 // The folders searched for the data, best first, each with a trailing separator and without
@@ -41,6 +43,13 @@ QString findDataFolder(const QString& name, const QStringList& searchDirs);
 // $XDG_CONFIG_HOME when it is an absolute path, else `home`/.config; no trailing separator.
 // The base directory rules ignore relative values.
 QString configHomeFrom(const QString& xdgConfigHome, const QString& home);
+
+// $XDG_CACHE_HOME when it is an absolute path, else `home`/.cache; no trailing separator.
+QString cacheHomeFrom(const QString& xdgCacheHome, const QString& home);
+
+// `cacheHome`/tessarin, where reduced copies of stored pictures are kept; none (empty) when that
+// is the folder of the settings file, which holds settings only.
+QString choosePictureCacheDir(const QString& cacheHome, const QString& settingsPath);
 
 // Whether the data in use is an installed game's: a data folder found in
 // `exeDir`/../share/tessarin rather than beside the executable.

@@ -212,8 +212,7 @@ void drawPicture(Surface& dst, const Picture& picture, int w, int h) {
     } else if (dst.halftone) {
         // Area-averaged scaling, so that a shrunk picture keeps its fine detail as mixed colour.
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(0, 0,
-                          image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        painter.drawImage(0, 0, picture.smoothed(QSize(w, h)));
     } else {
         painter.drawImage(QRect(0, 0, w, h), image);
     }

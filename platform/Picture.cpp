@@ -177,10 +177,10 @@ bool ConversionFits(const QImage& image) {
 
 }  // namespace
 
-bool Picture::load(const QString& path) {
+bool Picture::load(const QString& path, FileStamp* stamp) {
     release();
     QFile file;
-    if (!openRegularFile(path, file)) return false;
+    if (!openRegularFile(path, file, stamp)) return false;
     return loadFrom(file);
 }
 
@@ -235,10 +235,53 @@ bool Picture::loadFrom(QIODevice& device) {
     return true;
 }
 
-void Picture::release() {
-    m_image = QImage();
-    m_width = 0;
-    m_height = 0;
+void Picture::release() { *this = Picture(); }
+
+const QImage* Picture::preparedOf(const QSize& size) const {
+    const auto found = std::find_if(m_prepared.begin(), m_prepared.end(),
+                                    [&](const QImage& image) { return image.size() == size; });
+    return found == m_prepared.end() ? nullptr : &*found;
+}
+
+QImage Picture::smoothed(const QSize& size) const {
+    if (const QImage* prepared = preparedOf(size)) return *prepared;
+    // A picture of that size already is its own smoothed image.
+    return m_image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void Picture::readFileAgain() {
+    Picture whole;
+    FileStamp stamp;
+    // Another version of the file is another picture: the board keeps showing this one.
+    if (!whole.load(m_copyOf, &stamp) || stamp != m_copyStamp) return;
+    *this = std::move(whole);
+}
+
+void Picture::prepare(const std::vector<QSize>& sizes) {
+    if (isNull()) return;
+    const bool complete = std::all_of(sizes.begin(), sizes.end(),
+                                      [this](const QSize& size) { return preparedOf(size); });
+    if (complete && m_prepared.size() == sizes.size()) return;
+    if (!complete && isReducedCopy()) readFileAgain();
+    std::vector<QImage> made;
+    made.reserve(sizes.size());
+    for (const QSize& size : sizes) made.push_back(smoothed(size));
+    m_prepared = std::move(made);
+}
+
+Picture Picture::fromSmoothed(const QString& path, const FileStamp& stamp, int width, int height,
+                              std::vector<QImage> images) {
+    Picture picture;
+    if (path.isEmpty() || images.empty() || images.front().isNull() || width <= 0 || height <= 0) {
+        return picture;
+    }
+    picture.m_image = images.front();
+    picture.m_prepared = std::move(images);
+    picture.m_width = width;
+    picture.m_height = height;
+    picture.m_copyOf = path;
+    picture.m_copyStamp = stamp;
+    return picture;
 }
 
 }  // namespace platform

@@ -2,7 +2,11 @@
 // A decoded picture: BMP, JPEG, GIF and TIFF, and PNG and WebP besides, told apart by content.
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
+#include <vector>
+
+#include "platform/Files.h"
 
 class QIODevice;
 
@@ -14,8 +18,9 @@ public:
     // The recorded size is the file's own; large pictures are decoded at a reduced size
     // that still draws sharply at board and preview size.
     // Only a regular file is read; anything else (FIFO, device, directory) fails at once.
-    // The file's content decides its format, whatever its name says.
-    bool load(const QString& path);
+    // The file's content decides its format, whatever its name says. `stamp` receives the
+    // version of the file that was read.
+    bool load(const QString& path, FileStamp* stamp = nullptr);
     // The same rules for a picture held in memory.
     bool loadFromBytes(const QByteArray& bytes);
     void release();
@@ -23,7 +28,27 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     bool hasAlpha() const { return m_image.hasAlphaChannel(); }
+    // The decoded picture; for one made from a reduced copy, the largest of its smoothed images.
     const QImage& image() const { return m_image; }
+
+    // Makes the picture smoothed to each of these sizes (device pixels) now, once, so that every
+    // later drawing at them copies pixels instead of scaling; smoothed images of other sizes are
+    // let go. A picture made from a reduced copy that lacks one of the sizes reads its file again
+    // (when it is still the version the copy was made from) and smooths that, so it draws as a
+    // full load would; failing that, it smooths the largest image it has.
+    void prepare(const std::vector<QSize>& sizes);
+    // The whole picture smoothed (area-averaged) to `size`: the prepared image of that size, or
+    // one made now.
+    QImage smoothed(const QSize& size) const;
+    const std::vector<QImage>& prepared() const { return m_prepared; }
+
+    // A picture made only of smoothed images (one per size it is drawn at, the largest first),
+    // as a reduced copy keeps them: `width` and `height` are the file's own, `path` and `stamp`
+    // say which version of which file the images were made from.
+    static Picture fromSmoothed(const QString& path, const FileStamp& stamp, int width, int height,
+                                std::vector<QImage> images);
+    // Whether the picture holds only smoothed images, not the file's decode.
+    bool isReducedCopy() const { return !m_copyOf.isEmpty(); }
 
     // Memory one load may take, in MiB, whatever the file claims: the decoded image, its
     // conversion to the drawing format and the JPEG decoder's own buffers all stay within it.
@@ -35,10 +60,15 @@ public:
 
 private:
     bool loadFrom(QIODevice& device);
+    const QImage* preparedOf(const QSize& size) const;
+    void readFileAgain();
 
     QImage m_image;
+    std::vector<QImage> m_prepared;
     int m_width = 0;
     int m_height = 0;
+    QString m_copyOf;  // the file a reduced copy was made from; empty for a decoded picture
+    FileStamp m_copyStamp;
 };
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 // WAV playback on SDL2's audio subsystem: one device in a fixed format, fed from the sound playing.
+// SDL is reached through the library opened by the first sound (platform/SdlAudio).
 #include "platform/Sound.h"
-
-#include <SDL.h>
 
 #include <QFile>
 #include <QtEndian>
@@ -11,6 +10,7 @@
 #include <optional>
 
 #include "platform/Files.h"
+#include "platform/SdlAudio.h"
 
 namespace platform {
 namespace {
@@ -31,13 +31,14 @@ constexpr size_t kFrameBytes = kChannels * 2;
 static_assert(kRate * kFrameBytes == kDeviceBytesPerSecond);
 
 struct WavFree {
-    void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
+    decltype(SdlAudio::freeWav) freeWav;
+    void operator()(Uint8* buffer) const { freeWav(buffer); }
 };
 using WavBuffer = std::unique_ptr<Uint8, WavFree>;
 
-void UseStrictWavRules() {
+void UseStrictWavRules(const SdlAudio& sdl) {
     // A WAV cut short is a broken file: refuse it rather than play a fragment.
-    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+    sdl.setHint(SDL_HINT_WAVE_TRUNCATION, "strict");
 }
 
 // SDL allocates what a chunk claims before it finds the file too short, so a hundred bytes
@@ -61,18 +62,18 @@ bool ChunksFitTheFile(const QByteArray& bytes) {
     return true;
 }
 
-}  // namespace
-
-bool convertWav(const QByteArray& bytes, std::vector<std::uint8_t>& samples) {
-    if (bytes.isEmpty() || bytes.size() > kMaxWavBytes || !ChunksFitTheFile(bytes)) return false;
-    UseStrictWavRules();
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
+bool ConvertWav(const SdlAudio* sdl, const QByteArray& bytes, std::vector<std::uint8_t>& samples) {
+    if (!sdl || bytes.isEmpty() || bytes.size() > kMaxWavBytes || !ChunksFitTheFile(bytes)) {
+        return false;
+    }
+    UseStrictWavRules(*sdl);
+    SDL_RWops* rw = sdl->rwFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
     if (!rw) return false;
     SDL_AudioSpec source{};
     Uint8* raw = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &source, &raw, &length)) return false;
-    const WavBuffer wav(raw);
+    if (!sdl->loadWavRw(rw, 1, &source, &raw, &length)) return false;
+    const WavBuffer wav(raw, WavFree{sdl->freeWav});
 
     // Only the first kMaxSoundSeconds are converted: the same file always makes the same sound,
     // and no declared rate makes the conversion bigger than that much sound.
@@ -82,8 +83,8 @@ bool convertWav(const QByteArray& bytes, std::vector<std::uint8_t>& samples) {
         std::min<size_t>(length, size_t(source.freq) * kMaxSoundSeconds * sourceFrameBytes);
 
     SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, kFormat,
-                                        kChannels, kRate);
+    const int built = sdl->buildAudioCvt(&cvt, source.format, source.channels, source.freq, kFormat,
+                                         kChannels, kRate);
     if (built < 0) return false;
     const auto keep = [&samples](const Uint8* converted, size_t bytes) {
         // A file whose sizes disagree with its format can end inside a frame; the device
@@ -102,9 +103,15 @@ bool convertWav(const QByteArray& bytes, std::vector<std::uint8_t>& samples) {
     std::copy(raw, raw + sourceBytes, work.begin());
     cvt.len = static_cast<int>(sourceBytes);
     cvt.buf = work.data();
-    if (SDL_ConvertAudio(&cvt) != 0) return false;
+    if (sdl->convertAudio(&cvt) != 0) return false;
     keep(work.data(), static_cast<size_t>(cvt.len_cvt));
     return true;
+}
+
+}  // namespace
+
+bool convertWav(const QByteArray& bytes, std::vector<std::uint8_t>& samples) {
+    return ConvertWav(systemSdl().functions(), bytes, samples);
 }
 
 struct WavPlayer::Impl {
@@ -122,6 +129,8 @@ struct WavPlayer::Impl {
 
     QByteArray deviceName;
     Clock clock;
+    std::unique_ptr<SdlLibrary> ownLibrary;  // a library other than the system's SDL2
+    SdlLibrary* library = &systemSdl();
     SDL_AudioDeviceID device = 0;
     bool audioStarted = false;
     std::optional<std::chrono::steady_clock::time_point> failedAt;
@@ -148,7 +157,7 @@ struct WavPlayer::Impl {
         ++conversions;
         std::vector<std::uint8_t> converted;
         Kept entry{path, stamp, nullptr};
-        if (convertWav(bytes, converted)) {
+        if (ConvertWav(library->functions(), bytes, converted)) {
             entry.samples = std::make_shared<const std::vector<std::uint8_t>>(std::move(converted));
         }
         kept.push_front(std::move(entry));
@@ -182,13 +191,20 @@ struct WavPlayer::Impl {
     // away) and SDL does not bring it back: it is closed, and the audio subsystem let go so that
     // the next opening connects afresh.
     void closeLostDevice() {
-        if (device == 0 || SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED) return;
-        SDL_CloseAudioDevice(device);  // its thread has ended: nothing reads the sound now
+        if (!lost()) return;
+        const SdlAudio& sdl = *library->functions();
+        sdl.closeAudioDevice(device);  // its thread has ended: nothing reads the sound now
         device = 0;
         playing.reset();
         playedBytes = 0;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl.quitSubSystem(SDL_INIT_AUDIO);
         audioStarted = false;
+    }
+
+    // Only an open device can be lost, and it was opened through the library.
+    bool lost() const {
+        return device != 0 &&
+               library->functions()->getAudioDeviceStatus(device) == SDL_AUDIO_STOPPED;
     }
 
     bool openDevice() {
@@ -197,11 +213,12 @@ struct WavPlayer::Impl {
         const auto now = clock();
         if (failedAt && now - *failedAt < kDeviceRetryDelay) return false;
         ++deviceAttempts;
-        if (!audioStarted) {
+        const SdlAudio* sdl = library->functions();
+        if (sdl && !audioStarted) {
             // Left to itself SDL takes over SIGINT and SIGTERM, turning them into a quit event
             // that nobody here reads: the game would no longer end when asked to.
-            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-            audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+            sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+            audioStarted = sdl->initSubSystem(SDL_INIT_AUDIO) == 0;
         }
         if (audioStarted) {
             SDL_AudioSpec wanted{};
@@ -213,9 +230,9 @@ struct WavPlayer::Impl {
             wanted.userdata = this;
             // No allowed changes: SDL converts to the hardware itself, our samples stay in one
             // format.
-            device = SDL_OpenAudioDevice(deviceName.isEmpty() ? nullptr : deviceName.constData(), 0,
-                                         &wanted, nullptr, 0);
-            if (device != 0) SDL_PauseAudioDevice(device, 0);
+            device = sdl->openAudioDevice(deviceName.isEmpty() ? nullptr : deviceName.constData(),
+                                          0, &wanted, nullptr, 0);
+            if (device != 0) sdl->pauseAudioDevice(device, 0);
         }
         if (device == 0) {
             failedAt = now;
@@ -226,34 +243,42 @@ struct WavPlayer::Impl {
     }
 };
 
-WavPlayer::WavPlayer(QByteArray deviceName, Clock clock) : m_impl(std::make_unique<Impl>()) {
-    UseStrictWavRules();
+WavPlayer::WavPlayer(QByteArray deviceName, Clock clock, QByteArray libraryName)
+    : m_impl(std::make_unique<Impl>()) {
+    // Nothing of SDL is touched here: the first sound opens the library.
     m_impl->deviceName = std::move(deviceName);
     m_impl->clock =
         clock ? std::move(clock) : Clock([] { return std::chrono::steady_clock::now(); });
+    if (!libraryName.isEmpty()) {
+        m_impl->ownLibrary = std::make_unique<SdlLibrary>(std::move(libraryName));
+        m_impl->library = m_impl->ownLibrary.get();
+    }
 }
 
 WavPlayer::~WavPlayer() {
-    if (m_impl->device != 0) SDL_CloseAudioDevice(m_impl->device);
-    if (m_impl->audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // A device or a started subsystem means the library is open.
+    if (m_impl->device != 0) m_impl->library->functions()->closeAudioDevice(m_impl->device);
+    if (m_impl->audioStarted) m_impl->library->functions()->quitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool WavPlayer::play(const QString& path) {
     Impl::Samples samples = m_impl->samplesFor(path);
     if (!samples || !m_impl->openDevice()) return false;
     // The new sound replaces whatever is still playing; the old one is let go outside the lock.
-    SDL_LockAudioDevice(m_impl->device);
+    const SdlAudio& sdl = *m_impl->library->functions();
+    sdl.lockAudioDevice(m_impl->device);
     std::swap(m_impl->playing, samples);
     m_impl->playedBytes = 0;
-    SDL_UnlockAudioDevice(m_impl->device);
+    sdl.unlockAudioDevice(m_impl->device);
     return true;
 }
 
 unsigned WavPlayer::queuedBytes() const {
     if (m_impl->device == 0) return 0;
-    SDL_LockAudioDevice(m_impl->device);
+    const SdlAudio& sdl = *m_impl->library->functions();
+    sdl.lockAudioDevice(m_impl->device);
     const size_t left = m_impl->playing ? m_impl->playing->size() - m_impl->playedBytes : 0;
-    SDL_UnlockAudioDevice(m_impl->device);
+    sdl.unlockAudioDevice(m_impl->device);
     return static_cast<unsigned>(left);
 }
 
@@ -261,9 +286,7 @@ int WavPlayer::conversions() const { return m_impl->conversions; }
 
 int WavPlayer::deviceAttempts() const { return m_impl->deviceAttempts; }
 
-bool WavPlayer::deviceLost() const {
-    return m_impl->device != 0 && SDL_GetAudioDeviceStatus(m_impl->device) == SDL_AUDIO_STOPPED;
-}
+bool WavPlayer::deviceLost() const { return m_impl->lost(); }
 
 WavPlayer& realSoundPlayer() {
     static WavPlayer player;

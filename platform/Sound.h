@@ -35,20 +35,22 @@ constexpr std::size_t kMaxSoundBytes = kMaxSoundSeconds * kDeviceBytesPerSecond;
 
 // Reads a WAV held in memory and converts its samples to the player's device format, at most
 // kMaxSoundBytes of them, holding no more memory than they fill. False when the bytes are not a
-// playable WAV. Needs no audio device.
+// playable WAV, or SDL2 cannot be found. Needs no audio device.
 bool convertWav(const QByteArray& bytes, std::vector<std::uint8_t>& samples);
 
-// The real player, on SDL2's audio subsystem. A converted sound is kept while its path names the
-// same version of the same file (its FileStamp), so a move does not read and convert its WAV
-// again. A device lost while open is closed and opened again by the next sound; one that failed
-// to open is not tried again before kDeviceRetryDelay has passed.
+// The real player, on SDL2's audio subsystem. The first sound loads SDL: a start that plays
+// nothing does not load it at all, and without the library no sound plays. A converted sound is
+// kept while its path names the same version of the same file (its FileStamp), so a move does
+// not read and convert its WAV again. A device lost while open is closed and opened again by the
+// next sound; one that failed to open is not tried again before kDeviceRetryDelay has passed.
 class WavPlayer final : public SoundPlayer {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
     static constexpr std::chrono::seconds kDeviceRetryDelay{30};
 
-    // An empty device name is the system's default output. The clock is for tests.
-    explicit WavPlayer(QByteArray deviceName = {}, Clock clock = {});
+    // An empty device name is the system's default output. The clock is for tests, and so is
+    // another library than the system's SDL2 (which the first sound opens, not the player).
+    explicit WavPlayer(QByteArray deviceName = {}, Clock clock = {}, QByteArray libraryName = {});
     ~WavPlayer() override;
     WavPlayer(const WavPlayer&) = delete;
     WavPlayer& operator=(const WavPlayer&) = delete;

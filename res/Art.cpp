@@ -1,6 +1,8 @@
-// Texts and art of the program. The art is drawn by tools/artgen at build time.
+// Texts and art of the program. The art is drawn by tools/artgen at build time; it is PNG and
+// read as such, which loads none of the toolkit's image plugins.
 #include <QImage>
 
+#include "platform/Style.h"
 #include "res/Resources.h"
 
 namespace res {
@@ -23,7 +25,8 @@ QString loadText(int id) {
 QIcon appIcon() {
     QIcon icon;
     for (int size : {16, 32, 48, 80}) {
-        icon.addFile(QStringLiteral(":/res/icon128_%1.png").arg(size), QSize(size, size));
+        const QPixmap pixmap = platform::readPng(QStringLiteral(":/res/icon128_%1.png").arg(size));
+        if (!pixmap.isNull()) icon.addPixmap(pixmap);
     }
     return icon;
 }
@@ -39,7 +42,8 @@ QCursor loadCursor(int id) {
             static QHash<int, QCursor> cache;
             auto it = cache.find(id);
             if (it == cache.end()) {
-                const QPixmap pixmap(QStringLiteral(":/res/cursor%1.png").arg(id));
+                const QPixmap pixmap =
+                    platform::readPng(QStringLiteral(":/res/cursor%1.png").arg(id));
                 it = cache.insert(
                     id, pixmap.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(pixmap, 12, 1));
             }
@@ -51,7 +55,7 @@ QCursor loadCursor(int id) {
 }
 
 QPixmap loadBitmap(int id) {
-    if (id == IDB_PLAY) return QPixmap(QStringLiteral(":/res/bitmap142.png"));
+    if (id == IDB_PLAY) return platform::readPng(QStringLiteral(":/res/bitmap142.png"));
     return QPixmap();
 }
 

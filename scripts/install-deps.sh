@@ -11,6 +11,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-image-formats-plugins qt6-translations-l10n libgl-dev
   # sound and settings
   libsdl2-dev libsimpleini-dev libicu-dev
+  # the picture cache's checksum
+  zlib1g-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # Chinese text on screen

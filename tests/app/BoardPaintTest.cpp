@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTest>
 #include <cmath>
+#include <numeric>
 
 #include "platform/Menu.h"
 #include "res/ResourceIds.h"
@@ -154,4 +155,30 @@ TEST_F(BoardPaint, BoardAndPreviewHaveTheScreensResolution) {
     EXPECT_EQ(FirstDifference(Painted(QRect(m_dlg->previewRect().topLeft(), QSize(144, 192))),
                               r.preview()),
               "");
+}
+
+// A start reads the stored picture from the copy the start before kept, and shows the same board
+// and preview as that start did after reading the file, at the screen's resolution.
+TEST_F(BoardPaint, StoredPictureShowsTheSameFromItsCopy) {
+    const QString pic = MakePicture(QStringLiteral("stored.bmp"), 300, 400);
+    WriteIni("[Basic]\nPicPath=" + pic.toUtf8() + "\n");
+    std::vector<QImage> shown[2];
+    for (int start = 0; start < 2; ++start) {
+        StartWindow();
+        ASSERT_TRUE(m_dlg->session().hasBoard());
+        EXPECT_EQ(m_dlg->renderer().picture().isReducedCopy(), start == 1) << "start " << start;
+        // The same arrangement at both starts: every tile home but the last.
+        std::vector<int> tiles(static_cast<size_t>(m_dlg->session().arrangement().cellCount()));
+        std::iota(tiles.begin(), tiles.end(), 0);
+        tiles.back() = -1;
+        Arrange(tiles);
+        QApplication::processEvents();
+        shown[start] = {Painted(QRect(m_dlg->boardRect().topLeft(), QSize(240, 320))),
+                        Painted(QRect(m_dlg->previewRect().topLeft(), QSize(144, 192))),
+                        m_dlg->renderer().board(), m_dlg->renderer().preview()};
+        m_dlg.reset();  // ends without saving: the stored picture stays
+    }
+    for (size_t i = 0; i < shown[0].size(); ++i) {
+        EXPECT_EQ(FirstDifference(shown[1][i], shown[0][i]), "") << "image " << i;
+    }
 }

@@ -1,15 +1,20 @@
 // The game's life cycle through the real window: deals, moves, clock, completion, questions.
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTest>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/Menu.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
+#include "tests/platform/WavFixtures.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/LoadedLibraries.h"
 
 using namespace platform;
 
@@ -203,6 +208,39 @@ TEST_F(GameFlow, FailedPictureChoiceKeepsAPlayableBoard) {
     Command(res::ID_LEVEL_3);
     EXPECT_EQ(m_dlg->session().arrangement().cellCount(), 48);
     EXPECT_FALSE(m_dlg->session().arrangement().empty());
+}
+
+// Whether SDL2's library is loaded.
+bool SdlLoaded() { return !testfiles::LoadedLibraries(QStringLiteral("libSDL2")).isEmpty(); }
+
+// A start costs nothing of the audio library: the first sound opens it. Run in a process of its
+// own, where no earlier test has played a sound.
+TEST_F(GameFlow, TheFirstSoundLoadsTheAudioLibrary) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto check = [](bool holds, const char* what) {
+        if (holds) return;
+        std::fprintf(stderr, "%s\n", what);
+        std::fflush(stderr);
+        std::_Exit(1);
+    };
+    EXPECT_EXIT(
+        {
+            setSoundPlayer(nullptr);  // the real player, on the dummy driver
+            QDir(m_dir.path()).mkpath(QStringLiteral("Sounds"));
+            for (const char* name : {"Sounds/CLICK.wav", "Sounds/MOVE.wav", "Sounds/FINISH.wav"}) {
+                QFile wav(m_dir.filePath(QLatin1String(name)));
+                check(wav.open(QIODevice::WriteOnly) &&
+                          wav.write(platform_test::MakeWav({1, 1, 8000, 16}, 0.1)) > 0,
+                      "cannot write the sounds");
+            }
+            StartWithPicture();
+            check(!SdlLoaded(), "SDL is loaded before any sound");
+            ArrangeOneMoveFromSolved();
+            ClickCell(0, 0);  // refused: the click sound
+            check(SdlLoaded(), "SDL is not loaded after the first sound");
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(GameFlow, SoundSwitchSilencesEverySound) {

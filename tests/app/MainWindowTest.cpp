@@ -1,14 +1,19 @@
 // The main window: layout, menu, start state, painting and the close sequence.
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 #include "platform/Menu.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/LoadedLibraries.h"
 
 using namespace platform;
 
@@ -179,11 +184,76 @@ TEST_F(MainWindowTest, StoredPictureIsDealtAtFirstPaint) {
     EXPECT_EQ(Tiles(), before);
 }
 
-TEST_F(MainWindowTest, MissingStoredPictureLeavesNoBoard) {
-    WriteIni("[Basic]\nPicPath=" + (m_dir.path() + "/gone.bmp").toUtf8() + "\n");
-    StartWindow();
-    EXPECT_FALSE(m_dlg->session().hasBoard());
-    EXPECT_TRUE(m_responder.messages().empty());
-    EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:请选择图片载入"));
-    EXPECT_FALSE(m_dlg->menu().isEnabled(res::ID_RESHUFFLE));
+// A start shows the window, its icon in every size and the menus without loading a single image
+// plugin (asked to find out a format, the toolkit loads them all, with their libraries). Run in
+// a process of its own, where no earlier test has read a picture.
+TEST_F(MainWindowTest, AStartWithoutAPictureLoadsNoImagePlugin) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            StartWindow();
+            const QList<QSize> sizes = m_dlg->windowIcon().availableSizes();
+            const QStringList plugins =
+                testfiles::LoadedLibraries(QStringLiteral("/imageformats/"));
+            if (sizes != QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(80, 80)}) {
+                std::fprintf(stderr, "the icon has %d sizes\n", int(sizes.size()));
+                std::_Exit(1);
+            }
+            if (!plugins.isEmpty()) {
+                std::fprintf(stderr, "loaded: %s\n", qPrintable(plugins.join(u' ')));
+                std::_Exit(1);
+            }
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A stored picture that is gone is skipped silently, and one that cannot be read any more gets
+// the reload box, whether or not an earlier start kept a reduced copy of it.
+TEST_F(MainWindowTest, MissingOrBrokenStoredPictureLeavesNoBoardEvenWithACopy) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString& picture)> spoil;
+        bool box;
+    };
+    const Case cases[] = {
+        {"deleted", [](const QString& p) { ASSERT_TRUE(QFile::remove(p)); }, false},
+        {"moved away", [](const QString& p) { ASSERT_TRUE(QFile::rename(p, p + ".old")); }, false},
+        {"replaced by a file that is no picture",
+         [](const QString& p) {
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("no picture here");
+         },
+         true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        for (const bool copied : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (copied ? ", copy kept" : ", no copy"));
+            const QString pic = MakePicture(QStringLiteral("stored%1.bmp").arg(n++));
+            WriteIni("[Basic]\nPicPath=" + pic.toUtf8() + "\n");
+            if (copied) {
+                StartWindow();
+                ASSERT_TRUE(m_dlg->session().hasBoard());
+                m_dlg.reset();
+                ASSERT_FALSE(QDir(CacheDir()).isEmpty());
+            }
+            c.spoil(pic);
+            m_responder.requests.clear();
+            StartWindow();
+            EXPECT_FALSE(m_dlg->session().hasBoard());
+            const auto boxes = m_responder.messages();
+            ASSERT_EQ(boxes.size(), c.box ? 1u : 0u);
+            if (c.box) {
+                EXPECT_EQ(boxes[0].text, QStringLiteral("无法打开上一次载入的图片"));
+                EXPECT_EQ(boxes[0].caption, QStringLiteral("错误"));
+            }
+            EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:请选择图片载入"));
+            EXPECT_FALSE(m_dlg->menu().isEnabled(res::ID_RESHUFFLE));
+            // Forgotten at the next save.
+            EXPECT_TRUE(m_dlg->settings().picturePath.isEmpty());
+            m_dlg.reset();
+        }
+    }
 }

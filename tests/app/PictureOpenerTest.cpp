@@ -1,13 +1,22 @@
 // Bringing pictures in from files: the open dialog, the stored picture, and files that fail.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <zlib.h>
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <QtEndian>
+#include <cstring>
+#include <functional>
 
 #include "app/PictureOpener.h"
+#include "platform/Files.h"
+#include "tests/platform/TempFiles.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/TestFiles.h"
 
@@ -105,7 +114,9 @@ QByteArray HugeJpeg() {
 
 struct BadFile {
     const char* name;
-    QByteArray bytes;
+    // Made when the test runs: encoding a picture loads the toolkit's image plugins, which every
+    // process of this program would otherwise have before its first test.
+    QByteArray (*bytes)();
 };
 
 class BadFileTest : public PictureOpenerTest, public ::testing::WithParamInterface<BadFile> {
@@ -128,13 +139,13 @@ protected:
 // What the caller holds is untouched by a failed choice: nothing is handed over. (The window
 // keeps playing the board it has; see the game flow tests.)
 TEST_P(BadFileTest, FailedChoiceSaysSoAndHandsNothingOver) {
-    AnswerOpenFile({WriteBytes(QString::fromLatin1(GetParam().name), GetParam().bytes)});
+    AnswerOpenFile({WriteBytes(QString::fromLatin1(GetParam().name), GetParam().bytes())});
     EXPECT_FALSE(opener.choose());
     ExpectOneError(QStringLiteral("无法打开指定的图片"));
 }
 
 TEST_P(BadFileTest, FailedReloadSaysSoAndLoadsNothing) {
-    const QString path = WriteBytes(QString::fromLatin1(GetParam().name), GetParam().bytes);
+    const QString path = WriteBytes(QString::fromLatin1(GetParam().name), GetParam().bytes());
     EXPECT_FALSE(opener.reopen(path));
     ExpectOneError(QStringLiteral("无法打开上一次载入的图片"));
 
@@ -145,17 +156,17 @@ TEST_P(BadFileTest, FailedReloadSaysSoAndLoadsNothing) {
     EXPECT_EQ(picture.height(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadFileTest,
-                         ::testing::Values(BadFile{"text.bmp", "this is not a picture\n"},
-                                           BadFile{"empty.jpg", QByteArray()},
-                                           BadFile{"cut.gif", QByteArray("GIF89a\x10")},
-                                           BadFile{"huge.bmp", HugeBmp()},
-                                           BadFile{"huge.jpg", HugeJpeg()}),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             name[name.find('.')] = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadFileTest,
+    ::testing::Values(BadFile{"text.bmp", [] { return QByteArray("this is not a picture\n"); }},
+                      BadFile{"empty.jpg", [] { return QByteArray(); }},
+                      BadFile{"cut.gif", [] { return QByteArray("GIF89a\x10"); }},
+                      BadFile{"huge.bmp", HugeBmp}, BadFile{"huge.jpg", HugeJpeg}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        name[name.find('.')] = '_';
+        return name;
+    });
 
 TEST_F(PictureOpenerTest, MissingStoredPathIsSilentAndALongOneReopens) {
     EXPECT_FALSE(opener.reopen(dir.filePath(QStringLiteral("gone.bmp"))));
@@ -173,6 +184,207 @@ TEST_F(PictureOpenerTest, MissingStoredPathIsSilentAndALongOneReopens) {
     ASSERT_TRUE(Quadrants(24, 32).save(path, "bmp"));
     EXPECT_TRUE(opener.reopen(path));
     EXPECT_TRUE(script.requests.empty());
+}
+
+// The stored picture through the picture cache: read from its copy while the copy is for the
+// file as it is and for the sizes drawn at; otherwise read from the file, silently, and copied
+// again.
+class CachedOpenerTest : public PictureOpenerTest {
+protected:
+    QString CacheDir() const { return dir.filePath(QStringLiteral("cache/tessarin")); }
+    QString Entry(const QString& picture) const { return opener.cache().entryPath(picture); }
+    // A picture file of 300 x 400 pixels; `mirrored` gives another of the same length.
+    QString WritePicture(const QString& name, bool mirrored = false) {
+        return WriteImage(name, Quadrants(300, 400).mirrored(mirrored, false), "bmp");
+    }
+    // Opened from the file, silently, and copied: the next opening comes from the copy.
+    void ExpectFullLoadThenCopy(const QString& path, const char* what) {
+        const std::optional<OpenedPicture> full = opener.reopen(path);
+        ASSERT_TRUE(full) << what;
+        EXPECT_FALSE(full->picture.isReducedCopy()) << what;
+        EXPECT_TRUE(script.requests.empty()) << what;
+        const std::optional<OpenedPicture> copy = opener.reopen(path);
+        ASSERT_TRUE(copy) << what;
+        EXPECT_TRUE(copy->picture.isReducedCopy()) << what;
+        EXPECT_EQ(copy->picture.width(), full->picture.width()) << what;
+        EXPECT_EQ(copy->picture.prepared(), full->picture.prepared()) << what;
+    }
+
+    PictureSizes sizes{{QSize(240, 320), QSize(144, 192)}, 1.0};
+    PictureOpener opener{QString(), CacheDir(), [this] { return sizes; }};
+};
+
+std::optional<platform::FileStamp> StampOf(const QString& path) {
+    return platform::regularFileStamp(path);
+}
+
+using platform_test::SetModifiedNs;
+using platform_test::UntilRecorded;
+
+TEST_F(CachedOpenerTest, StoredPictureComesFromItsCopyUntilItsFileOrSizesChange) {
+    QString path = WritePicture(QStringLiteral("photo.bmp"));
+    SetModifiedNs(path, 1'700'000'000'123'456'789);
+    ExpectFullLoadThenCopy(path, "first opening");
+
+    const QByteArray bytes = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"modification time, by a nanosecond",
+         [&] { SetModifiedNs(path, StampOf(path)->modifiedNs + 1); }},
+        {"written again with the same bytes and time",
+         [&] {
+             UntilRecorded(path, [&] {
+                 const qint64 modified = StampOf(path)->modifiedNs;
+                 WriteBytes(QStringLiteral("photo.bmp"), bytes);
+                 SetModifiedNs(path, modified);
+             });
+         }},
+        {"another picture of the same length and time",
+         [&] {
+             UntilRecorded(path, [&] {
+                 const qint64 modified = StampOf(path)->modifiedNs;
+                 WritePicture(QStringLiteral("photo.bmp"), true);
+                 SetModifiedNs(path, modified);
+             });
+         }},
+        {"a copy with the same bytes and time renamed over it",
+         [&] {
+             const qint64 modified = StampOf(path)->modifiedNs;
+             const QString part = WriteBytes(QStringLiteral("photo.part"), bytes);
+             SetModifiedNs(part, modified);
+             ASSERT_EQ(
+                 ::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()),
+                 0);
+         }},
+        {"a larger file",
+         [&] { WriteImage(QStringLiteral("photo.bmp"), Quadrants(320, 400), "bmp"); }},
+        {"its permissions (the status-change time alone)",
+         [&] {
+             UntilRecorded(path, [&] {
+                 const auto now = QFile::permissions(path);
+                 QFile::setPermissions(path, now ^ QFile::ReadOther);
+             });
+         }},
+        {"another path to the same file",
+         [&] {
+             const QString link = dir.filePath(QStringLiteral("link.bmp"));
+             ASSERT_TRUE(QFile::link(path, link));
+             path = link;
+         }},
+        {"the board drawn at another size", [&] { sizes.sizes[0] = QSize(250, 320); }},
+        {"a screen scaled by 2",
+         [&] {
+             sizes = {{QSize(480, 640), QSize(288, 384)}, 2.0};
+         }},
+        {"a ratio that rounds to the same sizes", [&] { sizes.ratio = 2.001; }},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        ExpectFullLoadThenCopy(path, change.what);
+    }
+}
+
+// Sets the copy's checksum to match what it holds now, as a crafted copy would.
+void MatchChecksum(QByteArray& copy) {
+    const auto crc = static_cast<quint32>(::crc32(
+        0, reinterpret_cast<const Bytef*>(copy.constData()), static_cast<uInt>(copy.size() - 4)));
+    qToLittleEndian(crc, copy.data() + copy.size() - 4);
+}
+
+// Where the copy records the picture file's own width, height and alpha: after the mark, the
+// version, the key block's length and the key block.
+qsizetype PictureFields(const QByteArray& copy) {
+    return 16 + qFromLittleEndian<quint32>(copy.constData() + 12);
+}
+
+TEST_F(CachedOpenerTest, DamagedCopyMeansAFullLoadSilentlyAndANewCopy) {
+    const QString path = WritePicture(QStringLiteral("photo.bmp"));
+    const QString other = WritePicture(QStringLiteral("other.bmp"), true);
+    ASSERT_TRUE(opener.reopen(other));
+    using Edit = std::function<void(QByteArray&)>;
+    struct Damage {
+        const char* what;
+        Edit edit;
+    };
+    const Damage damages[] = {
+        {"empty", [](QByteArray& b) { b.clear(); }},
+        {"cut short in its header", [](QByteArray& b) { b.truncate(20); }},
+        {"cut short in its pixels", [](QByteArray& b) { b.truncate(b.size() / 2); }},
+        {"without its checksum", [](QByteArray& b) { b.chop(4); }},
+        {"a byte longer", [](QByteArray& b) { b.append('\0'); }},
+        {"a pixel changed", [](QByteArray& b) { b[b.size() / 2] = char(b[b.size() / 2] ^ 1); }},
+        {"its mark changed", [](QByteArray& b) { b[0] = 'X'; }},
+        {"another format version", [](QByteArray& b) { b[8] = char(b[8] + 1); }},
+        {"the copy of another picture",
+         [&](QByteArray& b) {
+             QFile f(Entry(other));
+             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+             b = f.readAll();
+         }},
+        {"larger than the whole cache", [](QByteArray& b) { b = QByteArray(7 << 20, '\0'); }},
+        {"crafted: the file recorded as 0 pixels wide",
+         [](QByteArray& b) {
+             qToLittleEndian<qint32>(0, b.data() + PictureFields(b));
+             MatchChecksum(b);
+         }},
+        {"crafted: an alpha flag of 2",
+         [](QByteArray& b) {
+             qToLittleEndian<quint32>(2, b.data() + PictureFields(b) + 8);
+             MatchChecksum(b);
+         }},
+    };
+    const auto rewrite = [&](const Edit& edit) {
+        QFile f(Entry(path));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        edit(bytes);
+        ASSERT_TRUE(f.resize(0));
+        ASSERT_TRUE(f.seek(0));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    };
+    ExpectFullLoadThenCopy(path, "first opening");
+    for (const Damage& damage : damages) {
+        rewrite(damage.edit);
+        ExpectFullLoadThenCopy(path, damage.what);
+    }
+    // Hostile entries that are no regular file: never opened, and replaced by a copy. Only a
+    // folder cannot be replaced: every start then reads the file.
+    for (const auto& kind : platform_test::NotRegularFiles()) {
+        ASSERT_TRUE(QFile::remove(Entry(path)));
+        ASSERT_TRUE(kind.make(Entry(path))) << kind.kind;
+        if (std::strcmp(kind.kind, "directory") == 0) {
+            for (int start = 0; start < 2; ++start) {
+                const std::optional<OpenedPicture> full = opener.reopen(path);
+                ASSERT_TRUE(full);
+                EXPECT_FALSE(full->picture.isReducedCopy());
+            }
+            ASSERT_TRUE(QDir(Entry(path)).removeRecursively());
+            ASSERT_TRUE(opener.reopen(path));
+            continue;
+        }
+        ExpectFullLoadThenCopy(path, kind.kind);
+    }
+    EXPECT_TRUE(script.requests.empty());
+}
+
+TEST_F(CachedOpenerTest, AFolderThatCannotHoldCopiesOnlyCostsTheSpeed) {
+    const QString path = WritePicture(QStringLiteral("photo.bmp"));
+    // The cache's own folder cannot be made: a file stands where it would be.
+    WriteBytes(QStringLiteral("cache"), "x");
+    for (int start = 0; start < 2; ++start) {
+        const std::optional<OpenedPicture> opened = opener.reopen(path);
+        ASSERT_TRUE(opened);
+        EXPECT_FALSE(opened->picture.isReducedCopy());
+        EXPECT_EQ(opened->picture.width(), 300);
+    }
+    EXPECT_TRUE(script.requests.empty());
+    EXPECT_FALSE(QFileInfo::exists(CacheDir()));
 }
 
 }  // namespace

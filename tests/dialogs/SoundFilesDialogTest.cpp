@@ -92,6 +92,17 @@ protected:
     static void Type(SoundFilesDialog& dlg, int id, const QString& text) {
         dlg.edit(id)->setText(text);
     }
+    // Exactly one message box so far, over the dialog, with an OK button only.
+    void ExpectOneBox(const SoundFilesDialog& dlg, const QString& text, const QString& caption,
+                      MsgIcon icon) {
+        ASSERT_EQ(m_script.boxes().size(), 1u);
+        const ModalRequest box = m_script.boxes()[0];
+        EXPECT_EQ(box.message.text, text);
+        EXPECT_EQ(box.message.caption, caption);
+        EXPECT_EQ(box.message.icon, icon);
+        EXPECT_EQ(box.message.buttons, MsgButtons::Ok);
+        EXPECT_EQ(box.owner, &dlg);
+    }
 
     QTemporaryDir m_dir;
     QString m_exeDir;
@@ -115,6 +126,11 @@ const Row kRows[] = {
 class SoundFilesDialogRow : public SoundFilesDialogTest, public ::testing::WithParamInterface<int> {
 protected:
     const Row& row() const { return kRows[GetParam()]; }
+    // The one box of a sound that cannot play, over the dialog.
+    void ExpectCannotPlayBox(const SoundFilesDialog& dlg) {
+        ExpectOneBox(dlg, QStringLiteral("无法播放当前指定的音效文件！"), QStringLiteral("错误"),
+                     MsgIcon::Error);
+    }
     SoundFilesDialog MakeDialog() {
         return SoundFilesDialog({Path(QStringLiteral("Sounds/MOVE.wav")),
                                  Path(QStringLiteral("Sounds/CLICK.wav")),
@@ -166,14 +182,22 @@ TEST_P(SoundFilesDialogRow, PlayThatCannotStartShowsTheErrorBox) {
             dlg.clickButton(row().play);
             EXPECT_FALSE(dlg.ended());
         });
-        ASSERT_EQ(m_script.boxes().size(), 1u);
-        const ModalRequest box = m_script.boxes()[0];
-        EXPECT_EQ(box.message.text, QStringLiteral("无法播放当前指定的音效文件！"));
-        EXPECT_EQ(box.message.caption, QStringLiteral("错误"));
-        EXPECT_EQ(box.message.icon, MsgIcon::Error);
-        EXPECT_EQ(box.message.buttons, MsgButtons::Ok);
-        EXPECT_EQ(box.owner, &dlg);
+        ExpectCannotPlayBox(dlg);
     }
+}
+
+// A machine without SDL2: a file that would play gets the same box.
+TEST_P(SoundFilesDialogRow, PlayWithoutTheAudioLibraryShowsTheErrorBox) {
+    WavPlayer withoutSdl({}, {}, "libSDL2-absent.so.0");
+    RecordingPlayer player(withoutSdl);
+    setSoundPlayer(&player);
+    SoundFilesDialog dlg = MakeDialog();
+    Run(dlg, [&](SoundFilesDialog&) {
+        dlg.clickButton(row().play);
+        EXPECT_FALSE(dlg.ended());
+    });
+    EXPECT_EQ(player.played, std::vector<QString>{dlg.sounds().*row().member});
+    ExpectCannotPlayBox(dlg);
 }
 
 TEST_P(SoundFilesDialogRow, ChangeTakesTheChosenFileAndRewritesAllEdits) {
@@ -233,13 +257,8 @@ TEST_F(SoundFilesDialogTest, RestoreDefaultsThenOkGivesTheDefaultFiles) {
         EXPECT_EQ(dlg.controlText(res::IDC_CLICK_SOUND), Path(QStringLiteral("Sounds/CLICK.wav")));
         EXPECT_EQ(dlg.controlText(res::IDC_FINISH_SOUND),
                   Path(QStringLiteral("Sounds/FINISH.wav")));
-        ASSERT_EQ(m_script.boxes().size(), 1u);
-        const ModalRequest box = m_script.boxes()[0];
-        EXPECT_EQ(box.message.text, QStringLiteral("已恢复默认音效文件路径！"));
-        EXPECT_EQ(box.message.caption, QStringLiteral("提示"));
-        EXPECT_EQ(box.message.icon, MsgIcon::None);
-        EXPECT_EQ(box.message.buttons, MsgButtons::Ok);
-        EXPECT_EQ(box.owner, &dlg);
+        ExpectOneBox(dlg, QStringLiteral("已恢复默认音效文件路径！"), QStringLiteral("提示"),
+                     MsgIcon::None);
         dlg.clickButton(IdOk);
     });
     EXPECT_EQ(result, IdOk);

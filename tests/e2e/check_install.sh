@@ -34,6 +34,10 @@ for exe in "$prefix/bin/tessarin" "$build/tessarin"; do
   if readelf -d "$exe" | grep -qE '\((RPATH|RUNPATH)\)'; then
     fail "$exe carries a library search path: $(readelf -d "$exe" | grep -E 'R(UN)?PATH')"
   fi
+  # SDL2 is opened by the first sound, so a start never waits for it.
+  if readelf -d "$exe" | grep -E '\(NEEDED\)' | grep -q libSDL2; then
+    fail "$exe needs libSDL2 to start"
+  fi
 done
 
 for size in 16 32 48 64 128 256; do

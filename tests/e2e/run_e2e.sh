@@ -3,15 +3,18 @@
 # settings, the quit question refused, a picture chosen in the real file dialog, tiles slid
 # with the arrow keys and a click, quit confirmed; then a second start that deals the stored
 # picture at once, the dialogs opened, numbers switched on, and quit again; a third start
-# with a few moves and their sounds, ended by SIGTERM; a fourth ended by SIGTERM while the quit
-# question waits; a fifth that resets all settings and comes back on the defaults.
+# with a few moves and their sounds (the first sound loads the audio library), ended by
+# SIGTERM; a fourth ended by SIGTERM while the quit question waits; a fifth that resets all
+# settings and comes back on the defaults.
 set -euo pipefail
 build="$1"
 out="$2"
 work=$(mktemp -d)
 ini="$work/Puzzle.ini"
+# The game's cache folder, away from the folder it plays in.
+cache_home=$(mktemp -d)
 source "$(dirname "$0")/lib.sh"
-trap e2e_cleanup EXIT
+trap 'e2e_cleanup; rm -rf "$cache_home"' EXIT
 
 cp "$build/tessarin" "$work/"
 cp -r "$build/Pics" "$build/Sounds" "$work/"
@@ -19,7 +22,7 @@ cp -r "$build/Pics" "$build/Sounds" "$work/"
 start_display
 
 start_app() {
-  (cd "$work" && SDL_AUDIODRIVER=dummy exec ./tessarin) &
+  (cd "$work" && SDL_AUDIODRIVER=dummy XDG_CACHE_HOME="$cache_home" exec ./tessarin) &
   app_pid=$!
   attach_main_window
 }
@@ -63,11 +66,15 @@ wait_exit_zero
 [ -f "$work/Puzzle.ini" ] || fail "no Puzzle.ini written at close"
 [ "$(ini_value PicPath)" = "$work/Pics/valley.bmp" ] || fail "PicPath is '$(ini_value PicPath)'"
 [ "$(ini_value RunTimes)" = "1" ] || fail "RunTimes is '$(ini_value RunTimes)' after the first run"
+ls "$cache_home/tessarin/"*.picture >/dev/null 2>&1 || fail "no copy of the chosen picture was kept"
 
-# ---- second run: the stored picture comes back --------------------------------------------
+# ---- second run: the stored picture comes back, from its copy ---------------------------------
 start_app
 shot e2e_restored
 differs e2e_start e2e_restored 20000 || fail "the stored picture was not dealt at start"
+# Nothing was decoded: no image reader plugin is loaded (only mapped ones have code mapped).
+grep imageformats "/proc/$app_pid/maps" | grep -q ' r-xp ' &&
+  fail "the start loaded image plugins: $(grep -o '[^/]*imageformats/[^ ]*' "/proc/$app_pid/maps" | sort -u)"
 
 menu h a
 about=$(wait_window "关于 Tessarin" 10) || fail "About box did not appear"
@@ -116,8 +123,11 @@ stop_and_check() {  # signal, run count
   return 0
 }
 start_app
+# The audio library is loaded by the first sound, not by the start.
+grep -q libSDL2 "/proc/$app_pid/maps" && fail "SDL was loaded before any sound played"
 focus_main
 for key in Down Down Right Up; do xdotool key "$key"; sleep 0.1; done
+grep -q libSDL2 "/proc/$app_pid/maps" || fail "the moves' sounds did not load SDL"
 stop_and_check TERM 3
 
 # ---- and while a box waits for an answer ----------------------------------------------------

@@ -3,8 +3,10 @@
 # folder the player may write to (as after `make install PREFIX=$HOME/.local`), started from an
 # unrelated folder with a configuration folder of its own. The picture dialog opens in the
 # installed pictures, the settings go to the configuration folder at quit (nothing is ever
-# made in bin/) and bring the picture back at the next start, and `tessarin PICTURE` deals that
-# picture at once, also after "--". The third start's window is kept as screenshot.png.
+# made in bin/) and bring the picture back at the next start (from the copy in the cache
+# folder, and again with a cache folder the player cannot write to), and `tessarin PICTURE`
+# deals that picture at once, also after "--". The window of that start is kept as
+# screenshot.png.
 set -euo pipefail
 build="$1"
 out="$2"
@@ -39,10 +41,11 @@ bin_untouched() {
 
 start_display
 
-start_app() {  # arguments for the game
+start_app() {  # arguments for the game; $cache_home, when set, is the game's cache folder
   (cd "$work/cwd" && exec "${as_player[@]}" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 \
      DISPLAY="$DISPLAY" HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
-     XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" \
+     XDG_CACHE_HOME="${cache_home:-$work/cache}" XDG_DATA_HOME="$work/data" \
+     XDG_RUNTIME_DIR="$work/runtime" \
      SDL_AUDIODRIVER=dummy "$prefix/bin/tessarin" "$@") &
   app_pid=$!
   attach_main_window
@@ -69,7 +72,9 @@ wait_exit_zero
 bin_untouched
 [ "$(ini_value PicPath)" = "$data/Pics/valley.bmp" ] || fail "PicPath is '$(ini_value PicPath)'"
 
-# ---- second start: the stored picture comes back ---------------------------------------------
+# ---- second start: the stored picture comes back, from its copy in the cache folder -----------
+ls "$work/cache/tessarin/"*.picture >/dev/null 2>&1 ||
+  fail "no copy of the picture in the default cache folder"
 start_app
 shot inst_restored
 differs inst_start inst_restored 20000 || fail "the stored picture was not dealt at start"
@@ -77,7 +82,21 @@ close_request
 answer_quit y
 wait_exit_zero
 
-# ---- third start: a picture named on the command line, relative to the current folder -------
+# ---- and with a cache folder the player cannot write to: the same picture, only slower --------
+cache_home="$work/readonly-cache"
+mkdir -p "$cache_home/tessarin"
+chmod -R a-w "$cache_home"
+start_app
+shot inst_restored_readonly
+differs inst_start inst_restored_readonly 20000 ||
+  fail "the stored picture was not dealt with a read-only cache folder"
+close_request
+answer_quit y
+wait_exit_zero
+[ -z "$(ls -A "$cache_home/tessarin")" ] || fail "something was written into the read-only cache"
+unset cache_home
+
+# ---- a picture named on the command line, relative to the current folder -------
 cp "$data/Pics/reef.jpg" "$work/cwd/holiday.jpg"
 start_app holiday.jpg
 shot inst_argument
@@ -92,9 +111,9 @@ close_request
 answer_quit y
 wait_exit_zero
 [ "$(ini_value PicPath)" = "$work/cwd/holiday.jpg" ] || fail "PicPath is '$(ini_value PicPath)'"
-[ "$(ini_value RunTimes)" = "3" ] || fail "RunTimes is '$(ini_value RunTimes)' after three runs"
+[ "$(ini_value RunTimes)" = "4" ] || fail "RunTimes is '$(ini_value RunTimes)' after four runs"
 
-# ---- fourth start: after "--" a name that looks like an option is the picture ---------------
+# ---- after "--" a name that looks like an option is the picture ---------------
 cp "$data/Pics/reef.jpg" "$work/cwd/-reverse"
 start_app -- -reverse
 shot inst_after_dashes

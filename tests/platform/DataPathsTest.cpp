@@ -145,24 +145,40 @@ TEST(DataPathsDecisionTest, OnlyAGameInAFolderOfItsOwnKeepsItsSettingsBesideIt) 
     }
 }
 
-TEST(DataPathsDecisionTest, ConfigFolderFollowsTheBaseDirectoryRules) {
+TEST(DataPathsDecisionTest, ConfigAndCacheFoldersFollowTheBaseDirectoryRules) {
     struct Case {
         QString xdg;
         QString home;
-        QString expect;
+        QString config;
+        QString cache;
     };
     const Case cases[] = {
-        {"/tmp/cfg", "/home/u", "/tmp/cfg"},
-        {"/tmp/cfg/", "/home/u", "/tmp/cfg"},
-        {"", "/home/u", "/home/u/.config"},
-        {"relative/cfg", "/home/u", "/home/u/.config"},  // relative values are ignored
-        {"", "", "/.config"},
+        {"/tmp/x", "/home/u", "/tmp/x", "/tmp/x"},
+        {"/tmp/x/", "/home/u", "/tmp/x", "/tmp/x"},
+        {"", "/home/u", "/home/u/.config", "/home/u/.cache"},
+        {"relative/x", "/home/u", "/home/u/.config", "/home/u/.cache"},  // relative: ignored
+        {"", "", "/.config", "/.cache"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(configHomeFrom(c.xdg, c.home), c.expect)
-            << "XDG_CONFIG_HOME='" << c.xdg.toStdString() << "' HOME='" << c.home.toStdString()
-            << "'";
+        const std::string trace =
+            "XDG_*_HOME='" + c.xdg.toStdString() + "' HOME='" + c.home.toStdString() + "'";
+        EXPECT_EQ(configHomeFrom(c.xdg, c.home), c.config) << trace;
+        EXPECT_EQ(cacheHomeFrom(c.xdg, c.home), c.cache) << trace;
     }
+}
+
+// Copies of pictures are kept in the cache folder, never beside Puzzle.ini.
+TEST(DataPathsDecisionTest, PictureCopiesGoToTheCacheFolderNotBesideTheSettings) {
+    EXPECT_EQ(choosePictureCacheDir(QStringLiteral("/home/u/.cache"),
+                                    QStringLiteral("/home/u/.config/tessarin/Puzzle.ini")),
+              QStringLiteral("/home/u/.cache/tessarin"));
+    EXPECT_EQ(choosePictureCacheDir(QStringLiteral("/home/u/.cache/"),
+                                    QStringLiteral("/opt/game/Puzzle.ini")),
+              QStringLiteral("/home/u/.cache/tessarin"));
+    // Both base directories set to one folder: no cache rather than copies beside the settings.
+    EXPECT_EQ(choosePictureCacheDir(QStringLiteral("/home/u/same"),
+                                    QStringLiteral("/home/u/same/tessarin/Puzzle.ini")),
+              QString());
 }
 
 TEST_F(DataPathsTest, WritableFolderIsProbedForRealAndLeftClean) {
@@ -218,7 +234,9 @@ TEST_F(DataPathsTest, ThisRunKeepsItsSettingsBesideAFolderOfItsOwnAndAnInstalled
     makeDir(QStringLiteral("prefix/share/tessarin/Sounds"));
     makeDir(QStringLiteral("prefix/share/tessarin/Solver"));
     const QByteArray savedXdg = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");
     qputenv("XDG_CONFIG_HOME", path(QStringLiteral("cfg")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", path(QStringLiteral("cache")).toLocal8Bit());
     setExecutableDirOverride(bin);
 
     DataPlaces places = locateDataPlaces();
@@ -235,8 +253,11 @@ TEST_F(DataPathsTest, ThisRunKeepsItsSettingsBesideAFolderOfItsOwnAndAnInstalled
     EXPECT_EQ(places.soundsDir, bin + "Sounds/");
     EXPECT_EQ(places.solverTablesDir, bin + "Solver/");
     EXPECT_EQ(places.settingsPath, bin + "Puzzle.ini");
+    EXPECT_EQ(places.pictureCacheDir, path(QStringLiteral("cache/tessarin")));
+    EXPECT_FALSE(QFileInfo::exists(places.pictureCacheDir)) << "made by the first copy only";
 
     setExecutableDirOverride(QString());
+    qputenv("XDG_CACHE_HOME", savedCache);
     if (savedXdg.isNull()) {
         qunsetenv("XDG_CONFIG_HOME");
     } else {

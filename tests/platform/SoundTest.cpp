@@ -132,14 +132,7 @@ TEST_F(SoundTest, ConvertedSoundIsKeptUntilItsFileChanges) {
 
 // Sets a file's modification time to a whole second, as `touch -d` and archives do.
 void SetWholeSecond(const QString& file, time_t seconds) {
-    const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
-}
-
-qint64 StatusChangeNs(const QString& file) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(file).constData(), &st) != 0) return -1;
-    return qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
+    platform_test::SetModifiedNs(file, qint64(seconds) * 1'000'000'000);
 }
 
 // A file replaced by another of the same length with the same modification time, however it
@@ -181,14 +174,7 @@ TEST_F(SoundTest, AReplacedFileIsReadAgainEvenWithTheSameLengthAndTime) {
         SetWholeSecond(file, kWhen);
         ASSERT_TRUE(player.play(file)) << c.how;
         const int conversions = player.conversions();
-        // Filesystems record times in ticks: a change within the tick of the one before looks
-        // the same to anything that reads the file's status, so it is made again until it is
-        // a change on record.
-        const qint64 changed = StatusChangeNs(file);
-        for (int tries = 0; tries == 0 || (StatusChangeNs(file) == changed && tries < 100000);
-             ++tries) {
-            c.replace(file, broken);
-        }
+        platform_test::UntilRecorded(file, [&] { c.replace(file, broken); });
         EXPECT_FALSE(player.play(file)) << c.how;
         EXPECT_EQ(player.conversions(), conversions + 1) << c.how;
     }
@@ -288,6 +274,21 @@ TEST_F(SoundDeviceLossTest, ALostDeviceIsOpenedAgainByTheNextSound) {
     EXPECT_TRUE(player.play(move));
     EXPECT_EQ(player.deviceAttempts(), 4);
     EXPECT_FALSE(player.deviceLost());
+}
+
+// A machine without SDL2, or with something else under its name: no sound starts, and nothing
+// else goes wrong; the answer is the one every path that cannot play already handles.
+TEST_F(SoundTest, WithoutTheAudioLibraryNoSoundStarts) {
+    WriteBytes(path("move.wav"), MakeWav({1, 1, 8000, 16}, 0.1));
+    for (const char* library : {"libSDL2-absent.so.0", "libz.so.1"}) {
+        WavPlayer player({}, {}, library);
+        EXPECT_FALSE(player.play(path("move.wav"))) << library;
+        EXPECT_FALSE(player.play(path("move.wav"))) << library;
+        EXPECT_EQ(player.queuedBytes(), 0u) << library;
+        EXPECT_FALSE(player.deviceLost()) << library;
+    }
+    // The system's library still plays the same file.
+    EXPECT_TRUE(realSoundPlayer().play(path("move.wav")));
 }
 
 TEST(ConvertWavTest, BytesConvertToTheQueueFormatWithoutADevice) {

@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers for tests that need real files in a temporary directory of their own.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -64,6 +65,29 @@ inline const std::vector<NotRegularFile>& NotRegularFiles() {
          [](const QString& p) { return QFile::link(p + ".2", p) && QFile::link(p, p + ".2"); }},
     };
     return kinds;
+}
+
+// Sets a file's modification (and access) time, in nanoseconds since the epoch.
+inline void SetModifiedNs(const QString& file, qint64 ns) {
+    const struct timespec time = {static_cast<time_t>(ns / 1'000'000'000), ns % 1'000'000'000};
+    const struct timespec times[2] = {time, time};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+}
+
+inline qint64 StatusChangeNs(const QString& file) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0) return -1;
+    return qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
+}
+
+// Makes a change to the file until its status-change time records it. Filesystems record times
+// in ticks: a change within the tick of the one before looks the same to anything that reads
+// the file's status, so it is made again until it is a change on record.
+inline void UntilRecorded(const QString& file, const std::function<void()>& change) {
+    const qint64 before = StatusChangeNs(file);
+    for (int tries = 0; tries == 0 || (StatusChangeNs(file) == before && tries < 100000); ++tries) {
+        change();
+    }
 }
 
 class TempDirTest : public ::testing::Test {

@@ -13,6 +13,8 @@ using namespace platform;
 void AppFixture::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
     setExecutableDirOverride(m_dir.path());
+    m_cacheHome = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/cache")));
     setSoundPlayer(&m_sound);
     setProcessHooks(&m_process);
 }
@@ -22,6 +24,7 @@ void AppFixture::TearDown() {
     setSoundPlayer(nullptr);
     setProcessHooks(nullptr);
     setExecutableDirOverride(QString());
+    qputenv("XDG_CACHE_HOME", m_cacheHome);
 }
 
 void AppFixture::WriteIni(const QByteArray& text) {

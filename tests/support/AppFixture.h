@@ -37,6 +37,8 @@ public:
     void WriteIni(const QByteArray& text);
     QString IniPath() const { return m_dir.path() + QStringLiteral("/Puzzle.ini"); }
     QString ExeDir() const { return m_dir.path() + QStringLiteral("/"); }
+    // Where the window keeps reduced copies of pictures: a folder of the test's own.
+    QString CacheDir() const { return m_dir.path() + QStringLiteral("/cache/tessarin"); }
     // A picture file of the given size, with a different colour in every region.
     QString MakePicture(const QString& name, int width = 240, int height = 320);
     // Creates the window, initialises it and runs its first paint.
@@ -59,6 +61,7 @@ public:
     std::vector<int> Tiles();
 
     QTemporaryDir m_dir;
+    QByteArray m_cacheHome;  // the run's, put back after the test
     ModalScript m_responder;
     RecordingSound m_sound;
     RecordingProcess m_process;

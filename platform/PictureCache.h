@@ -1,0 +1,67 @@
+#pragma once
+// Reduced copies of stored pictures, so that a start shows the picture of the last run without
+// decoding its file again.
+//
+// A copy holds the picture exactly as it is drawn: smoothed to each size it is drawn at, in
+// device pixels, losslessly, with the file's own width and height. Drawn from the copy, the
+// board and the preview are the very pixels a full load gives. A copy answers only for the
+// version of the file it was made from and for what it was made for: the path, the file's size,
+// modification and status-change times, device and inode, the sizes and the device pixel ratio,
+// and the program and toolkit that made it. Anything else is no copy, and the caller loads the
+// file as usual.
+//
+// A copy is outside input like any picture: only a regular file is read, its length must be
+// exactly what its key implies and within the cache's budget, and its content must carry the
+// format's mark and a checksum that matches. Whatever fails simply is no copy.
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "platform/Files.h"
+#include "platform/Picture.h"
+
+class QIODevice;
+
+namespace platform {
+
+// What a copy was made from and for.
+struct PictureCopyKey {
+    QString path;
+    FileStamp stamp;
+    std::vector<QSize> sizes;  // device pixels, the largest first
+    qreal ratio = 1.0;
+    friend bool operator==(const PictureCopyKey&, const PictureCopyKey&) = default;
+};
+
+// One folder of copies: one entry per picture path, named after it, the newest kept within
+// kMaxBytes altogether. An empty folder name is no cache: nothing is read or written.
+class PictureCache {
+public:
+    // All entries together, and so any one of them (a copy for a screen scaled by 3 is 3.7 MB).
+    static constexpr qint64 kMaxBytes = qint64(6) * 1024 * 1024;
+
+    explicit PictureCache(const QString& dir = QString());
+    const QString& dir() const { return m_dir; }
+    // The entry that holds the copy of the picture at `picturePath`.
+    QString entryPath(const QString& picturePath) const;
+
+    // The picture as its copy holds it; nothing when there is no valid copy for this key.
+    std::optional<Picture> fetch(const PictureCopyKey& key) const;
+    // Writes the copy of a picture prepared for the key's sizes, replacing the path's entry,
+    // then lets go of the oldest entries beyond kMaxBytes. False when it could not be written
+    // (a read-only or unusable folder), which only costs the next start its speed.
+    bool store(const PictureCopyKey& key, const Picture& picture) const;
+
+private:
+    QString m_dir;
+};
+
+// The copy's bytes, and the picture read back from a device holding them: the format alone,
+// for the cache and for fuzzing. Encoding answers nothing when the picture is not prepared for
+// the key's sizes or the copy would pass kMaxBytes.
+std::optional<QByteArray> encodePictureCopy(const PictureCopyKey& key, const Picture& picture);
+std::optional<Picture> decodePictureCopy(QIODevice& device, const PictureCopyKey& key);
+
+}  // namespace platform

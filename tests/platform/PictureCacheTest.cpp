@@ -1,0 +1,184 @@
+// Reduced copies of pictures: what a copy answers for (every part of its key), one entry per
+// picture path within the cache's budget, and folders that cannot hold copies.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+
+#include "platform/PictureCache.h"
+#include "tests/platform/TempFiles.h"
+#include "tests/support/TestFiles.h"
+
+using namespace platform;
+
+namespace {
+
+const std::vector<QSize> kSizes = {QSize(240, 320), QSize(144, 192)};
+
+class PictureCacheTest : public platform_test::TempDirTest {
+protected:
+    // A picture file of its own, loaded and prepared for the sizes; its key.
+    PictureCopyKey LoadPicture(const QString& name, Picture& picture,
+                               const std::vector<QSize>& sizes = kSizes, qreal ratio = 1.0) {
+        const QString file = path(name);
+        EXPECT_TRUE(testfiles::Quadrants(300, 400).save(file, "bmp"));
+        FileStamp stamp;
+        EXPECT_TRUE(picture.load(file, &stamp));
+        picture.prepare(sizes);
+        return {file, stamp, sizes, ratio};
+    }
+    QString CacheDir() const { return path(QStringLiteral("cache/tessarin")); }
+    // The files in the cache folder, by name.
+    QStringList Files() const {
+        return QDir(CacheDir()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    qint64 FolderBytes() const {
+        qint64 bytes = 0;
+        for (const QFileInfo& info : QDir(CacheDir()).entryInfoList(QDir::Files | QDir::Hidden)) {
+            bytes += info.size();
+        }
+        return bytes;
+    }
+};
+
+void SetModifiedSeconds(const QString& file, qint64 seconds) {
+    platform_test::SetModifiedNs(file, seconds * 1'000'000'000);
+}
+
+TEST_F(PictureCacheTest, ACopyAnswersOnlyForItsWholeKey) {
+    Picture picture;
+    const PictureCopyKey key = LoadPicture(QStringLiteral("a.bmp"), picture);
+    const PictureCache cache(CacheDir());
+    ASSERT_TRUE(cache.store(key, picture));
+    // The folders it made are the user's alone.
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(CacheDir()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    const std::optional<Picture> copy = cache.fetch(key);
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->isReducedCopy());
+    EXPECT_FALSE(picture.isReducedCopy());
+    EXPECT_EQ(copy->width(), 300);
+    EXPECT_EQ(copy->height(), 400);
+    ASSERT_EQ(copy->prepared().size(), kSizes.size());
+    for (size_t i = 0; i < kSizes.size(); ++i) {
+        EXPECT_TRUE(copy->prepared()[i] == picture.prepared()[i]) << "image " << i;
+    }
+
+    struct Part {
+        const char* what;
+        std::function<void(PictureCopyKey&)> change;
+    };
+    const Part parts[] = {
+        {"path", [](PictureCopyKey& k) { k.path += QStringLiteral(".other"); }},
+        {"file size", [](PictureCopyKey& k) { ++k.stamp.size; }},
+        {"modification time", [](PictureCopyKey& k) { ++k.stamp.modifiedNs; }},
+        {"status-change time", [](PictureCopyKey& k) { ++k.stamp.changedNs; }},
+        {"device", [](PictureCopyKey& k) { ++k.stamp.device; }},
+        {"inode", [](PictureCopyKey& k) { ++k.stamp.inode; }},
+        {"board size", [](PictureCopyKey& k) { k.sizes[0] = QSize(240, 321); }},
+        {"preview size", [](PictureCopyKey& k) { k.sizes[1] = QSize(145, 192); }},
+        {"sizes drawn at", [](PictureCopyKey& k) { k.sizes.pop_back(); }},
+        {"device pixel ratio", [](PictureCopyKey& k) { k.ratio = 1.001; }},
+    };
+    for (const Part& part : parts) {
+        PictureCopyKey other = key;
+        part.change(other);
+        ASSERT_FALSE(other == key) << part.what;
+        // Another path has its own entry: the copy is put there too, as if the names collided.
+        if (other.path != key.path) {
+            ASSERT_TRUE(QFile::copy(cache.entryPath(key.path), cache.entryPath(other.path)));
+        }
+        EXPECT_FALSE(cache.fetch(other)) << part.what;
+    }
+    EXPECT_TRUE(cache.fetch(key));
+}
+
+TEST_F(PictureCacheTest, OnePathKeepsOneEntryAndTheNewestStayWithinTheBudget) {
+    const PictureCache cache(CacheDir());
+    Picture picture;
+    PictureCopyKey key = LoadPicture(QStringLiteral("a.bmp"), picture);
+    ASSERT_TRUE(cache.store(key, picture));
+    ++key.stamp.modifiedNs;  // a new version of the same file replaces the copy
+    ASSERT_TRUE(cache.store(key, picture));
+    EXPECT_EQ(Files().size(), 1);
+    EXPECT_TRUE(cache.fetch(key));
+
+    // Copies for a screen scaled by 2 take 1.7 MB each: three fit the budget, not four. What
+    // is not the cache's own is left alone, and a temporary file left by a write that never
+    // finished counts and goes with the oldest.
+    platform_test::WriteBytes(CacheDir() + QStringLiteral("/notes.txt"), "mine");
+    const QString leftOver = cache.entryPath(QStringLiteral("/gone")) + QStringLiteral(".Ab12Cd");
+    platform_test::WriteBytes(leftOver, QByteArray(1000, 'x'));
+    SetModifiedSeconds(leftOver, 1'000'000'000);
+    SetModifiedSeconds(cache.entryPath(key.path), 1'000'000'001);
+    const std::vector<QSize> scaled = {QSize(480, 640), QSize(288, 384)};
+    std::vector<PictureCopyKey> keys;
+    for (int i = 0; i < 5; ++i) {
+        Picture large;
+        keys.push_back(LoadPicture(QStringLiteral("%1.bmp").arg(i), large, scaled, 2.0));
+        ASSERT_TRUE(cache.store(keys.back(), large)) << i;
+        SetModifiedSeconds(cache.entryPath(keys.back().path), 1'000'000'010 + i);
+        EXPECT_LE(FolderBytes(), PictureCache::kMaxBytes + 4) << i;  // and notes.txt
+    }
+    EXPECT_FALSE(cache.fetch(key));
+    EXPECT_FALSE(QFile::exists(leftOver));
+    EXPECT_FALSE(cache.fetch(keys[0]));
+    EXPECT_FALSE(cache.fetch(keys[1]));
+    for (int i = 2; i < 5; ++i) EXPECT_TRUE(cache.fetch(keys[i])) << i;
+    EXPECT_TRUE(QFile::exists(CacheDir() + QStringLiteral("/notes.txt")));
+}
+
+TEST_F(PictureCacheTest, WithoutAUsableFolderNothingIsKept) {
+    Picture picture;
+    const PictureCopyKey key = LoadPicture(QStringLiteral("a.bmp"), picture);
+    platform_test::WriteBytes(path(QStringLiteral("file")), "x");
+    struct Case {
+        const char* what;
+        QString dir;
+    };
+    const Case cases[] = {
+        {"no folder", QString()},
+        {"a file in the way", path(QStringLiteral("file/tessarin"))},
+    };
+    for (const Case& c : cases) {
+        const PictureCache cache(c.dir);
+        EXPECT_FALSE(cache.store(key, picture)) << c.what;
+        EXPECT_FALSE(cache.fetch(key)) << c.what;
+    }
+
+    // What no copy is made of: a picture not prepared for the key's sizes, sizes beyond the
+    // budget.
+    const PictureCache cache(CacheDir());
+    PictureCopyKey unprepared = key;
+    unprepared.sizes = {QSize(480, 640), QSize(288, 384)};
+    EXPECT_FALSE(cache.store(unprepared, picture));
+    Picture huge;
+    const std::vector<QSize> tooLarge = {QSize(1400, 1400)};
+    const PictureCopyKey hugeKey = LoadPicture(QStringLiteral("huge.bmp"), huge, tooLarge, 4.0);
+    EXPECT_FALSE(cache.store(hugeKey, huge));
+    EXPECT_TRUE(Files().isEmpty());
+}
+
+// The installed game's journey (tests/e2e) plays a whole game with a read-only cache folder as
+// an ordinary user, whoever runs the tests.
+TEST_F(PictureCacheTest, AReadOnlyFolderKeepsNothing) {
+    if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop the superuser";
+    Picture picture;
+    const PictureCopyKey key = LoadPicture(QStringLiteral("a.bmp"), picture);
+    const PictureCache cache(CacheDir());
+    ASSERT_TRUE(QDir().mkpath(CacheDir()));
+    ASSERT_TRUE(QFile::setPermissions(CacheDir(), QFile::ReadOwner | QFile::ExeOwner));
+    EXPECT_FALSE(cache.store(key, picture));
+    EXPECT_FALSE(cache.fetch(key));
+    QFile::setPermissions(CacheDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(Files().isEmpty());
+}
+
+}  // namespace
