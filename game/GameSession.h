@@ -54,7 +54,6 @@ public:
     // lay out positions through these.
     void setPhase(Phase phase) { m_phase = phase; }
     void setArrangement(Arrangement arrangement) { m_arrangement = std::move(arrangement); }
-    DealRandom& random() { return m_random; }
 
 private:
     Phase m_phase = Phase::NoBoard;

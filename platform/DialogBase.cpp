@@ -278,10 +278,6 @@ void DialogBase::showControl(int id, bool visible) {
     if (QWidget* w = control(id)) w->setVisible(visible);
 }
 
-void DialogBase::enableControl(int id, bool enabled) {
-    if (QWidget* w = control(id)) w->setEnabled(enabled);
-}
-
 QRect DialogBase::controlRect(int id) const {
     QWidget* w = control(id);
     return w ? w->geometry() : QRect();

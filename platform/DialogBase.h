@@ -53,7 +53,6 @@ public:
 
     // Runs onInitDialog once, before the dialog is first shown.
     void initialize();
-    bool initialized() const { return m_initialized; }
 
     // Controls by number.
     QWidget* control(int id) const;
@@ -62,7 +61,6 @@ public:
     void setControlText(int id, const QString& text);
     QString controlText(int id) const;
     void showControl(int id, bool visible);
-    void enableControl(int id, bool enabled);
     // The control's rectangle in client coordinates.
     QRect controlRect(int id) const;
     void setControlTextColor(int id, ColorRef color);

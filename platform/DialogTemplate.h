@@ -42,7 +42,6 @@ struct ControlTemplate {
 };
 
 struct DialogTemplate {
-    int id = 0;
     QString caption;
     int width = 0, height = 0;  // dialog units
     int fontPoints = 9;

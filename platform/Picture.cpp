@@ -61,7 +61,7 @@ constexpr qint64 kMaxScalablePixels = qint64(1) << 28;
 bool ClaimTooLarge(const QSize& size, bool scalable) {
     const qint64 pixels = static_cast<qint64>(size.width()) * size.height();
     if (scalable) return pixels > kMaxScalablePixels;
-    return pixels * 4 > static_cast<qint64>(Picture::kAllocationLimitMb) * 1024 * 1024;
+    return pixels * 4 > static_cast<qint64>(Picture::kMemoryBudgetMb) * 1024 * 1024;
 }
 
 constexpr qint64 kBudgetBytes = qint64(Picture::kMemoryBudgetMb) * 1024 * 1024;
@@ -193,7 +193,7 @@ bool Picture::loadFromBytes(const QByteArray& bytes) {
 }
 
 bool Picture::loadFrom(QIODevice& device) {
-    QImageReader::setAllocationLimit(kAllocationLimitMb);
+    QImageReader::setAllocationLimit(kMemoryBudgetMb);
     if (!JpegDecodeFits(device)) return false;
     const QByteArray fileFormat = QImageReader::imageFormat(&device);
     if (!IsPictureFormat(fileFormat)) return false;

@@ -8,7 +8,6 @@ using namespace platform;
 
 const DialogTemplate& aboutTemplate() {
     static const DialogTemplate tpl{
-        IDD_ABOUTBOX,
         QStringLiteral("关于 Tessarin"),
         250,
         85,

@@ -7,8 +7,6 @@ namespace res {
 
 QString loadText(int id) {
     switch (id) {
-        case IDS_ABOUTBOX:
-            return QStringLiteral("关于 Tessarin(&A)...");
         case IDS_CONTACT_WEB1:
             return QStringLiteral("https://example.org/tessarin/space");
         case IDS_CONTACT_WEB2:

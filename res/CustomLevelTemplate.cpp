@@ -12,7 +12,6 @@ const DialogTemplate& customLevelTemplate() {
     constexpr unsigned kEdit = StBorder | StDigits | StAutoHScroll | StTabStop;
     constexpr unsigned kSpin = StArrowKeys | StWrap;
     static const DialogTemplate tpl{
-        IDD_CUSTOM_LEVEL,
         QStringLiteral("设置自定义级别"),
         187,
         72,

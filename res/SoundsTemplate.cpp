@@ -9,7 +9,6 @@ using namespace platform;
 const DialogTemplate& soundsTemplate() {
     constexpr unsigned kEdit = StBorder | StAutoHScroll | StTabStop;
     static const DialogTemplate tpl{
-        IDD_SOUNDS,
         QStringLiteral("设置音效文件"),
         220,
         114,
