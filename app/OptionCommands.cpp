@@ -47,7 +47,7 @@ void MainWindow::onSoundSwitch() {
 }
 
 void MainWindow::onSoundFiles() {
-    SoundFilesDialog dialog(m_settings.sounds);
+    SoundFilesDialog dialog(m_settings.sounds, m_places.soundsDir);
     if (ModalHost::instance().runDialog(dialog) != IdOk) return;
     m_settings.sounds = dialog.sounds();
 }

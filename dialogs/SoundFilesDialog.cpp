@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "platform/DataPaths.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
 #include "res/DialogTemplates.h"
@@ -22,8 +21,11 @@ const QString kRestoredCaption = QStringLiteral("提示");
 
 }  // namespace
 
-SoundFilesDialog::SoundFilesDialog(const settings::SoundFiles& sounds, QWidget* parent)
-    : DialogBase(res::soundsTemplate(), parent), m_sounds(sounds) {
+SoundFilesDialog::SoundFilesDialog(const settings::SoundFiles& sounds, QString soundsDir,
+                                   QWidget* parent)
+    : DialogBase(res::soundsTemplate(), parent),
+      m_sounds(sounds),
+      m_soundsDir(std::move(soundsDir)) {
     using settings::SoundFiles;
     onButton(res::IDC_PLAY_MOVE, [this] { onPlay(&SoundFiles::move); });
     onButton(res::IDC_PLAY_CLICK, [this] { onPlay(&SoundFiles::click); });
@@ -50,7 +52,6 @@ bool SoundFilesDialog::onInitDialog() {
             setButtonBitmap(id, play);
         }
     }
-    m_soundsDir = locateDataPlaces().soundsDir;
     return true;
 }
 

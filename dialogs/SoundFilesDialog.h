@@ -8,13 +8,12 @@
 
 class SoundFilesDialog : public platform::DialogBase {
 public:
-    explicit SoundFilesDialog(const settings::SoundFiles& sounds, QWidget* parent = nullptr);
+    // `soundsDir` is the folder of the shipped sounds, with a trailing separator.
+    SoundFilesDialog(const settings::SoundFiles& sounds, QString soundsDir,
+                     QWidget* parent = nullptr);
 
     // The caller takes these back only after OK.
     const settings::SoundFiles& sounds() const { return m_sounds; }
-
-    // The folder of the shipped sounds, with a trailing separator; empty until the dialog opens.
-    const QString& soundsDir() const { return m_soundsDir; }
 
 protected:
     void doDataExchange(platform::DataExchange& dx) override;

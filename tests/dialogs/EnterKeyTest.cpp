@@ -77,7 +77,7 @@ TEST(EnterKey, PressesTheFocusedButtonElseTheDefaultOne) {
                 dlg = std::make_unique<CustomLevelDialog>();
                 break;
             case Which::SoundFiles:
-                dlg = std::make_unique<SoundFilesDialog>(sounds);
+                dlg = std::make_unique<SoundFilesDialog>(sounds, dir.path() + u'/');
                 break;
             case Which::About:
                 dlg = std::make_unique<AboutDialog>(3);

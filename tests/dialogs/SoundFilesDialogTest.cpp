@@ -83,6 +83,8 @@ protected:
         f.write(bytes);
     }
     QString Path(const QString& name) const { return m_exeDir + name; }
+    // The shipped sounds, as the window found them at start.
+    QString SoundsDir() const { return Path(QStringLiteral("Sounds/")); }
 
     // Runs a dialog on the three given paths; drive() plays the player.
     int Run(SoundFilesDialog& dlg, const std::function<void(SoundFilesDialog&)>& drive) {
@@ -116,21 +118,21 @@ class SoundFilesDialogRow : public SoundFilesDialogTest, public ::testing::WithP
 protected:
     const Row& row() const { return kRows[GetParam()]; }
     SoundFilesDialog MakeDialog() {
-        return SoundFilesDialog({Path(QStringLiteral("Sounds/MOVE.wav")),
-                                 Path(QStringLiteral("Sounds/CLICK.wav")),
-                                 Path(QStringLiteral("Sounds/FINISH.wav"))});
+        return SoundFilesDialog(
+            {Path(QStringLiteral("Sounds/MOVE.wav")), Path(QStringLiteral("Sounds/CLICK.wav")),
+             Path(QStringLiteral("Sounds/FINISH.wav"))},
+            SoundsDir());
     }
 };
 
 TEST_F(SoundFilesDialogTest, OpensWithThePathsAndThePlayBitmap) {
     SoundFilesDialog dlg(
-        {QStringLiteral("/m.wav"), QStringLiteral("/c.wav"), QStringLiteral("/f.wav")});
-    EXPECT_TRUE(dlg.soundsDir().isEmpty());
+        {QStringLiteral("/m.wav"), QStringLiteral("/c.wav"), QStringLiteral("/f.wav")},
+        SoundsDir());
     Run(dlg, [&](SoundFilesDialog&) {
         EXPECT_EQ(dlg.controlText(res::IDC_MOVE_SOUND), QStringLiteral("/m.wav"));
         EXPECT_EQ(dlg.controlText(res::IDC_CLICK_SOUND), QStringLiteral("/c.wav"));
         EXPECT_EQ(dlg.controlText(res::IDC_FINISH_SOUND), QStringLiteral("/f.wav"));
-        EXPECT_EQ(dlg.soundsDir(), m_exeDir + QStringLiteral("Sounds/"));
         const bool haveBitmap = !res::loadBitmap(res::IDB_PLAY).isNull();
         for (const Row& r : kRows) {
             auto* play = qobject_cast<QPushButton*>(dlg.control(r.play));
@@ -201,7 +203,8 @@ TEST_P(SoundFilesDialogRow, ChangeTakesTheChosenFileAndRewritesAllEdits) {
 INSTANTIATE_TEST_SUITE_P(MoveClickFinish, SoundFilesDialogRow, ::testing::Values(0, 1, 2));
 
 TEST_F(SoundFilesDialogTest, CancelledChangeKeepsEverything) {
-    SoundFilesDialog dlg({Path(QStringLiteral("Sounds/MOVE.wav")), QString(), QString()});
+    SoundFilesDialog dlg({Path(QStringLiteral("Sounds/MOVE.wav")), QString(), QString()},
+                         SoundsDir());
     Run(dlg, [&](SoundFilesDialog&) {
         Type(dlg, res::IDC_CLICK_SOUND, QStringLiteral("typed"));
         dlg.clickButton(res::IDC_CHANGE_MOVE);  // no answer queued: the player cancels
@@ -212,7 +215,7 @@ TEST_F(SoundFilesDialogTest, CancelledChangeKeepsEverything) {
 }
 
 TEST_F(SoundFilesDialogTest, NextChangeOpensInTheFolderOfTheLastChoice) {
-    SoundFilesDialog dlg{settings::SoundFiles{}};
+    SoundFilesDialog dlg{settings::SoundFiles{}, SoundsDir()};
     m_script.fileAnswers.push_back({IdOk, Path(QStringLiteral("More/a.wav")), 0});
     m_script.fileAnswers.push_back({IdCancel, QString(), 0});
     Run(dlg, [&](SoundFilesDialog&) {
@@ -225,7 +228,8 @@ TEST_F(SoundFilesDialogTest, NextChangeOpensInTheFolderOfTheLastChoice) {
 }
 
 TEST_F(SoundFilesDialogTest, RestoreDefaultsThenOkGivesTheDefaultFiles) {
-    SoundFilesDialog dlg({QStringLiteral("/gone/m.wav"), QString(), QStringLiteral("/gone/f.wav")});
+    SoundFilesDialog dlg({QStringLiteral("/gone/m.wav"), QString(), QStringLiteral("/gone/f.wav")},
+                         SoundsDir());
     const int result = Run(dlg, [&](SoundFilesDialog&) {
         Type(dlg, res::IDC_CLICK_SOUND, QStringLiteral("typed"));
         dlg.clickButton(res::IDC_RESTORE_SOUNDS);
@@ -249,6 +253,18 @@ TEST_F(SoundFilesDialogTest, RestoreDefaultsThenOkGivesTheDefaultFiles) {
     EXPECT_EQ(dlg.sounds().finish, m_exeDir + QStringLiteral("Sounds/FINISH.wav"));
 }
 
+// The shipped sounds are where the window found them at start, not looked up again: a folder
+// other than the one beside the executable is the one restored.
+TEST_F(SoundFilesDialogTest, RestoreDefaultsTakesTheFolderItWasGiven) {
+    const QString elsewhere = Path(QStringLiteral("More/"));
+    SoundFilesDialog dlg(
+        {QStringLiteral("/m.wav"), QStringLiteral("/c.wav"), QStringLiteral("/f.wav")}, elsewhere);
+    Run(dlg, [&](SoundFilesDialog&) { dlg.clickButton(res::IDC_RESTORE_SOUNDS); });
+    EXPECT_EQ(dlg.controlText(res::IDC_MOVE_SOUND), elsewhere + QStringLiteral("MOVE.wav"));
+    EXPECT_EQ(dlg.controlText(res::IDC_CLICK_SOUND), elsewhere + QStringLiteral("CLICK.wav"));
+    EXPECT_EQ(dlg.controlText(res::IDC_FINISH_SOUND), elsewhere + QStringLiteral("FINISH.wav"));
+}
+
 struct MissingCase {
     const char* move;
     const char* click;
@@ -269,7 +285,8 @@ TEST_P(SoundFilesDialogMissing, OkReportsOnlyTheFirstMissingFileAndStaysOpen) {
         return *name ? Path(QString::fromLatin1(name)) : QString();
     };
     SoundFilesDialog dlg(
-        {QStringLiteral("/x.wav"), QStringLiteral("/y.wav"), QStringLiteral("/z.wav")});
+        {QStringLiteral("/x.wav"), QStringLiteral("/y.wav"), QStringLiteral("/z.wav")},
+        SoundsDir());
     Run(dlg, [&](SoundFilesDialog&) {
         Type(dlg, res::IDC_MOVE_SOUND, path(c.move));
         Type(dlg, res::IDC_CLICK_SOUND, path(c.click));
@@ -309,7 +326,7 @@ TEST_F(SoundFilesDialogTest, OkAcceptsSoundsInADeepFolder) {
     Write(deep + QStringLiteral("MOVE.wav"), MakeWav());
     Write(deep + QStringLiteral("FINISH.wav"), MakeWav());
     ASSERT_GT(move.size(), 400);
-    SoundFilesDialog dlg({move, Path(QStringLiteral("Sounds/CLICK.wav")), finish});
+    SoundFilesDialog dlg({move, Path(QStringLiteral("Sounds/CLICK.wav")), finish}, SoundsDir());
     const int result = Run(dlg, [&](SoundFilesDialog&) { dlg.clickButton(IdOk); });
     EXPECT_EQ(result, IdOk);
     EXPECT_TRUE(m_script.boxes().empty());
@@ -319,7 +336,7 @@ TEST_F(SoundFilesDialogTest, OkAcceptsSoundsInADeepFolder) {
 
 TEST_F(SoundFilesDialogTest, CancelAfterChangesEndsWithCancelQuietly) {
     const QString move = Path(QStringLiteral("Sounds/MOVE.wav"));
-    SoundFilesDialog dlg({move, move, move});
+    SoundFilesDialog dlg({move, move, move}, SoundsDir());
     m_script.fileAnswers.push_back({IdOk, Path(QStringLiteral("More/a.wav")), 0});
     const int result = Run(dlg, [&](SoundFilesDialog&) {
         dlg.clickButton(res::IDC_CHANGE_CLICK);
