@@ -38,6 +38,9 @@ void MainWindow::dealBoard(bool solvableOnly) {
     m_renderer.cutTiles(size.rows, size.columns);
     m_session.deal(solvableOnly);
     m_renderer.drawArrangement(m_session.arrangement());
+    // A new deal ends a finished game: the command that deals again has its own name back.
+    menu().enableItem(res::ID_RESHUFFLE, true);
+    menu().setItemText(res::ID_RESHUFFLE, texts::kReshuffleItem);
 }
 
 void MainWindow::adoptPicture(OpenedPicture opened) {
@@ -65,14 +68,11 @@ void MainWindow::takeChosenPicture(std::optional<OpenedPicture> opened) {
     if (opened) {
         adoptPicture(std::move(*opened));
         const Picture& picture = m_renderer.picture();
-        if (picture.width() != BoardRenderer::kBoardWidth ||
-            picture.height() != BoardRenderer::kBoardHeight) {
+        if (picture.width() != game::kBoardWidth || picture.height() != game::kBoardHeight) {
             messageBox(this, texts::kSizeNotice, texts::kSizeNoticeCaption, MsgButtons::Ok,
                        MsgIcon::Information);
         }
-        if (m_session.finished()) menu().setItemText(res::ID_RESHUFFLE, texts::kReshuffleItem);
         dealBoard(m_settings.solvableOnly);
-        menu().enableItem(res::ID_RESHUFFLE, true);
         restartCounters();
         setStatus(texts::kStatusLoaded);
     }
@@ -91,7 +91,6 @@ void MainWindow::reshuffle() {
     dealBoard(m_settings.solvableOnly);
     restartCounters();
     invalidate();
-    menu().setItemText(res::ID_RESHUFFLE, texts::kReshuffleItem);
     setStatus(texts::kStatusReshuffled);
 }
 

@@ -90,7 +90,6 @@ void MainWindow::onPaintClient(QPainter& painter) {
     // The stored picture's board is dealt at the first paint.
     if (m_restorePicture && !m_session.hasBoard() && !m_closing && m_renderer.hasPicture()) {
         dealBoard(m_settings.solvableOnly);
-        m_menu->enableItem(res::ID_RESHUFFLE, true);
         restartCounters();
         setStatus(texts::kStatusRestored);
     }

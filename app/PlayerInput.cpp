@@ -4,8 +4,8 @@
 
 bool MainWindow::hitTest(QPoint point, int& row, int& column) const {
     const game::GridSize size = m_session.size();
-    const int tileWidth = BoardRenderer::tileWidthFor(size.columns);
-    const int tileHeight = BoardRenderer::tileHeightFor(size.rows);
+    const int tileWidth = game::tileWidthFor(size.columns);
+    const int tileHeight = game::tileHeightFor(size.rows);
     const int dx = point.x() - m_boardRect.left();
     const int dy = point.y() - m_boardRect.top();
     // The board's first pixel column and row are not on the grid, nor is the strip that

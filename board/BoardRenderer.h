@@ -10,20 +10,15 @@
 #include <vector>
 
 #include "game/Arrangement.h"
+#include "game/GridSizes.h"
 #include "platform/Color.h"
 #include "platform/Drawing.h"
 #include "platform/Picture.h"
 
 class BoardRenderer {
 public:
-    static constexpr int kBoardWidth = 240;
-    static constexpr int kBoardHeight = 320;
     static constexpr int kPreviewWidth = 144;
     static constexpr int kPreviewHeight = 192;
-
-    // Tiles share the board evenly; what the division leaves is a strip that no cell covers.
-    static int tileWidthFor(int columns) { return columns > 0 ? kBoardWidth / columns : 0; }
-    static int tileHeightFor(int rows) { return rows > 0 ? kBoardHeight / rows : 0; }
 
     BoardRenderer();
 

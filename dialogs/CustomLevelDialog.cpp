@@ -6,17 +6,17 @@
 #include "game/GridSizes.h"
 #include "platform/ModalHost.h"
 #include "res/DialogTemplates.h"
+#include "res/Resources.h"
 
 using namespace platform;
 using namespace game;
 
 namespace {
 
-constexpr int kBoardWidth = 240, kBoardHeight = 320;
 constexpr ColorRef kPureRed = makeColor(255, 0, 0);
 
-// Names of the preset sizes, indexed by level; the leading spaces centre them in the label.
-constexpr const char16_t* kPresetNames[] = {u"  入门级", u"   初级", u"   中级", u"   高级"};
+// Leading spaces centre a preset's name in its label.
+constexpr int kCentredNameWidth = 5;
 
 // A count of 0 or less (the player may type 0) gives no size at all: the label shows "--"
 // in place of the number rather than dividing by it.
@@ -88,7 +88,9 @@ void CustomLevelDialog::updateWidthLabels() {
 void CustomLevelDialog::updateLevelName() {
     m_levelNameLabel->clear();
     const int level = classifyLevel(m_rows, m_columns);
-    if (level != kCustomLevel) m_levelNameLabel->setText(QString::fromUtf16(kPresetNames[level]));
+    if (level == kCustomLevel) return;
+    const QString name = res::levelTitle(level);
+    m_levelNameLabel->setText(QString(kCentredNameWidth - name.size(), u' ') + name);
 }
 
 void CustomLevelDialog::onOk() {

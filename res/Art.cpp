@@ -1,5 +1,6 @@
 // Texts and art of the program. The art is drawn by tools/artgen at build time.
 #include <QImage>
+#include <iterator>
 
 #include "res/Resources.h"
 
@@ -16,6 +17,24 @@ QString loadText(int id) {
         default:
             return QString();
     }
+}
+
+namespace {
+
+constexpr const char16_t* kLevelNames[] = {u"入门", u"初级", u"中级", u"高级", u"自定义"};
+constexpr int kLevels = static_cast<int>(std::size(kLevelNames));
+
+}  // namespace
+
+QString levelName(int level) {
+    return level >= 0 && level < kLevels ? QString::fromUtf16(kLevelNames[level]) : QString();
+}
+
+QString levelTitle(int level) {
+    const QString name = levelName(level);
+    // A preset is a grade: the one name that does not say so gets it.
+    const bool preset = level >= 0 && level < kLevels - 1;
+    return preset && !name.endsWith(u'级') ? name + u'级' : name;
 }
 
 QIcon appIcon() {

@@ -58,12 +58,12 @@ const MenuTemplate& mainMenuTemplate() {
               {
                   Popup(QStringLiteral("级别设置(&L)"),
                         {
-                            Cmd(ID_LEVEL_0, QStringLiteral("入门(&0)")),
-                            Cmd(ID_LEVEL_1, QStringLiteral("初级(&A)")),
-                            Cmd(ID_LEVEL_2, QStringLiteral("中级(&B)")),
-                            Cmd(ID_LEVEL_3, QStringLiteral("高级(&C)")),
+                            Cmd(ID_LEVEL_0, levelName(0) + QStringLiteral("(&0)")),
+                            Cmd(ID_LEVEL_1, levelName(1) + QStringLiteral("(&A)")),
+                            Cmd(ID_LEVEL_2, levelName(2) + QStringLiteral("(&B)")),
+                            Cmd(ID_LEVEL_3, levelName(3) + QStringLiteral("(&C)")),
                             Sep(),
-                            Cmd(ID_LEVEL_CUSTOM, QStringLiteral("自定义(&U) ...")),
+                            Cmd(ID_LEVEL_CUSTOM, levelName(4) + QStringLiteral("(&U) ...")),
                         }),
                   Sep(),
                   Popup(QStringLiteral("数字提示颜色(&C)"),
