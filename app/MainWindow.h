@@ -104,7 +104,7 @@ private:
     void onCustomColor();
     void onSoundSwitch();
     void onSoundFiles();
-    void setNumberColor(int choice, platform::ColorRef color);
+    void setNumberColor(int choice, const QColor& color);
     void redrawNumbers();
 
     // Solvability (SolvabilityCommands.cpp)

@@ -31,7 +31,7 @@ void BoardRenderer::setShowNumbers(bool show) {
     m_showNumbers = show;
 }
 
-void BoardRenderer::setHintColor(platform::ColorRef color) {
+void BoardRenderer::setHintColor(const QColor& color) {
     if (color != m_hintColor) m_shown.clear();
     m_hintColor = color;
 }

@@ -4,6 +4,7 @@
 // and the finished picture. What lies where is the game's business, not this class's.
 // Geometry is in logical pixels; the surfaces hold logical size x device pixel ratio pixels and
 // carry that ratio, so that a painter on a scaled screen shows them sharp at their logical size.
+#include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QRegion>
@@ -11,7 +12,6 @@
 
 #include "game/Arrangement.h"
 #include "game/GridSizes.h"
-#include "platform/Color.h"
 #include "platform/Drawing.h"
 #include "platform/Picture.h"
 
@@ -29,8 +29,8 @@ public:
 
     bool showNumbers() const { return m_showNumbers; }
     void setShowNumbers(bool show);
-    platform::ColorRef hintColor() const { return m_hintColor; }
-    void setHintColor(platform::ColorRef color);
+    QColor hintColor() const { return m_hintColor; }
+    void setHintColor(const QColor& color);
 
     qreal devicePixelRatio() const { return m_ratio; }
     // Device pixels per logical pixel (the window's). A change makes new surfaces and cuts the
@@ -81,5 +81,5 @@ private:
     int m_tileWidth = 80;
     int m_tileHeight = 80;
     bool m_showNumbers = false;
-    platform::ColorRef m_hintColor = 0x000000FF;
+    QColor m_hintColor = QColor(255, 0, 0);
 };

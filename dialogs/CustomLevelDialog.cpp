@@ -13,8 +13,6 @@ using namespace game;
 
 namespace {
 
-constexpr ColorRef kPureRed = makeColor(255, 0, 0);
-
 // Leading spaces centre a preset's name in its label.
 constexpr int kCentredNameWidth = 5;
 
@@ -57,7 +55,7 @@ bool CustomLevelDialog::onInitDialog() {
     // The buttons are tall and narrow: one character per line.
     setControlText(IdOk, QStringLiteral("确\n定"));
     setControlText(IdCancel, QStringLiteral("取\n消"));
-    setControlTextColor(res::IDC_LEVEL_NAME, kPureRed);
+    setControlTextColor(res::IDC_LEVEL_NAME, QColor(255, 0, 0));
 
     // The spins have rewritten both edits with in-range numbers; reading them now fills the
     // width labels and names a preset size as soon as the dialog opens.

@@ -283,11 +283,11 @@ QRect DialogBase::controlRect(int id) const {
     return w ? w->geometry() : QRect();
 }
 
-void DialogBase::setControlTextColor(int id, ColorRef color) {
+void DialogBase::setControlTextColor(int id, const QColor& color) {
     if (QWidget* w = control(id)) {
         QPalette p = w->palette();
-        p.setColor(QPalette::WindowText, toQColor(color));
-        p.setColor(QPalette::Text, toQColor(color));
+        p.setColor(QPalette::WindowText, color);
+        p.setColor(QPalette::Text, color);
         w->setPalette(p);
     }
 }

@@ -1,12 +1,12 @@
 #pragma once
 // Base of every window and dialog of the program: built from a template, controls
 // addressed by number, data exchange with the standard warnings, OK/Cancel hooks.
+#include <QColor>
 #include <QDialog>
 #include <QPixmap>
 #include <functional>
 #include <map>
 
-#include "platform/Color.h"
 #include "platform/DialogTemplate.h"
 #include "platform/Numbers.h"
 
@@ -63,7 +63,7 @@ public:
     void showControl(int id, bool visible);
     // The control's rectangle in client coordinates.
     QRect controlRect(int id) const;
-    void setControlTextColor(int id, ColorRef color);
+    void setControlTextColor(int id, const QColor& color);
     void setButtonBitmap(int id, const QPixmap& bitmap);
     // Spin (up-down) controls.
     void setSpinBuddy(int spinId, int editId);

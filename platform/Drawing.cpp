@@ -134,12 +134,12 @@ void SurfacePainter::prepareFont() {
     m_fontReady = true;
 }
 
-void SurfacePainter::drawTextAt(int x, int y, const QString& text, ColorRef color) {
+void SurfacePainter::drawTextAt(int x, int y, const QString& text, const QColor& color) {
     if (!m_fontReady) {
         prepareFont();
     }
     m_painter.setBackgroundMode(Qt::TransparentMode);
-    m_painter.setPen(toQColor(color));
+    m_painter.setPen(color);
     const bool digitsOnly =
         !m_digitGlyphs.isEmpty() && !text.isEmpty() &&
         std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });

@@ -1,11 +1,10 @@
 #pragma once
 // Off-screen drawing: bitmaps, memory surfaces and the few operations the board needs.
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
 #include <QString>
-
-#include "platform/Color.h"
 
 namespace platform {
 
@@ -64,7 +63,7 @@ public:
     // The whole bitmap with its top-left corner at (x, y), pixel for pixel.
     void drawBitmap(int x, int y, const Bitmap& bitmap);
     // Text with a transparent background; (x, y) is its top-left corner.
-    void drawTextAt(int x, int y, const QString& text, ColorRef color);
+    void drawTextAt(int x, int y, const QString& text, const QColor& color);
 
 private:
     void prepareFont();

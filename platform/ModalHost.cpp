@@ -116,7 +116,7 @@ std::optional<QString> ModalHost::openFile(const QWidget* owner, const OpenFileS
     return dialog.selectedFiles().first();
 }
 
-std::optional<ColorRef> ModalHost::chooseColor(const QWidget* owner) {
+std::optional<QColor> ModalHost::chooseColor(const QWidget* owner) {
     if (m_ending) return std::nullopt;
     if (m_responder) {
         ModalRequest request;
@@ -129,7 +129,7 @@ std::optional<ColorRef> ModalHost::chooseColor(const QWidget* owner) {
     // QColorDialog keeps its custom colours for the whole run by itself.
     const QColor color = QColorDialog::getColor(Qt::black, Owner(owner));
     if (!color.isValid() || m_ending) return std::nullopt;
-    return fromQColor(color);
+    return color;
 }
 
 int ModalHost::runDialog(DialogBase& dialog) {

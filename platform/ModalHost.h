@@ -2,11 +2,10 @@
 // Every message box and modal dialog of the program is requested here. The program shows
 // the real Qt box or dialog; a test installs a responder that records each request and
 // answers it, so that no test ever blocks in a modal loop.
+#include <QColor>
 #include <QString>
 #include <functional>
 #include <optional>
-
-#include "platform/Color.h"
 
 class QWidget;
 
@@ -44,7 +43,7 @@ struct ModalRequest {
 struct ModalAnswer {
     int result = IdCancel;  // the box's button, or the dialog's result
     QString path;           // OpenFile on OK
-    ColorRef color = 0;     // ChooseColor on OK
+    QColor color;           // ChooseColor on OK
 };
 
 using ModalResponder = std::function<ModalAnswer(const ModalRequest&)>;
@@ -57,7 +56,7 @@ public:
     // The chosen file's full path, or nothing when the player cancels.
     std::optional<QString> openFile(const QWidget* owner, const OpenFileSpec& spec);
     // The colour dialog starts at black; its custom wells are kept for the run.
-    std::optional<ColorRef> chooseColor(const QWidget* owner);
+    std::optional<QColor> chooseColor(const QWidget* owner);
     // Runs a dialog of the program modally and returns its result (IdOk or IdCancel).
     int runDialog(DialogBase& dialog);
 

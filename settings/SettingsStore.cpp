@@ -41,6 +41,15 @@ int StoredRuns(const ProfileDocument& ini) { return std::max(0, ReadInt(ini, kRu
 
 int Increment(int value) { return value < INT_MAX ? value + 1 : INT_MAX; }
 
+// The file keeps a colour as the number 0x00BBGGRR; only the colour bits of a stored value count.
+QColor colorFromStored(int value) {
+    const auto bits = static_cast<unsigned>(value);
+    return QColor(bits & 0xFF, (bits >> 8) & 0xFF, (bits >> 16) & 0xFF);
+}
+int storedColor(const QColor& color) {
+    return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+
 }  // namespace
 
 SoundFiles defaultSoundFiles(const QString& soundsDir) {
@@ -48,18 +57,18 @@ SoundFiles defaultSoundFiles(const QString& soundsDir) {
             soundsDir + QStringLiteral("FINISH.wav")};
 }
 
-platform::ColorRef fixedHintColor(int choice) {
+QColor fixedHintColor(int choice) {
     switch (choice) {
         case kGreenNumbers:
-            return 0x0000FF00;
+            return QColor(0, 255, 0);
         case kBlueNumbers:
-            return 0x00FF0000;
+            return QColor(0, 0, 255);
         default:
-            return 0x000000FF;
+            return QColor(255, 0, 0);
     }
 }
 
-platform::ColorRef Settings::hintColor() const {
+QColor Settings::hintColor() const {
     return numberColor == kCustomNumbers ? customColor : fixedHintColor(numberColor);
 }
 
@@ -81,8 +90,7 @@ Settings SettingsStore::load() const {
     s.showNumbers = ReadInt(ini, kShowNum) != 0;
     s.numberColor = ReadInt(ini, kNumColor);
     if (s.numberColor == kCustomNumbers) {
-        // Only the colour bits of a stored value count.
-        s.customColor = static_cast<platform::ColorRef>(ReadInt(ini, kCustomNumColor)) & 0x00FFFFFF;
+        s.customColor = colorFromStored(ReadInt(ini, kCustomNumColor));
     }
     s.soundOn = ReadInt(ini, kEnableSound) != 0;
     s.solvableOnly = ReadInt(ini, kCheckAchievable) != 0;
@@ -110,7 +118,7 @@ void SettingsStore::save(const Settings& s) const {
         WriteInt(ini, kShowNum, s.showNumbers ? 1 : 0);
         WriteInt(ini, kNumColor, s.numberColor);
         if (s.numberColor == kCustomNumbers) {
-            WriteInt(ini, kCustomNumColor, static_cast<int>(s.customColor));
+            WriteInt(ini, kCustomNumColor, storedColor(s.customColor));
         }
         WriteInt(ini, kEnableSound, s.soundOn ? 1 : 0);
         WriteInt(ini, kCheckAchievable, s.solvableOnly ? 1 : 0);

@@ -20,7 +20,7 @@ protected:
             dlg->edit(res::IDC_ROWS_EDIT)->setText(QString::number(rows));
             dlg->edit(res::IDC_COLUMNS_EDIT)->setText(QString::number(columns));
             dlg->clickButton(IdOk);
-            return ModalAnswer{IdOk, {}, 0};
+            return ModalAnswer{IdOk, {}, {}};
         });
     }
     int LevelMark() { return m_dlg->menu().checkedRadio(kLevelCommands); }
@@ -72,7 +72,7 @@ TEST_F(Levels, CustomDialogStartsAtTheCurrentSizeAndCancelChangesNothing) {
         rowsShown = r.dialog->controlText(res::IDC_ROWS_EDIT).toInt();
         columnsShown = r.dialog->controlText(res::IDC_COLUMNS_EDIT).toInt();
         r.dialog->clickButton(IdCancel);
-        return ModalAnswer{IdCancel, {}, 0};
+        return ModalAnswer{IdCancel, {}, {}};
     });
     Command(res::ID_LEVEL_CUSTOM);
     EXPECT_EQ(rowsShown, 4);

@@ -34,7 +34,7 @@ protected:
     void AnswerOpenFile(const std::vector<QString>& paths) {
         for (const QString& path : paths) {
             script.fileAnswers.push_back(
-                {path.isEmpty() ? platform::IdCancel : platform::IdOk, path, 0});
+                {path.isEmpty() ? platform::IdCancel : platform::IdOk, path, {}});
         }
     }
 

@@ -172,7 +172,7 @@ TEST_F(BoardTest, NumbersAreDrawnInTheHintColourAtTheTileCorner) {
         }
 
         // A colour change redraws the same arrangement in the new colour.
-        renderer.setHintColor(platform::makeColor(0, 255, 255));
+        renderer.setHintColor(QColor(0, 255, 255));
         renderer.drawArrangement(arrangement);
         for (int y = 0; y < 320; ++y) {
             for (int x = 0; x < 240; ++x) {
@@ -180,7 +180,7 @@ TEST_F(BoardTest, NumbersAreDrawnInTheHintColourAtTheTileCorner) {
                 ASSERT_EQ(Board().pixel(x, y), inNumber ? qRgb(0, 255, 255) : plain.pixel(x, y));
             }
         }
-        renderer.setHintColor(platform::makeColor(255, 0, 255));
+        renderer.setHintColor(QColor(255, 0, 255));
     }
 }
 

@@ -181,7 +181,7 @@ TEST_P(SoundFilesDialogRow, PlayThatCannotStartShowsTheErrorBox) {
 TEST_P(SoundFilesDialogRow, ChangeTakesTheChosenFileAndRewritesAllEdits) {
     SoundFilesDialog dlg = MakeDialog();
     const QString chosen = Path(QStringLiteral("More/a.wav"));
-    m_script.fileAnswers.push_back({IdOk, chosen, 0});
+    m_script.fileAnswers.push_back({IdOk, chosen, {}});
     Run(dlg, [&](SoundFilesDialog&) {
         for (const Row& r : kRows) Type(dlg, r.edit, QStringLiteral("typed, never read"));
         dlg.clickButton(row().change);
@@ -216,8 +216,8 @@ TEST_F(SoundFilesDialogTest, CancelledChangeKeepsEverything) {
 
 TEST_F(SoundFilesDialogTest, NextChangeOpensInTheFolderOfTheLastChoice) {
     SoundFilesDialog dlg{settings::SoundFiles{}, SoundsDir()};
-    m_script.fileAnswers.push_back({IdOk, Path(QStringLiteral("More/a.wav")), 0});
-    m_script.fileAnswers.push_back({IdCancel, QString(), 0});
+    m_script.fileAnswers.push_back({IdOk, Path(QStringLiteral("More/a.wav")), {}});
+    m_script.fileAnswers.push_back({IdCancel, QString(), {}});
     Run(dlg, [&](SoundFilesDialog&) {
         dlg.clickButton(res::IDC_CHANGE_MOVE);
         dlg.clickButton(res::IDC_CHANGE_FINISH);
@@ -337,7 +337,7 @@ TEST_F(SoundFilesDialogTest, OkAcceptsSoundsInADeepFolder) {
 TEST_F(SoundFilesDialogTest, CancelAfterChangesEndsWithCancelQuietly) {
     const QString move = Path(QStringLiteral("Sounds/MOVE.wav"));
     SoundFilesDialog dlg({move, move, move}, SoundsDir());
-    m_script.fileAnswers.push_back({IdOk, Path(QStringLiteral("More/a.wav")), 0});
+    m_script.fileAnswers.push_back({IdOk, Path(QStringLiteral("More/a.wav")), {}});
     const int result = Run(dlg, [&](SoundFilesDialog&) {
         dlg.clickButton(res::IDC_CHANGE_CLICK);
         Type(dlg, res::IDC_FINISH_SOUND, QString());

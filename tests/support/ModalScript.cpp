@@ -25,7 +25,7 @@ void ModalScript::pushFile(const QString& path) {
     });
 }
 
-void ModalScript::pushColor(ColorRef color) {
+void ModalScript::pushColor(const QColor& color) {
     push([color](const ModalRequest&) {
         ModalAnswer a;
         a.result = IdOk;

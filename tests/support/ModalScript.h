@@ -8,7 +8,6 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Color.h"
 #include "platform/DialogBase.h"
 #include "platform/ModalHost.h"
 
@@ -25,7 +24,7 @@ public:
     void push(Handler handler) { m_queue.push_back(std::move(handler)); }
     void pushResult(int result);
     void pushFile(const QString& path);
-    void pushColor(platform::ColorRef color);
+    void pushColor(const QColor& color);
 
     // Drives a program dialog when no queued handler answers it; it is cancelled afterwards.
     std::function<void(platform::DialogBase&)> driver;
