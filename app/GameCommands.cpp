@@ -50,8 +50,8 @@ void MainWindow::adoptPicture(OpenedPicture opened) {
 
 bool MainWindow::confirmPictureChange() {
     return !m_session.running() ||
-           messageBox(this, texts::kLoadWhileRunning, texts::kRunningCaption, MsgButtons::YesNo,
-                      MsgIcon::Exclamation, IdNo) == IdYes;
+           messageBox(this, texts::kLoadWhileRunning, texts::kRunningCaption, kYesNo,
+                      QMessageBox::Warning, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void MainWindow::selectPicture() {
@@ -69,8 +69,8 @@ void MainWindow::takeChosenPicture(std::optional<OpenedPicture> opened) {
         adoptPicture(std::move(*opened));
         const Picture& picture = m_renderer.picture();
         if (picture.width() != game::kBoardWidth || picture.height() != game::kBoardHeight) {
-            messageBox(this, texts::kSizeNotice, texts::kSizeNoticeCaption, MsgButtons::Ok,
-                       MsgIcon::Information);
+            messageBox(this, texts::kSizeNotice, texts::kSizeNoticeCaption, QMessageBox::Ok,
+                       QMessageBox::Information);
         }
         dealBoard(m_settings.solvableOnly);
         restartCounters();
@@ -82,8 +82,8 @@ void MainWindow::takeChosenPicture(std::optional<OpenedPicture> opened) {
 void MainWindow::reshuffle() {
     if (!m_session.hasBoard()) return;
     if (m_session.running()) {
-        if (messageBox(this, texts::kReshuffleWhileRunning, texts::kRunningCaption,
-                       MsgButtons::YesNo, MsgIcon::Exclamation, IdNo) != IdYes) {
+        if (messageBox(this, texts::kReshuffleWhileRunning, texts::kRunningCaption, kYesNo,
+                       QMessageBox::Warning, QMessageBox::No) != QMessageBox::Yes) {
             return;
         }
         stopClock();
@@ -114,7 +114,7 @@ void MainWindow::tryMove(int row, int column) {
     m_renderer.drawFinishedPicture();
     setStatus(texts::kStatusFinished);
     invalidate();
-    messageBox(this, texts::kCongratulations, texts::kCongratulationsCaption, MsgButtons::Ok,
-               MsgIcon::None);
+    messageBox(this, texts::kCongratulations, texts::kCongratulationsCaption, QMessageBox::Ok,
+               QMessageBox::NoIcon);
     menu().setItemText(res::ID_RESHUFFLE, texts::kPlayAgainItem);
 }

@@ -31,8 +31,8 @@ QString levelStatus(int level) {
 bool MainWindow::confirmLevelChange() {
     // A level change ends a running game: the player is asked first.
     return !m_session.running() ||
-           messageBox(this, kLevelQuestion, texts::kRunningCaption, MsgButtons::YesNo,
-                      MsgIcon::Exclamation, IdNo) == IdYes;
+           messageBox(this, kLevelQuestion, texts::kRunningCaption, kYesNo, QMessageBox::Warning,
+                      QMessageBox::No) == QMessageBox::Yes;
 }
 
 void MainWindow::onPresetLevel(int level) {
@@ -45,7 +45,7 @@ void MainWindow::onCustomLevel() {
     CustomLevelDialog dialog(this);
     const game::GridSize size = m_session.size();
     dialog.setGridSize(size.rows, size.columns);
-    if (ModalHost::instance().runDialog(dialog) != IdOk) return;
+    if (ModalHost::instance().runDialog(dialog) != QDialog::Accepted) return;
     applyLevel(dialog.level(), dialog.rows(), dialog.columns());
 }
 

@@ -147,9 +147,10 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (m_closing) return;
-    const int answer = messageBox(this, texts::kQuitText, texts::kQuitCaption, MsgButtons::YesNo,
-                                  MsgIcon::Question, IdNo);
-    if (answer != IdYes) return;
+    if (messageBox(this, texts::kQuitText, texts::kQuitCaption, kYesNo, QMessageBox::Question,
+                   QMessageBox::No) != QMessageBox::Yes) {
+        return;
+    }
     event->accept();
     finishQuit();
 }
@@ -161,7 +162,7 @@ void MainWindow::finishQuit() {
         saveSettings();
         stopClock();
     }
-    endDialog(IdCancel);
+    done(Rejected);
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -48,6 +48,6 @@ void MainWindow::onSoundSwitch() {
 
 void MainWindow::onSoundFiles() {
     SoundFilesDialog dialog(m_settings.sounds, m_places.soundsDir);
-    if (ModalHost::instance().runDialog(dialog) != IdOk) return;
+    if (ModalHost::instance().runDialog(dialog) != QDialog::Accepted) return;
     m_settings.sounds = dialog.sounds();
 }

@@ -16,8 +16,8 @@ std::optional<OpenedPicture> loadOrSay(const QString& path, const QString& failu
     OpenedPicture opened;
     if (!opened.picture.load(path)) {
         // The box has no owner window, as the picture is not the window's yet.
-        platform::messageBox(nullptr, failureText, kErrorCaption, platform::MsgButtons::Ok,
-                             platform::MsgIcon::Error);
+        platform::messageBox(nullptr, failureText, kErrorCaption, QMessageBox::Ok,
+                             QMessageBox::Critical);
         return std::nullopt;
     }
     opened.path = path;

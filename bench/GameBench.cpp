@@ -54,7 +54,8 @@ void BM_ClickMoveToRepaint(benchmark::State& state) {
     image.save(picture, "BMP");
     platform::ModalHost::instance().setResponder([&](const platform::ModalRequest& r) {
         platform::ModalAnswer a;
-        a.result = platform::IdOk;
+        a.button = QMessageBox::Ok;
+        a.result = QDialog::Accepted;
         if (r.kind == platform::ModalRequest::OpenFile) a.path = picture;
         return a;
     });

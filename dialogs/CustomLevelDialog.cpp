@@ -53,8 +53,8 @@ bool CustomLevelDialog::onInitDialog() {
     setSpinPos(res::IDC_COLUMNS_SPIN, m_columns);
 
     // The buttons are tall and narrow: one character per line.
-    setControlText(IdOk, QStringLiteral("确\n定"));
-    setControlText(IdCancel, QStringLiteral("取\n消"));
+    setControlText(kOkButton, QStringLiteral("确\n定"));
+    setControlText(kCancelButton, QStringLiteral("取\n消"));
     setControlTextColor(res::IDC_LEVEL_NAME, QColor(255, 0, 0));
 
     // The spins have rewritten both edits with in-range numbers; reading them now fills the
@@ -94,5 +94,5 @@ void CustomLevelDialog::updateLevelName() {
 void CustomLevelDialog::onOk() {
     if (!updateData(true)) return;
     m_level = classifyLevel(m_rows, m_columns);
-    endDialog(IdOk);
+    done(Accepted);
 }

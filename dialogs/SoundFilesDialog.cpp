@@ -57,7 +57,7 @@ bool SoundFilesDialog::onInitDialog() {
 
 void SoundFilesDialog::playSoundFile(const QString& path) {
     if (!soundPlayer().play(path)) {
-        messageBox(this, kPlayFailed, kPlayFailedCaption, MsgButtons::Ok, MsgIcon::Error);
+        messageBox(this, kPlayFailed, kPlayFailedCaption, QMessageBox::Ok, QMessageBox::Critical);
     }
 }
 
@@ -80,7 +80,7 @@ void SoundFilesDialog::onChange(QString settings::SoundFiles::*sound) {
 void SoundFilesDialog::onRestoreDefaults() {
     m_sounds = settings::defaultSoundFiles(m_soundsDir);
     updateData(false);
-    messageBox(this, kRestored, kRestoredCaption, MsgButtons::Ok, MsgIcon::None);
+    messageBox(this, kRestored, kRestoredCaption, QMessageBox::Ok, QMessageBox::NoIcon);
 }
 
 void SoundFilesDialog::onOk() { onConfirm(); }
@@ -103,7 +103,7 @@ void SoundFilesDialog::onConfirm() {
     // Only the first missing file is reported; the dialog stays as the player left it.
     for (const Check& check : checks) {
         if (!fileExists(check.path)) {
-            messageBox(this, check.text, check.caption, MsgButtons::Ok, MsgIcon::Error);
+            messageBox(this, check.text, check.caption, QMessageBox::Ok, QMessageBox::Critical);
             return;
         }
     }

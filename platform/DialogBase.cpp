@@ -47,7 +47,7 @@ namespace {
 void FailExchange(DataExchange& dx, int id, const QString& text) {
     dx.failed = true;
     dx.dialog.releaseSpinArrows();
-    messageBox(&dx.dialog, text, executableBaseName(), MsgButtons::Ok, MsgIcon::Exclamation);
+    messageBox(&dx.dialog, text, executableBaseName(), QMessageBox::Ok, QMessageBox::Warning);
     if (QLineEdit* e = dx.dialog.edit(id)) {
         e->setFocus(Qt::OtherFocusReason);
         e->selectAll();
@@ -324,9 +324,9 @@ void DialogBase::releaseSpinArrows() {
 }
 
 void DialogBase::clickButton(int id) {
-    if (id == IdOk) {
+    if (id == kOkButton) {
         onOk();
-    } else if (id == IdCancel) {
+    } else if (id == kCancelButton) {
         onCancel();
     } else if (auto it = m_buttons.find(id); it != m_buttons.end()) {
         it->second();
@@ -339,8 +339,6 @@ bool DialogBase::updateData(bool saveAndValidate) {
     return !dx.failed;
 }
 
-void DialogBase::endDialog(int result) { done(result); }
-
 void DialogBase::done(int result) {
     m_ended = true;
     QDialog::done(result);
@@ -352,9 +350,9 @@ bool DialogBase::onInitDialog() {
 }
 
 void DialogBase::onOk() {
-    if (updateData(true)) endDialog(IdOk);
+    if (updateData(true)) done(Accepted);
 }
 
-void DialogBase::onCancel() { endDialog(IdCancel); }
+void DialogBase::onCancel() { done(Rejected); }
 
 }  // namespace platform

@@ -83,7 +83,6 @@ public:
 
     // Reads (true) or writes (false) all members through doDataExchange.
     bool updateData(bool saveAndValidate = true);
-    void endDialog(int result);
     bool ended() const { return m_ended; }
 
     // Overridable behaviour, as the program's dialogs need it.

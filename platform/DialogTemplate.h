@@ -32,6 +32,9 @@ enum ControlStyle : unsigned {
 };
 
 constexpr int kNoId = -1;
+// The numbers of a template's OK and Cancel push buttons.
+constexpr int kOkButton = 1;
+constexpr int kCancelButton = 2;
 
 struct ControlTemplate {
     int id = kNoId;

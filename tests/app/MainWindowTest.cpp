@@ -113,23 +113,23 @@ TEST_F(MainWindowTest, CloseAsksAndNoKeepsTheGameGoing) {
     for (const auto& route : std::vector<std::function<void()>>{
              [&] { m_dlg->close(); }, [&] { Command(res::ID_APP_EXIT); }}) {
         m_responder.requests.clear();
-        m_responder.pushResult(IdNo);
+        m_responder.pushButton(QMessageBox::No);
         route();
         const auto boxes = m_responder.messages();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, QStringLiteral("真的不玩了？"));
         EXPECT_EQ(boxes[0].caption, QStringLiteral("退出"));
-        EXPECT_EQ(boxes[0].buttons, MsgButtons::YesNo);
-        EXPECT_EQ(boxes[0].icon, MsgIcon::Question);
-        EXPECT_EQ(boxes[0].defaultButton, IdNo);
+        EXPECT_EQ(boxes[0].buttons, kYesNo);
+        EXPECT_EQ(boxes[0].icon, QMessageBox::Question);
+        EXPECT_EQ(boxes[0].defaultButton, QMessageBox::No);
         EXPECT_FALSE(m_dlg->ended());
         EXPECT_TRUE(m_dlg->clockRunning());
         EXPECT_FALSE(QFile::exists(IniPath()));
     }
-    m_responder.pushResult(IdYes);
+    m_responder.pushButton(QMessageBox::Yes);
     m_dlg->close();
     EXPECT_TRUE(m_dlg->ended());
-    EXPECT_EQ(m_dlg->result(), IdCancel);
+    EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
     EXPECT_TRUE(QFile::exists(IniPath()));
     EXPECT_FALSE(m_dlg->clockRunning());
 }

@@ -62,7 +62,7 @@ TEST_F(Options, ColourWhileNumbersAreOffThenNumbersOn) {
 TEST_F(Options, CustomColourDialogOkAndCancel) {
     StartWithBoard();
     Command(res::ID_SHOW_NUMBERS);
-    m_responder.pushResult(IdCancel);
+    m_responder.pushResult(QDialog::Rejected);
     Command(res::ID_COLOR_CUSTOM);
     EXPECT_EQ(ColorMark(), res::ID_COLOR_RED);
     EXPECT_EQ(m_dlg->settings().numberColor, 1);
@@ -92,8 +92,8 @@ TEST_F(Options, SoundFilesDialogOkCopiesPathsAndCancelKeepsThem) {
     const QString oldMove = m_dlg->settings().sounds.move;
     m_responder.push([&](const ModalRequest& r) {
         r.dialog->edit(res::IDC_MOVE_SOUND)->setText(newMove);
-        r.dialog->clickButton(IdCancel);
-        return ModalAnswer{IdCancel, {}, {}};
+        r.dialog->clickButton(kCancelButton);
+        return ModalScript::DialogAnswer(QDialog::Rejected);
     });
     Command(res::ID_SOUND_FILES);
     EXPECT_EQ(m_dlg->settings().sounds.move, oldMove);
@@ -104,8 +104,8 @@ TEST_F(Options, SoundFilesDialogOkCopiesPathsAndCancelKeepsThem) {
         r.dialog->edit(res::IDC_MOVE_SOUND)->setText(newMove);
         r.dialog->edit(res::IDC_CLICK_SOUND)->setText(click);
         r.dialog->edit(res::IDC_FINISH_SOUND)->setText(finish);
-        r.dialog->clickButton(IdOk);
-        return ModalAnswer{IdOk, {}, {}};
+        r.dialog->clickButton(kOkButton);
+        return ModalScript::DialogAnswer(QDialog::Accepted);
     });
     Command(res::ID_SOUND_FILES);
     EXPECT_EQ(m_dlg->settings().sounds.move, newMove);

@@ -33,8 +33,8 @@ protected:
     // The next file dialogs are answered with these paths in turn (empty: cancel).
     void AnswerOpenFile(const std::vector<QString>& paths) {
         for (const QString& path : paths) {
-            script.fileAnswers.push_back(
-                {path.isEmpty() ? platform::IdCancel : platform::IdOk, path, {}});
+            script.fileAnswers.push_back(ModalScript::DialogAnswer(
+                path.isEmpty() ? QDialog::Rejected : QDialog::Accepted, path));
         }
     }
 
@@ -120,8 +120,8 @@ protected:
         EXPECT_EQ(box.owner, nullptr);
         EXPECT_EQ(box.message.text, text);
         EXPECT_EQ(box.message.caption, QStringLiteral("错误"));
-        EXPECT_EQ(box.message.icon, platform::MsgIcon::Error);
-        EXPECT_EQ(box.message.buttons, platform::MsgButtons::Ok);
+        EXPECT_EQ(box.message.icon, QMessageBox::Critical);
+        EXPECT_EQ(box.message.buttons, QMessageBox::Ok);
     }
 };
 

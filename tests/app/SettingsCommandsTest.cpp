@@ -24,7 +24,7 @@ public:
         return testfiles::IniValue(IniPath(), section, key);
     }
     void CloseWithYes() {
-        m_responder.pushResult(IdYes);
+        m_responder.pushButton(QMessageBox::Yes);
         m_dlg->close();
         ASSERT_TRUE(m_dlg->ended());
     }
@@ -209,12 +209,12 @@ TEST_F(SettingsStore, ChosenPictureIsRestoredAtTheNextStart) {
 TEST_F(SettingsStore, ResetDeletesTheFileAndRestartsWithoutSaving) {
     WriteIni("[Basic]\nLevel=3\nRunTimes=4\n");
     StartWindow();
-    m_responder.pushResult(IdNo);
+    m_responder.pushButton(QMessageBox::No);
     Command(res::ID_RESET_SETTINGS);
     EXPECT_TRUE(QFile::exists(IniPath()));
     EXPECT_EQ(m_process.restarts, 0);
     m_responder.requests.clear();
-    m_responder.pushResult(IdYes);
+    m_responder.pushButton(QMessageBox::Yes);
     Command(res::ID_RESET_SETTINGS);
     const auto boxes = m_responder.messages();
     ASSERT_EQ(boxes.size(), 2u);
@@ -223,18 +223,18 @@ TEST_F(SettingsStore, ResetDeletesTheFileAndRestartsWithoutSaving) {
         QStringLiteral(
             "重置所有设置将导致您当前的游戏设置全部恢复至默认状态！\n\t您确定要执行该操作吗？"));
     EXPECT_EQ(boxes[0].caption, QStringLiteral("警告"));
-    EXPECT_EQ(boxes[0].icon, MsgIcon::Exclamation);
-    EXPECT_EQ(boxes[0].defaultButton, IdNo);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes[0].defaultButton, QMessageBox::No);
     EXPECT_EQ(boxes[1].text, QStringLiteral("所有设置已重置！程序将自动重启！"));
     EXPECT_EQ(boxes[1].caption, QStringLiteral("已重置所有设置"));
-    EXPECT_EQ(boxes[1].icon, MsgIcon::Information);
+    EXPECT_EQ(boxes[1].icon, QMessageBox::Information);
     EXPECT_FALSE(QFile::exists(IniPath()));
     EXPECT_EQ(m_process.restarts, 1);
     // This copy ends as a closed window does, with no question and nothing saved, its objects
     // still alive until the application returns.
     EXPECT_EQ(m_responder.requests.size(), 2u);
     EXPECT_TRUE(m_dlg->ended());
-    EXPECT_EQ(m_dlg->result(), IdCancel);
+    EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
     EXPECT_FALSE(m_dlg->clockRunning());
     m_dlg->close();
     EXPECT_EQ(m_responder.requests.size(), 2u);

@@ -56,19 +56,19 @@ TEST(EnterKey, PressesTheFocusedButtonElseTheDefaultOne) {
     setSoundPlayer(&played);
 
     const EnterCase cases[] = {
-        {Which::CustomLevel, IdOk, "accepted"},
-        {Which::CustomLevel, IdCancel, "cancelled"},
+        {Which::CustomLevel, kOkButton, "accepted"},
+        {Which::CustomLevel, kCancelButton, "cancelled"},
         {Which::CustomLevel, res::IDC_ROWS_EDIT, "accepted"},
         {Which::CustomLevel, res::IDC_COLUMNS_EDIT, "accepted"},
-        {Which::SoundFiles, IdOk, "accepted"},
-        {Which::SoundFiles, IdCancel, "cancelled"},
+        {Which::SoundFiles, kOkButton, "accepted"},
+        {Which::SoundFiles, kCancelButton, "cancelled"},
         {Which::SoundFiles, res::IDC_PLAY_MOVE, "played MOVE.wav"},
         {Which::SoundFiles, res::IDC_PLAY_CLICK, "played CLICK.wav"},
         {Which::SoundFiles, res::IDC_PLAY_FINISH, "played FINISH.wav"},
         {Which::SoundFiles, res::IDC_CHANGE_FINISH, "file dialog"},
         {Which::SoundFiles, res::IDC_RESTORE_SOUNDS, "box 已恢复默认音效文件路径！"},
         {Which::SoundFiles, res::IDC_CLICK_SOUND, "accepted"},
-        {Which::About, IdOk, "accepted"},
+        {Which::About, kOkButton, "accepted"},
     };
     for (const EnterCase& c : cases) {
         std::unique_ptr<DialogBase> dlg;
@@ -97,7 +97,7 @@ TEST(EnterKey, PressesTheFocusedButtonElseTheDefaultOne) {
             ASSERT_EQ(QApplication::focusWidget(), target);
             QTest::keyClick(target, Qt::Key_Return);
             if (shown.ended()) {
-                outcome = shown.result() == IdOk ? "accepted" : "cancelled";
+                outcome = shown.result() == QDialog::Accepted ? "accepted" : "cancelled";
             } else if (!played.names.isEmpty()) {
                 outcome = "played " + played.names.join(u',').toStdString();
             } else if (!script.openFiles().empty()) {

@@ -172,8 +172,8 @@ TEST_P(SoundFilesDialogRow, PlayThatCannotStartShowsTheErrorBox) {
         const ModalRequest box = m_script.boxes()[0];
         EXPECT_EQ(box.message.text, QStringLiteral("无法播放当前指定的音效文件！"));
         EXPECT_EQ(box.message.caption, QStringLiteral("错误"));
-        EXPECT_EQ(box.message.icon, MsgIcon::Error);
-        EXPECT_EQ(box.message.buttons, MsgButtons::Ok);
+        EXPECT_EQ(box.message.icon, QMessageBox::Critical);
+        EXPECT_EQ(box.message.buttons, QMessageBox::Ok);
         EXPECT_EQ(box.owner, &dlg);
     }
 }
@@ -181,7 +181,7 @@ TEST_P(SoundFilesDialogRow, PlayThatCannotStartShowsTheErrorBox) {
 TEST_P(SoundFilesDialogRow, ChangeTakesTheChosenFileAndRewritesAllEdits) {
     SoundFilesDialog dlg = MakeDialog();
     const QString chosen = Path(QStringLiteral("More/a.wav"));
-    m_script.fileAnswers.push_back({IdOk, chosen, {}});
+    m_script.fileAnswers.push_back(ModalScript::DialogAnswer(QDialog::Accepted, chosen));
     Run(dlg, [&](SoundFilesDialog&) {
         for (const Row& r : kRows) Type(dlg, r.edit, QStringLiteral("typed, never read"));
         dlg.clickButton(row().change);
@@ -194,9 +194,9 @@ TEST_P(SoundFilesDialogRow, ChangeTakesTheChosenFileAndRewritesAllEdits) {
             EXPECT_EQ(dlg.controlText(r.edit), expected);
             EXPECT_NE(expected, QStringLiteral("typed, never read"));
         }
-        dlg.clickButton(IdOk);
+        dlg.clickButton(kOkButton);
     });
-    EXPECT_EQ(dlg.result(), IdOk);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(dlg.sounds().*row().member, chosen);
 }
 
@@ -216,8 +216,9 @@ TEST_F(SoundFilesDialogTest, CancelledChangeKeepsEverything) {
 
 TEST_F(SoundFilesDialogTest, NextChangeOpensInTheFolderOfTheLastChoice) {
     SoundFilesDialog dlg{settings::SoundFiles{}, SoundsDir()};
-    m_script.fileAnswers.push_back({IdOk, Path(QStringLiteral("More/a.wav")), {}});
-    m_script.fileAnswers.push_back({IdCancel, QString(), {}});
+    m_script.fileAnswers.push_back(
+        ModalScript::DialogAnswer(QDialog::Accepted, Path(QStringLiteral("More/a.wav"))));
+    m_script.fileAnswers.push_back(ModalScript::DialogAnswer(QDialog::Rejected));
     Run(dlg, [&](SoundFilesDialog&) {
         dlg.clickButton(res::IDC_CHANGE_MOVE);
         dlg.clickButton(res::IDC_CHANGE_FINISH);
@@ -241,12 +242,12 @@ TEST_F(SoundFilesDialogTest, RestoreDefaultsThenOkGivesTheDefaultFiles) {
         const ModalRequest box = m_script.boxes()[0];
         EXPECT_EQ(box.message.text, QStringLiteral("已恢复默认音效文件路径！"));
         EXPECT_EQ(box.message.caption, QStringLiteral("提示"));
-        EXPECT_EQ(box.message.icon, MsgIcon::None);
-        EXPECT_EQ(box.message.buttons, MsgButtons::Ok);
+        EXPECT_EQ(box.message.icon, QMessageBox::NoIcon);
+        EXPECT_EQ(box.message.buttons, QMessageBox::Ok);
         EXPECT_EQ(box.owner, &dlg);
-        dlg.clickButton(IdOk);
+        dlg.clickButton(kOkButton);
     });
-    EXPECT_EQ(result, IdOk);
+    EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(m_script.boxes().size(), 1u);
     EXPECT_EQ(dlg.sounds().move, m_exeDir + QStringLiteral("Sounds/MOVE.wav"));
     EXPECT_EQ(dlg.sounds().click, m_exeDir + QStringLiteral("Sounds/CLICK.wav"));
@@ -291,16 +292,16 @@ TEST_P(SoundFilesDialogMissing, OkReportsOnlyTheFirstMissingFileAndStaysOpen) {
         Type(dlg, res::IDC_MOVE_SOUND, path(c.move));
         Type(dlg, res::IDC_CLICK_SOUND, path(c.click));
         Type(dlg, res::IDC_FINISH_SOUND, path(c.finish));
-        dlg.clickButton(IdOk);
+        dlg.clickButton(kOkButton);
         EXPECT_FALSE(dlg.ended());
         EXPECT_EQ(dlg.controlText(res::IDC_CLICK_SOUND), path(c.click));
     });
-    EXPECT_EQ(dlg.result(), IdCancel);
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
     ASSERT_EQ(m_script.boxes().size(), 1u);
     const ModalRequest box = m_script.boxes()[0];
     EXPECT_EQ(box.message.text, QString::fromUtf16(c.text));
     EXPECT_EQ(box.message.caption, QString::fromUtf16(c.caption));
-    EXPECT_EQ(box.message.icon, MsgIcon::Error);
+    EXPECT_EQ(box.message.icon, QMessageBox::Critical);
     EXPECT_EQ(box.owner, &dlg);
     EXPECT_TRUE(m_player.played.empty());
 }
@@ -327,8 +328,8 @@ TEST_F(SoundFilesDialogTest, OkAcceptsSoundsInADeepFolder) {
     Write(deep + QStringLiteral("FINISH.wav"), MakeWav());
     ASSERT_GT(move.size(), 400);
     SoundFilesDialog dlg({move, Path(QStringLiteral("Sounds/CLICK.wav")), finish}, SoundsDir());
-    const int result = Run(dlg, [&](SoundFilesDialog&) { dlg.clickButton(IdOk); });
-    EXPECT_EQ(result, IdOk);
+    const int result = Run(dlg, [&](SoundFilesDialog&) { dlg.clickButton(kOkButton); });
+    EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_TRUE(m_script.boxes().empty());
     EXPECT_EQ(dlg.sounds().move, move);
     EXPECT_EQ(dlg.sounds().finish, finish);
@@ -337,14 +338,15 @@ TEST_F(SoundFilesDialogTest, OkAcceptsSoundsInADeepFolder) {
 TEST_F(SoundFilesDialogTest, CancelAfterChangesEndsWithCancelQuietly) {
     const QString move = Path(QStringLiteral("Sounds/MOVE.wav"));
     SoundFilesDialog dlg({move, move, move}, SoundsDir());
-    m_script.fileAnswers.push_back({IdOk, Path(QStringLiteral("More/a.wav")), {}});
+    m_script.fileAnswers.push_back(
+        ModalScript::DialogAnswer(QDialog::Accepted, Path(QStringLiteral("More/a.wav"))));
     const int result = Run(dlg, [&](SoundFilesDialog&) {
         dlg.clickButton(res::IDC_CHANGE_CLICK);
         Type(dlg, res::IDC_FINISH_SOUND, QString());
-        dlg.clickButton(IdCancel);
+        dlg.clickButton(kCancelButton);
         EXPECT_TRUE(dlg.ended());
     });
-    EXPECT_EQ(result, IdCancel);
+    EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_TRUE(m_script.boxes().empty());
 }
 
