@@ -13,7 +13,6 @@ using namespace platform;
 
 namespace {
 
-const QString kWavFilter = QStringLiteral("WAV声音文件(*.wav)|*.wav|");
 const QString kPlayFailed = QStringLiteral("无法播放当前指定的音效文件！");
 const QString kPlayFailedCaption = QStringLiteral("错误");
 const QString kRestored = QStringLiteral("已恢复默认音效文件路径！");
@@ -34,7 +33,8 @@ SoundFilesDialog::SoundFilesDialog(const settings::SoundFiles& sounds, QString s
     onButton(res::IDC_CHANGE_CLICK, [this] { onChange(&SoundFiles::click); });
     onButton(res::IDC_CHANGE_FINISH, [this] { onChange(&SoundFiles::finish); });
     onButton(res::IDC_RESTORE_SOUNDS, [this] { onRestoreDefaults(); });
-    m_fileDialog.filter = kWavFilter;
+    m_fileDialog.nameFilters = {
+        fileFilter(QStringLiteral("WAV声音文件(*.wav)"), {QStringLiteral("*.wav")})};
 }
 
 void SoundFilesDialog::doDataExchange(DataExchange& dx) {

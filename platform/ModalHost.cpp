@@ -15,24 +15,16 @@ namespace {
 
 QWidget* Owner(const QWidget* owner) { return const_cast<QWidget*>(owner); }
 
-// "label|patterns|label|patterns|" to Qt's "label (p1 p2);;...". Patterns are offered in
-// both cases, since file names on this system are case-sensitive.
-QString ToQtFilter(const QString& filter) {
-    const QStringList parts = filter.split(u'|');
-    QStringList entries;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        if (parts[i].isEmpty()) continue;
-        QStringList patterns;
-        for (const QString& p : parts[i + 1].split(u';', Qt::SkipEmptyParts)) {
-            patterns << p.toLower();
-            if (p.toUpper() != p.toLower()) patterns << p.toUpper();
-        }
-        entries << QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(u' '));
-    }
-    return entries.join(QStringLiteral(";;"));
-}
-
 }  // namespace
+
+QString fileFilter(const QString& label, const QStringList& patterns) {
+    QStringList both;
+    for (const QString& p : patterns) {
+        both << p.toLower();
+        if (p.toUpper() != p.toLower()) both << p.toUpper();
+    }
+    return QStringLiteral("%1 (%2)").arg(label, both.join(u' '));
+}
 
 ModalHost& ModalHost::instance() {
     static ModalHost host;
@@ -82,7 +74,7 @@ std::optional<QString> ModalHost::openFile(const QWidget* owner, const OpenFileS
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilter(ToQtFilter(spec.filter));
+    dialog.setNameFilters(spec.nameFilters);
     if (!spec.initialDir.isEmpty()) dialog.setDirectory(spec.initialDir);
     if (dialog.exec() != QDialog::Accepted || m_ending || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;

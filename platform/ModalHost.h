@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -27,11 +28,14 @@ struct MessageBoxSpec {
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
-// Filters are bar-separated label|pattern pairs, closed by a bar.
 struct OpenFileSpec {
-    QString filter;
-    QString initialDir;  // empty: the dialog chooses
+    QStringList nameFilters;  // as the file dialog takes them, one made by fileFilter() each
+    QString initialDir;       // empty: the dialog chooses
 };
+
+// A filter of the file dialog: the label the player sees, and the patterns it stands for.
+// File names here are case-sensitive, so each pattern is offered in both cases.
+QString fileFilter(const QString& label, const QStringList& patterns);
 
 struct ModalRequest {
     enum Kind { Message, OpenFile, ChooseColor, Dialog } kind = Message;

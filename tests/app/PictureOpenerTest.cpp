@@ -51,13 +51,18 @@ TEST_F(PictureOpenerTest, OpenDialogStartsInPicsOnlyTheFirstTime) {
     EXPECT_TRUE(opener.choose());
     const std::optional<OpenedPicture> opened = opener.choose();
     ASSERT_EQ(script.requests.size(), 3u);
-    const QString filter = QStringLiteral(
-        "所有支持图像的格式|*.bmp;*.jpg;*.gif;*.tif|Windows位图 (*.bmp)|*.bmp|"
-        "JPEG格式图像 (*.jpg)|*.jpg|GIF格式图像 (*.gif)|*.gif|TIFF格式图像 (*.tif)|*.tif|");
+    // The labels as the player sees them, each pattern in both cases.
+    const QStringList filters = {
+        QStringLiteral("所有支持图像的格式 (*.bmp *.BMP *.jpg *.JPG *.gif *.GIF *.tif *.TIF)"),
+        QStringLiteral("Windows位图 (*.bmp) (*.bmp *.BMP)"),
+        QStringLiteral("JPEG格式图像 (*.jpg) (*.jpg *.JPG)"),
+        QStringLiteral("GIF格式图像 (*.gif) (*.gif *.GIF)"),
+        QStringLiteral("TIFF格式图像 (*.tif) (*.tif *.TIF)"),
+    };
     for (const platform::ModalRequest& r : script.requests) {
         EXPECT_EQ(r.kind, platform::ModalRequest::OpenFile);
         EXPECT_EQ(r.owner, nullptr);
-        EXPECT_EQ(r.openFile.filter, filter);
+        EXPECT_EQ(r.openFile.nameFilters, filters);
     }
     EXPECT_EQ(script.requests[0].openFile.initialDir, QStringLiteral("/samples/Pics/"));
     EXPECT_TRUE(script.requests[1].openFile.initialDir.isEmpty());

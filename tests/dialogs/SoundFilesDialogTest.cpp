@@ -186,8 +186,8 @@ TEST_P(SoundFilesDialogRow, ChangeTakesTheChosenFileAndRewritesAllEdits) {
         for (const Row& r : kRows) Type(dlg, r.edit, QStringLiteral("typed, never read"));
         dlg.clickButton(row().change);
         ASSERT_EQ(m_script.openFiles().size(), 1u);
-        EXPECT_EQ(m_script.openFiles()[0].openFile.filter,
-                  QStringLiteral("WAV声音文件(*.wav)|*.wav|"));
+        EXPECT_EQ(m_script.openFiles()[0].openFile.nameFilters,
+                  QStringList{QStringLiteral("WAV声音文件(*.wav) (*.wav *.WAV)")});
         EXPECT_EQ(m_script.openFiles()[0].owner, &dlg);
         for (const Row& r : kRows) {
             const QString expected = &r == &row() ? chosen : dlg.sounds().*r.member;
