@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QUrl>
 #include <cerrno>
 #include <cstdlib>
@@ -27,21 +26,6 @@ QString& DirOverride() {
 ProcessHooks*& InstalledHooks() {
     static ProcessHooks* hooks = nullptr;
     return hooks;
-}
-
-// Only * and ? are wildcards, as in a directory search; everything else is literal.
-QRegularExpression WildcardPattern(const QString& name) {
-    QString pattern;
-    for (QChar c : name) {
-        if (c == u'*') {
-            pattern += QStringLiteral(".*");
-        } else if (c == u'?') {
-            pattern += u'.';
-        } else {
-            pattern += QRegularExpression::escape(QString(c));
-        }
-    }
-    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
 }
 
 qint64 Nanoseconds(const struct timespec& time) {
@@ -91,19 +75,7 @@ bool openRegularFile(const QString& path, QFile& file, FileStamp* stamp) {
     return true;
 }
 
-bool fileExists(const QString& path) {
-    if (path.isEmpty()) return false;
-    const QFileInfo info(path);
-    const QString name = info.fileName();
-    if (!name.contains(u'*') && !name.contains(u'?')) return info.exists();
-    const QRegularExpression pattern = WildcardPattern(name);
-    const QStringList entries =
-        info.dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (pattern.match(entry).hasMatch()) return true;
-    }
-    return false;
-}
+bool fileExists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
 
 bool deleteFile(const QString& path) { return !path.isEmpty() && QFile::remove(path); }
 
