@@ -5,6 +5,7 @@
 
 #include "game/GridSizes.h"
 #include "platform/ModalHost.h"
+#include "platform/Numbers.h"
 #include "res/DialogTemplates.h"
 #include "res/Resources.h"
 
@@ -12,6 +13,10 @@ using namespace platform;
 using namespace game;
 
 namespace {
+
+// The warnings about an entry that is not a count of the range.
+const QString kNotANumber = QStringLiteral("Please enter an integer.");
+const QString kOutOfRange = QStringLiteral("Please enter an integer between %1 and %2.");
 
 // Leading spaces centre a preset's name in its label.
 constexpr int kCentredNameWidth = 5;
@@ -33,17 +38,32 @@ void CustomLevelDialog::setGridSize(int rows, int columns) {
     m_columns = columns;
 }
 
-void CustomLevelDialog::doDataExchange(DataExchange& dx) {
-    exchangeText(dx, res::IDC_ROWS_EDIT, m_rows);
-    validateRange(dx, m_rows, kMinRows, kMaxRows);
-    exchangeText(dx, res::IDC_COLUMNS_EDIT, m_columns);
-    validateRange(dx, m_columns, kMinColumns, kMaxColumns);
+bool CustomLevelDialog::readSize() {
+    return readCount(res::IDC_ROWS_EDIT, m_rows, kMinRows, kMaxRows) &&
+           readCount(res::IDC_COLUMNS_EDIT, m_columns, kMinColumns, kMaxColumns);
+}
+
+bool CustomLevelDialog::readCount(int editId, int& count, int minCount, int maxCount) {
+    // A text that starts with a number, after any blanks, counts as that number.
+    int typed = 0;
+    if (!parseLeadingInt(controlText(editId), typed)) {
+        warnAbout(editId, kNotANumber);
+        return false;
+    }
+    // A count out of range is taken all the same: the labels show what it would give.
+    count = typed;
+    if (count < minCount || count > maxCount) {
+        warnAbout(editId, kOutOfRange.arg(minCount).arg(maxCount));
+        return false;
+    }
+    return true;
 }
 
 bool CustomLevelDialog::onInitDialog() {
-    // Writes the members into the edits; those changes are not validated yet, since the
-    // columns edit is still empty while the rows edit is written.
-    DialogBase::onInitDialog();
+    // These changes are not read yet, since the columns edit is still empty while the rows
+    // edit is written.
+    setControlText(res::IDC_ROWS_EDIT, QString::number(m_rows));
+    setControlText(res::IDC_COLUMNS_EDIT, QString::number(m_columns));
 
     setSpinBuddy(res::IDC_ROWS_SPIN, res::IDC_ROWS_EDIT);
     setSpinRange(res::IDC_ROWS_SPIN, kMinRows, kMaxRows);
@@ -73,7 +93,7 @@ void CustomLevelDialog::onSizeChanged() {
     if (m_inSizeChanged) return;
     const QScopedValueRollback guard(m_inSizeChanged, true);
     // A failed check has shown its warning; the labels follow whatever the members hold.
-    updateData(true);
+    readSize();
     updateWidthLabels();
     updateLevelName();
 }
@@ -92,7 +112,7 @@ void CustomLevelDialog::updateLevelName() {
 }
 
 void CustomLevelDialog::onOk() {
-    if (!updateData(true)) return;
+    if (!readSize()) return;
     m_level = classifyLevel(m_rows, m_columns);
     done(Accepted);
 }

@@ -37,14 +37,20 @@ SoundFilesDialog::SoundFilesDialog(const settings::SoundFiles& sounds, QString s
         fileFilter(QStringLiteral("WAV声音文件(*.wav)"), {QStringLiteral("*.wav")})};
 }
 
-void SoundFilesDialog::doDataExchange(DataExchange& dx) {
-    exchangeText(dx, res::IDC_MOVE_SOUND, m_sounds.move);
-    exchangeText(dx, res::IDC_CLICK_SOUND, m_sounds.click);
-    exchangeText(dx, res::IDC_FINISH_SOUND, m_sounds.finish);
+void SoundFilesDialog::showSounds() {
+    setControlText(res::IDC_MOVE_SOUND, m_sounds.move);
+    setControlText(res::IDC_CLICK_SOUND, m_sounds.click);
+    setControlText(res::IDC_FINISH_SOUND, m_sounds.finish);
+}
+
+void SoundFilesDialog::readSounds() {
+    m_sounds.move = controlText(res::IDC_MOVE_SOUND);
+    m_sounds.click = controlText(res::IDC_CLICK_SOUND);
+    m_sounds.finish = controlText(res::IDC_FINISH_SOUND);
 }
 
 bool SoundFilesDialog::onInitDialog() {
-    DialogBase::onInitDialog();
+    showSounds();
     // Without the bitmap the buttons keep their "PLAY" text rather than turn blank.
     const QPixmap play = res::loadBitmap(res::IDB_PLAY);
     if (!play.isNull()) {
@@ -63,7 +69,7 @@ void SoundFilesDialog::playSoundFile(const QString& path) {
 
 void SoundFilesDialog::onPlay(QString settings::SoundFiles::*sound) {
     // What the edit holds is played, stored or not.
-    updateData(true);
+    readSounds();
     playSoundFile(m_sounds.*sound);
 }
 
@@ -74,19 +80,18 @@ void SoundFilesDialog::onChange(QString settings::SoundFiles::*sound) {
     m_fileDialog.initialDir = QFileInfo(*chosen).absolutePath();
     // The edits are not read first: a typed path that no PLAY has read gives way to the
     // stored one.
-    updateData(false);
+    showSounds();
 }
 
 void SoundFilesDialog::onRestoreDefaults() {
     m_sounds = settings::defaultSoundFiles(m_soundsDir);
-    updateData(false);
+    showSounds();
     messageBox(this, kRestored, kRestoredCaption, QMessageBox::Ok, QMessageBox::NoIcon);
 }
 
-void SoundFilesDialog::onOk() { onConfirm(); }
-
-void SoundFilesDialog::onConfirm() {
-    updateData(true);
+// OK only when all three files exist.
+void SoundFilesDialog::onOk() {
+    readSounds();
     struct Check {
         const QString& path;
         QString text;
@@ -107,5 +112,5 @@ void SoundFilesDialog::onConfirm() {
             return;
         }
     }
-    DialogBase::onOk();
+    done(Accepted);
 }

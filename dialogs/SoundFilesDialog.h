@@ -16,18 +16,19 @@ public:
     const settings::SoundFiles& sounds() const { return m_sounds; }
 
 protected:
-    void doDataExchange(platform::DataExchange& dx) override;
     bool onInitDialog() override;
     void onOk() override;
 
 private:
+    // The paths into the three edits, and back into the members.
+    void showSounds();
+    void readSounds();
     void playSoundFile(const QString& path);
     // PLAY reads the edits and plays one of the three files; a change button replaces one
     // from the file dialog.
     void onPlay(QString settings::SoundFiles::*sound);
     void onChange(QString settings::SoundFiles::*sound);
     void onRestoreDefaults();
-    void onConfirm();
 
     settings::SoundFiles m_sounds;
     // One file-open set-up for the dialog's life, shared by the three change buttons; it

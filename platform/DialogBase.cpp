@@ -40,57 +40,6 @@ QLabel* MakeLabel(QWidget* parent, const ControlTemplate& c) {
 
 }  // namespace
 
-// ---- data exchange ---------------------------------------------------------------------
-
-namespace {
-
-void FailExchange(DataExchange& dx, int id, const QString& text) {
-    dx.failed = true;
-    dx.dialog.releaseSpinArrows();
-    messageBox(&dx.dialog, text, executableBaseName(), QMessageBox::Ok, QMessageBox::Warning);
-    if (QLineEdit* e = dx.dialog.edit(id)) {
-        e->setFocus(Qt::OtherFocusReason);
-        e->selectAll();
-    }
-}
-
-}  // namespace
-
-void exchangeText(DataExchange& dx, int id, int& value) {
-    if (dx.failed) return;
-    dx.lastControl = id;
-    if (!dx.saveAndValidate) {
-        dx.dialog.setControlText(id, QString::number(value));
-        return;
-    }
-    int parsed = 0;
-    if (!parseLeadingInt(dx.dialog.controlText(id), parsed)) {
-        FailExchange(dx, id, QStringLiteral("Please enter an integer."));
-        return;
-    }
-    value = parsed;
-}
-
-void exchangeText(DataExchange& dx, int id, QString& value) {
-    if (dx.failed) return;
-    dx.lastControl = id;
-    if (dx.saveAndValidate) {
-        value = dx.dialog.controlText(id);
-    } else {
-        dx.dialog.setControlText(id, value);
-    }
-}
-
-void validateRange(DataExchange& dx, int value, int minValue, int maxValue) {
-    if (dx.failed || !dx.saveAndValidate) return;
-    if (value < minValue || value > maxValue) {
-        FailExchange(dx, dx.lastControl,
-                     QStringLiteral("Please enter an integer between %1 and %2.")
-                         .arg(minValue)
-                         .arg(maxValue));
-    }
-}
-
 // ---- client area -----------------------------------------------------------------------
 
 ClientArea::ClientArea(DialogBase& owner) : QWidget(&owner), m_owner(owner) {
@@ -323,6 +272,15 @@ void DialogBase::releaseSpinArrows() {
     }
 }
 
+void DialogBase::warnAbout(int editId, const QString& text) {
+    releaseSpinArrows();
+    messageBox(this, text, executableBaseName(), QMessageBox::Ok, QMessageBox::Warning);
+    if (QLineEdit* e = edit(editId)) {
+        e->setFocus(Qt::OtherFocusReason);
+        e->selectAll();
+    }
+}
+
 void DialogBase::clickButton(int id) {
     if (id == kOkButton) {
         onOk();
@@ -333,25 +291,12 @@ void DialogBase::clickButton(int id) {
     }
 }
 
-bool DialogBase::updateData(bool saveAndValidate) {
-    DataExchange dx{*this, saveAndValidate};
-    doDataExchange(dx);
-    return !dx.failed;
-}
-
 void DialogBase::done(int result) {
     m_ended = true;
     QDialog::done(result);
 }
 
-bool DialogBase::onInitDialog() {
-    updateData(false);
-    return true;
-}
-
-void DialogBase::onOk() {
-    if (updateData(true)) done(Accepted);
-}
+void DialogBase::onOk() { done(Accepted); }
 
 void DialogBase::onCancel() { done(Rejected); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Base of every window and dialog of the program: built from a template, controls
-// addressed by number, data exchange with the standard warnings, OK/Cancel hooks.
+// addressed by number, the warning about an entry, OK/Cancel hooks.
 #include <QColor>
 #include <QDialog>
 #include <QPixmap>
@@ -8,7 +8,6 @@
 #include <map>
 
 #include "platform/DialogTemplate.h"
-#include "platform/Numbers.h"
 
 class QMenuBar;
 class QLabel;
@@ -17,19 +16,6 @@ class QLineEdit;
 namespace platform {
 
 class DialogBase;
-
-// Holds the direction and outcome of one data exchange.
-struct DataExchange {
-    DialogBase& dialog;
-    bool saveAndValidate;  // true: controls -> members, with validation
-    bool failed = false;
-    int lastControl = kNoId;  // the control the next range check refers to
-};
-
-// Integer and text exchange with an edit; range check of an integer that was just read.
-void exchangeText(DataExchange& dx, int id, int& value);
-void exchangeText(DataExchange& dx, int id, QString& value);
-void validateRange(DataExchange& dx, int value, int minValue, int maxValue);
 
 // The client area: the part of the window below the menu bar. Painting and mouse input of
 // the client area go to the dialog's hooks, in client coordinates.
@@ -73,6 +59,9 @@ public:
     // Lets go of every spin arrow held down. A box opened while one repeats would take the
     // mouse release, and the arrow would go on stepping (and warning) for ever.
     void releaseSpinArrows();
+    // An entry the dialog cannot take: a warning box captioned with the program's name, then the
+    // focus on the edit with its text selected, so that the player can type it again.
+    void warnAbout(int editId, const QString& text);
     // Presses a push button as the player would (tests and keyboard use it alike).
     void clickButton(int id);
     // The handler of a push button other than OK and Cancel.
@@ -81,13 +70,10 @@ public:
     ClientArea* clientArea() const { return m_client; }
     QMenuBar* menuBar() const { return m_menuBar; }
 
-    // Reads (true) or writes (false) all members through doDataExchange.
-    bool updateData(bool saveAndValidate = true);
     bool ended() const { return m_ended; }
 
     // Overridable behaviour, as the program's dialogs need it.
-    virtual bool onInitDialog();
-    virtual void doDataExchange(DataExchange&) {}
+    virtual bool onInitDialog() { return true; }
     virtual void onOk();
     virtual void onCancel();
     virtual void onEditChanged(int /*id*/) {}  // an edit's text changed

@@ -9,6 +9,7 @@
 
 #include "platform/DialogBase.h"
 #include "platform/Menu.h"
+#include "platform/Numbers.h"
 #include "platform/SpinControl.h"
 
 using namespace platform;
