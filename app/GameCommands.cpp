@@ -76,7 +76,7 @@ void MainWindow::takeChosenPicture(std::optional<OpenedPicture> opened) {
         restartCounters();
         setStatus(texts::kStatusLoaded);
     }
-    invalidate();
+    refreshBoard();
 }
 
 void MainWindow::reshuffle() {
@@ -90,7 +90,7 @@ void MainWindow::reshuffle() {
     }
     dealBoard(m_settings.solvableOnly);
     restartCounters();
-    invalidate();
+    refreshBoard();
     setStatus(texts::kStatusReshuffled);
 }
 
@@ -100,8 +100,7 @@ void MainWindow::tryMove(int row, int column) {
     if (result.started) setStatus(texts::kStatusRunning);
     if (result.outcome == game::ClickResult::Moved) {
         // Only the two cells of the move are drawn and painted again.
-        const QRegion changed = m_renderer.drawChanges(m_session.arrangement());
-        clientArea()->update(changed.translated(m_boardRect.topLeft()));
+        m_board->refresh(m_renderer.drawChanges(m_session.arrangement()));
         updateStepsText();
         playSound(m_settings.sounds.move);
     } else {
@@ -113,7 +112,7 @@ void MainWindow::tryMove(int row, int column) {
     stopClock();
     m_renderer.drawFinishedPicture();
     setStatus(texts::kStatusFinished);
-    invalidate();
+    refreshBoard();
     messageBox(this, texts::kCongratulations, texts::kCongratulationsCaption, QMessageBox::Ok,
                QMessageBox::NoIcon);
     menu().setItemText(res::ID_RESHUFFLE, texts::kPlayAgainItem);

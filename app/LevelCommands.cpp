@@ -56,7 +56,7 @@ void MainWindow::applyLevel(int level, int rows, int columns) {
     m_session.setLevel(level, size);
     // Without a board there is nothing to deal yet; the next picture deals at this size.
     if (m_session.hasBoard()) dealBoard(m_settings.solvableOnly);
-    invalidate();
+    refreshBoard();
     restartCounters();
     updateLevelDisplay(true);
 }

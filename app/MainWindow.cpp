@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QPainter>
 #include <ctime>
 #include <utility>
 
@@ -35,6 +34,8 @@ MainWindow::MainWindow()
                    Qt::WindowCloseButtonHint);
     setWindowIcon(res::appIcon());
     setAcceptDrops(true);
+    replaceControl(res::IDC_BOARD, m_board);
+    replaceControl(res::IDC_PREVIEW, m_preview);
     m_menu->addRadioGroup(kLevelCommands);
     m_menu->addRadioGroup(kColorCommands);
     connectCommands();
@@ -69,22 +70,20 @@ void MainWindow::connectCommands() {
     on(res::ID_CONTACT_WEB1, [this] { onContact(res::IDS_CONTACT_WEB1); });
     on(res::ID_CONTACT_WEB2, [this] { onContact(res::IDS_CONTACT_WEB2); });
     on(res::ID_CONTACT_MAIL, [this] { onContact(res::IDS_CONTACT_MAIL); });
+    connect(m_board, &BoardWidget::cellClicked, this, &MainWindow::tryMove);
 }
 
 bool MainWindow::onInitDialog() {
     DialogBase::onInitDialog();
     // Desktop toolkits here give the program no window system menu, so no About item is
     // appended to one; the About box is reached from the Help menu.
-    showControl(res::IDC_BOARD, false);
-    m_boardRect = controlRect(res::IDC_BOARD);
-    showControl(res::IDC_PREVIEW, false);
-    m_previewRect = controlRect(res::IDC_PREVIEW);
     m_renderer.setDevicePixelRatio(devicePixelRatioF());
     applySettings();
     return true;
 }
 
-void MainWindow::onPaintClient(QPainter& painter) {
+void MainWindow::paintEvent(QPaintEvent* event) {
+    // The window paints before the board and preview over it: what they show is ready first.
     // Not every platform tells a window that its scale changed; the paint always knows it.
     applyDevicePixelRatio();
     // The stored picture's board is dealt at the first paint.
@@ -92,12 +91,9 @@ void MainWindow::onPaintClient(QPainter& painter) {
         dealBoard(m_settings.solvableOnly);
         restartCounters();
         setStatus(texts::kStatusRestored);
+        refreshBoard();
     }
-    if (m_session.hasBoard()) {
-        // The images carry the device pixel ratio: they cover the board and preview rectangles.
-        painter.drawImage(m_boardRect.topLeft(), m_renderer.board());
-        painter.drawImage(m_previewRect.topLeft(), m_renderer.preview());
-    }
+    DialogBase::paintEvent(event);
     // A picture named on the command line is taken once the window shows, as if chosen in
     // the picture dialog at once; its boxes must not open inside a paint.
     if (!m_startPicture.isEmpty()) {
@@ -190,7 +186,7 @@ void MainWindow::applyDevicePixelRatio() {
             m_renderer.drawArrangement(m_session.arrangement());
         }
     }
-    invalidate();
+    refreshBoard();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -203,10 +199,13 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 void MainWindow::redrawBoard() {
     m_renderer.drawArrangement(m_session.arrangement());
-    invalidate();
+    refreshBoard();
 }
 
-void MainWindow::invalidate() { clientArea()->update(); }
+void MainWindow::refreshBoard() {
+    m_board->refresh();
+    m_preview->refresh();
+}
 
 void MainWindow::setStatus(const QString& text) { m_statusLabel->setText(text); }
 

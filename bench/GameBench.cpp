@@ -39,8 +39,8 @@ struct PaintCounter : QObject {
 
 QPoint CellCentre(const MainWindow& dlg, int row, int column) {
     const BoardRenderer& r = dlg.renderer();
-    return dlg.boardRect().topLeft() + QPoint(column * r.tileWidth() + r.tileWidth() / 2,
-                                              row * r.tileHeight() + r.tileHeight() / 2);
+    return dlg.board().pos() + QPoint(column * r.tileWidth() + r.tileWidth() / 2,
+                                      row * r.tileHeight() + r.tileHeight() / 2);
 }
 
 void BM_ClickMoveToRepaint(benchmark::State& state) {

@@ -4,8 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -40,47 +38,6 @@ QLabel* MakeLabel(QWidget* parent, const ControlTemplate& c) {
 
 }  // namespace
 
-// ---- client area -----------------------------------------------------------------------
-
-ClientArea::ClientArea(DialogBase& owner) : QWidget(&owner), m_owner(owner) {
-    setMouseTracking(true);
-}
-
-namespace {
-
-// The dialog's own drawing lies above its controls, as drawing on a window does above the
-// frames of its group boxes; it lets every mouse event through to the client area.
-class PaintOverlay : public QWidget {
-public:
-    PaintOverlay(DialogBase& owner, QWidget* parent) : QWidget(parent), m_owner(owner) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        m_owner.onPaintClient(painter);
-    }
-
-private:
-    DialogBase& m_owner;
-};
-
-}  // namespace
-
-void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) m_owner.onClientMouseUp(event->position().toPoint());
-    QWidget::mouseReleaseEvent(event);
-}
-
-void ClientArea::mouseMoveEvent(QMouseEvent* event) {
-    m_owner.onClientMouseMove(event->position().toPoint());
-    QWidget::mouseMoveEvent(event);
-}
-
-// ---- dialog ------------------------------------------------------------------------------
-
 DialogBase::DialogBase(const DialogTemplate& tpl, QWidget* parent, QMenuBar* menuBar)
     : QDialog(parent), m_menuBar(menuBar) {
     setWindowTitle(tpl.caption);
@@ -99,13 +56,10 @@ DialogBase::DialogBase(const DialogTemplate& tpl, QWidget* parent, QMenuBar* men
         m_menuBar->setParent(this);
         layout->setMenuBar(m_menuBar);
     }
-    m_client = new ClientArea(*this);
+    m_client = new QWidget(this);
     m_client->setFixedSize(dluToPxX(tpl.width), dluToPxY(tpl.height));
     layout->addWidget(m_client);
     buildControls(tpl);
-    m_overlay = new PaintOverlay(*this, m_client);
-    m_overlay->setGeometry(m_client->rect());
-    m_overlay->raise();
 }
 
 DialogBase::~DialogBase() = default;
@@ -223,13 +177,15 @@ QString DialogBase::controlText(int id) const {
     return {};
 }
 
-void DialogBase::showControl(int id, bool visible) {
-    if (QWidget* w = control(id)) w->setVisible(visible);
-}
-
-QRect DialogBase::controlRect(int id) const {
-    QWidget* w = control(id);
-    return w ? w->geometry() : QRect();
+void DialogBase::replaceControl(int id, QWidget* widget) {
+    QWidget* old = control(id);
+    if (!old) return;
+    widget->setParent(m_client);
+    widget->move(old->pos());
+    widget->stackUnder(old);
+    widget->show();
+    m_controls[id] = widget;
+    delete old;
 }
 
 void DialogBase::setControlTextColor(int id, const QColor& color) {

@@ -15,22 +15,6 @@ class QLineEdit;
 
 namespace platform {
 
-class DialogBase;
-
-// The client area: the part of the window below the menu bar. Painting and mouse input of
-// the client area go to the dialog's hooks, in client coordinates.
-class ClientArea : public QWidget {
-public:
-    explicit ClientArea(DialogBase& owner);
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-private:
-    DialogBase& m_owner;
-};
-
 class DialogBase : public QDialog {
 public:
     explicit DialogBase(const DialogTemplate& tpl, QWidget* parent = nullptr,
@@ -46,9 +30,10 @@ public:
     QLabel* label(int id) const;
     void setControlText(int id, const QString& text);
     QString controlText(int id) const;
-    void showControl(int id, bool visible);
-    // The control's rectangle in client coordinates.
-    QRect controlRect(int id) const;
+    // Puts `widget` where the template's control `id` stood: at its top-left corner, in its
+    // place among the controls and under its number, shown; the widget keeps its own size.
+    // The control itself goes.
+    void replaceControl(int id, QWidget* widget);
     void setControlTextColor(int id, const QColor& color);
     void setButtonBitmap(int id, const QPixmap& bitmap);
     // Spin (up-down) controls.
@@ -67,7 +52,9 @@ public:
     // The handler of a push button other than OK and Cancel.
     void onButton(int id, std::function<void()> handler) { m_buttons[id] = std::move(handler); }
 
-    ClientArea* clientArea() const { return m_client; }
+    // The part of the window below the menu bar, which holds the controls: client coordinates
+    // are its own.
+    QWidget* clientArea() const { return m_client; }
     QMenuBar* menuBar() const { return m_menuBar; }
 
     bool ended() const { return m_ended; }
@@ -77,9 +64,6 @@ public:
     virtual void onOk();
     virtual void onCancel();
     virtual void onEditChanged(int /*id*/) {}  // an edit's text changed
-    virtual void onPaintClient(QPainter&) {}   // the dialog's own drawing, over its controls
-    virtual void onClientMouseUp(QPoint) {}
-    virtual void onClientMouseMove(QPoint) {}
 
     void accept() override { onOk(); }
     void reject() override { onCancel(); }
@@ -88,8 +72,7 @@ public:
 private:
     void buildControls(const DialogTemplate& tpl);
 
-    ClientArea* m_client = nullptr;
-    QWidget* m_overlay = nullptr;  // the dialog's own drawing, above the controls
+    QWidget* m_client = nullptr;
     QMenuBar* m_menuBar = nullptr;
     std::map<int, QWidget*> m_controls;
     std::map<int, std::function<void()>> m_buttons;
