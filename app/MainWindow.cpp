@@ -106,7 +106,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 namespace {
 
 // The one local file of a drag, or nothing.
-std::optional<QString> DroppedFile(const QMimeData* data) {
+std::optional<QString> droppedFile(const QMimeData* data) {
     if (!data || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
     const QUrl url = data->urls().first();
     if (!url.isLocalFile()) return std::nullopt;
@@ -116,8 +116,8 @@ std::optional<QString> DroppedFile(const QMimeData* data) {
 // The game only reads the file, so a drop is always answered as a copy, whatever the gesture
 // proposes: a source told "moved" would delete its original. A source that offers no copy is
 // refused. Whether the picture is then taken does not change the answer.
-std::optional<QString> TakeAsCopy(QDropEvent* event) {
-    std::optional<QString> path = DroppedFile(event->mimeData());
+std::optional<QString> takeAsCopy(QDropEvent* event) {
+    std::optional<QString> path = droppedFile(event->mimeData());
     if (!path || !(event->possibleActions() & Qt::CopyAction)) {
         event->ignore();
         return std::nullopt;
@@ -129,12 +129,12 @@ std::optional<QString> TakeAsCopy(QDropEvent* event) {
 
 }  // namespace
 
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) { TakeAsCopy(event); }
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) { takeAsCopy(event); }
 
-void MainWindow::dragMoveEvent(QDragMoveEvent* event) { TakeAsCopy(event); }
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) { takeAsCopy(event); }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-    const std::optional<QString> path = TakeAsCopy(event);
+    const std::optional<QString> path = takeAsCopy(event);
     if (!path) return;
     // The drag source waits for the drop to end: the question and boxes come after it.
     QTimer::singleShot(0, this, [this, file = *path] { openPicture(file); });

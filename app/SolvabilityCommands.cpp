@@ -8,7 +8,7 @@ using namespace platform;
 
 namespace {
 
-QString ParityWord(int total) {
+QString parityWord(int total) {
     return total % 2 == 0 ? QStringLiteral("偶") : QStringLiteral("奇");
 }
 
@@ -25,9 +25,9 @@ QString solvabilityReport(const game::ParityFigures& figures) {
         .arg(figures.blankRow)
         .arg(figures.blankColumn)
         .arg(figures.currentTotal)
-        .arg(ParityWord(figures.currentTotal))
+        .arg(parityWord(figures.currentTotal))
         .arg(figures.targetTotal)
-        .arg(ParityWord(figures.targetTotal));
+        .arg(parityWord(figures.targetTotal));
 }
 
 void MainWindow::reshuffleWithoutQuestion() {

@@ -6,11 +6,11 @@
 
 namespace {
 
-bool IsBoardSize(const platform::Picture& picture) {
+bool isBoardSize(const platform::Picture& picture) {
     return picture.width() == game::kBoardWidth && picture.height() == game::kBoardHeight;
 }
 
-bool IsWhole(qreal value) { return value == std::floor(value); }
+bool isWhole(qreal value) { return value == std::floor(value); }
 
 const QImage kNoImage;
 
@@ -62,7 +62,7 @@ void BoardRenderer::cutTiles(int rows, int columns) {
 
     // A picture of exactly the board's size goes on pixel for pixel; any other is smoothed,
     // and so is every picture on a scaled screen.
-    if (!IsBoardSize(m_picture) || m_ratio != 1.0) m_board.setHalftone();
+    if (!isBoardSize(m_picture) || m_ratio != 1.0) m_board.setHalftone();
     drawPicture(m_board, toDevice(game::kBoardWidth), toDevice(game::kBoardHeight));
 
     // The last cell's tile is never dealt: its place is the blank.
@@ -148,7 +148,7 @@ QRegion BoardRenderer::drawChanges(const game::Arrangement& arrangement) {
     }
     // Cells start where their logical corner rounds to; at a fractional ratio a cell's pixels
     // may reach one logical pixel past its logical rectangle.
-    const int margin = IsWhole(m_ratio) ? 0 : 1;
+    const int margin = isWhole(m_ratio) ? 0 : 1;
     std::optional<platform::SurfacePainter> painter;
     QRegion changed;
     for (int index = 0; index < arrangement.cellCount(); ++index) {
@@ -166,6 +166,6 @@ QRegion BoardRenderer::drawChanges(const game::Arrangement& arrangement) {
 void BoardRenderer::drawFinishedPicture() {
     if (!hasPicture()) return;
     m_shown.clear();
-    if (!IsBoardSize(m_picture) || m_ratio != 1.0) m_board.setHalftone();
+    if (!isBoardSize(m_picture) || m_ratio != 1.0) m_board.setHalftone();
     drawPicture(m_board, toDevice(game::kBoardWidth), toDevice(game::kBoardHeight));
 }

@@ -17,13 +17,13 @@ namespace platform {
 
 namespace {
 
-QRect PixelRect(const ControlTemplate& c) {
+QRect pixelRect(const ControlTemplate& c) {
     const int left = dluToPxX(c.x);
     const int top = dluToPxY(c.y);
     return QRect(QPoint(left, top), QPoint(dluToPxX(c.x + c.w) - 1, dluToPxY(c.y + c.h) - 1));
 }
 
-QLabel* MakeLabel(QWidget* parent, const ControlTemplate& c) {
+QLabel* makeLabel(QWidget* parent, const ControlTemplate& c) {
     auto* label = new QLabel(c.text, parent);
     Qt::Alignment align = Qt::AlignLeft;
     align |= (c.style & StCenterV) ? Qt::AlignVCenter : Qt::AlignTop;
@@ -78,7 +78,7 @@ void DialogBase::buildControls(const DialogTemplate& tpl) {
                 break;
             }
             case ControlKind::Static:
-                w = MakeLabel(m_client, c);
+                w = makeLabel(m_client, c);
                 break;
             case ControlKind::Placeholder: {
                 auto* frame = new QLabel(m_client);
@@ -127,7 +127,7 @@ void DialogBase::buildControls(const DialogTemplate& tpl) {
                 w = new SpinControl(m_client, c.style & StWrap, c.style & StArrowKeys);
                 break;
         }
-        w->setGeometry(PixelRect(c));
+        w->setGeometry(pixelRect(c));
         if (c.style & StTabStop) {
             w->setFocusPolicy(Qt::StrongFocus);
         } else if (c.kind != ControlKind::Edit) {

@@ -18,22 +18,22 @@
 namespace platform {
 namespace {
 
-QString& DirOverride() {
+QString& dirOverride() {
     static QString dir;
     return dir;
 }
 
-ProcessHooks*& InstalledHooks() {
+ProcessHooks*& installedHooks() {
     static ProcessHooks* hooks = nullptr;
     return hooks;
 }
 
-qint64 Nanoseconds(const struct timespec& time) {
+qint64 nanoseconds(const struct timespec& time) {
     return static_cast<qint64>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
 FileStamp stampOf(const struct stat& st) {
-    return {static_cast<qint64>(st.st_size), Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim),
+    return {static_cast<qint64>(st.st_size), nanoseconds(st.st_mtim), nanoseconds(st.st_ctim),
             static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
 }
 
@@ -82,7 +82,7 @@ bool deleteFile(const QString& path) { return !path.isEmpty() && QFile::remove(p
 QString executablePath() { return QCoreApplication::applicationFilePath(); }
 
 QString executableDir() {
-    QString dir = DirOverride().isEmpty() ? QCoreApplication::applicationDirPath() : DirOverride();
+    QString dir = dirOverride().isEmpty() ? QCoreApplication::applicationDirPath() : dirOverride();
     dir = QDir::toNativeSeparators(dir);
     if (!dir.endsWith(QDir::separator())) dir += QDir::separator();
     return dir;
@@ -90,7 +90,7 @@ QString executableDir() {
 
 QString executableBaseName() { return QFileInfo(executablePath()).completeBaseName(); }
 
-void setExecutableDirOverride(const QString& dir) { DirOverride() = dir; }
+void setExecutableDirOverride(const QString& dir) { dirOverride() = dir; }
 
 bool isOpenableUrl(const QString& url) {
     const QUrl parsed(url, QUrl::StrictMode);
@@ -110,9 +110,9 @@ void ProcessHooks::restartExecutable() { QProcess::startDetached(executablePath(
 
 ProcessHooks& process() {
     static ProcessHooks real;
-    return InstalledHooks() ? *InstalledHooks() : real;
+    return installedHooks() ? *installedHooks() : real;
 }
 
-void setProcessHooks(ProcessHooks* hooks) { InstalledHooks() = hooks; }
+void setProcessHooks(ProcessHooks* hooks) { installedHooks() = hooks; }
 
 }  // namespace platform

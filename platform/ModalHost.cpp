@@ -13,7 +13,7 @@ namespace platform {
 
 namespace {
 
-QWidget* Owner(const QWidget* owner) { return const_cast<QWidget*>(owner); }
+QWidget* asParent(const QWidget* owner) { return const_cast<QWidget*>(owner); }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ QMessageBox::StandardButton ModalHost::messageBox(const QWidget* owner, MessageB
         const QMessageBox::StandardButton button = m_responder(request).button;
         return m_ending ? unanswered : button;
     }
-    QMessageBox box(spec.icon, spec.caption, spec.text, spec.buttons, Owner(owner));
+    QMessageBox box(spec.icon, spec.caption, spec.text, spec.buttons, asParent(owner));
     if (question) {
         // Keep the Y and N keys of the standard buttons in every language.
         box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
@@ -69,7 +69,7 @@ std::optional<QString> ModalHost::openFile(const QWidget* owner, const OpenFileS
         if (answer.result != QDialog::Accepted || m_ending) return std::nullopt;
         return answer.path;
     }
-    QFileDialog dialog(Owner(owner));
+    QFileDialog dialog(asParent(owner));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -93,7 +93,7 @@ std::optional<QColor> ModalHost::chooseColor(const QWidget* owner) {
         return answer.color;
     }
     // QColorDialog keeps its custom colours for the whole run by itself.
-    const QColor color = QColorDialog::getColor(Qt::black, Owner(owner));
+    const QColor color = QColorDialog::getColor(Qt::black, asParent(owner));
     if (!color.isValid() || m_ending) return std::nullopt;
     return color;
 }
