@@ -35,7 +35,7 @@ struct WavFree {
 };
 using WavBuffer = std::unique_ptr<Uint8, WavFree>;
 
-void UseStrictWavRules() {
+void useStrictWavRules() {
     // A WAV cut short is a broken file: refuse it rather than play a fragment.
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
 }
@@ -43,7 +43,7 @@ void UseStrictWavRules() {
 // SDL allocates what a chunk claims before it finds the file too short, so a hundred bytes
 // claiming gigabytes would get gigabytes. Walks the chunks up to the samples and refuses any
 // that claims more than the file holds (as the strict truncation rule would, afterwards).
-bool ChunksFitTheFile(const QByteArray& bytes) {
+bool chunksFitTheFile(const QByteArray& bytes) {
     qsizetype pos = 0;
     if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE") {
         pos = 12;
@@ -64,8 +64,8 @@ bool ChunksFitTheFile(const QByteArray& bytes) {
 }  // namespace
 
 bool convertWav(const QByteArray& bytes, std::vector<std::uint8_t>& samples) {
-    if (bytes.isEmpty() || bytes.size() > kMaxWavBytes || !ChunksFitTheFile(bytes)) return false;
-    UseStrictWavRules();
+    if (bytes.isEmpty() || bytes.size() > kMaxWavBytes || !chunksFitTheFile(bytes)) return false;
+    useStrictWavRules();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
     if (!rw) return false;
     SDL_AudioSpec source{};
@@ -227,7 +227,7 @@ struct WavPlayer::Impl {
 };
 
 WavPlayer::WavPlayer(QByteArray deviceName, Clock clock) : m_impl(std::make_unique<Impl>()) {
-    UseStrictWavRules();
+    useStrictWavRules();
     m_impl->deviceName = std::move(deviceName);
     m_impl->clock =
         clock ? std::move(clock) : Clock([] { return std::chrono::steady_clock::now(); });
@@ -272,16 +272,16 @@ WavPlayer& realSoundPlayer() {
 
 namespace {
 
-SoundPlayer*& InstalledPlayer() {
+SoundPlayer*& installedPlayer() {
     static SoundPlayer* player = nullptr;
     return player;
 }
 
 }  // namespace
 
-SoundPlayer& soundPlayer() { return InstalledPlayer() ? *InstalledPlayer() : realSoundPlayer(); }
+SoundPlayer& soundPlayer() { return installedPlayer() ? *installedPlayer() : realSoundPlayer(); }
 
-void setSoundPlayer(SoundPlayer* player) { InstalledPlayer() = player; }
+void setSoundPlayer(SoundPlayer* player) { installedPlayer() = player; }
 
 unsigned soundQueuedBytesForTesting() { return realSoundPlayer().queuedBytes(); }
 
