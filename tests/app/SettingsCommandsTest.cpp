@@ -45,20 +45,7 @@ TEST_F(SettingsStore, FirstStartUsesDefaultsAndCloseWritesEveryKey) {
     EXPECT_EQ(ColorMark(), res::ID_COLOR_RED);
     EXPECT_EQ(LevelMark(), res::ID_LEVEL_1);
     CloseWithYes();
-    const QString dir = ExeDir();
-    const std::vector<Entry> expected = {
-        {"Basic", "Level", "1"},
-        {"Basic", "RunTimes", "1"},
-        {"Basic", "ShowNum", "0"},
-        {"Basic", "NumColor", "1"},
-        {"Basic", "EnableSound", "1"},
-        {"Basic", "CheckAchievable", "1"},
-        {"Basic", "PicPath", ""},
-        {"Sounds", "Move", dir + "Sounds/MOVE.wav"},
-        {"Sounds", "Click", dir + "Sounds/CLICK.wav"},
-        {"Sounds", "Finish", dir + "Sounds/FINISH.wav"},
-    };
-    EXPECT_EQ(ReadEntries(), expected);
+    EXPECT_EQ(ReadEntries(), testfiles::DefaultIniEntries(ExeDir()));
 }
 
 // Stored files and what they show at start and write back at close.

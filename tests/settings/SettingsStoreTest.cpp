@@ -53,19 +53,7 @@ TEST_F(SettingsStoreTest, NoFileGivesDefaultsAndSaveWritesEveryKeyInOrder) {
     EXPECT_FALSE(QFile::exists(IniPath()));  // reading creates nothing
 
     Store().save(s);
-    const std::vector<Entry> expected = {
-        {"Basic", "Level", "1"},
-        {"Basic", "RunTimes", "1"},
-        {"Basic", "ShowNum", "0"},
-        {"Basic", "NumColor", "1"},
-        {"Basic", "EnableSound", "1"},
-        {"Basic", "CheckAchievable", "1"},
-        {"Basic", "PicPath", ""},
-        {"Sounds", "Move", Dir() + "Sounds/MOVE.wav"},
-        {"Sounds", "Click", Dir() + "Sounds/CLICK.wav"},
-        {"Sounds", "Finish", Dir() + "Sounds/FINISH.wav"},
-    };
-    EXPECT_EQ(ReadEntries(), expected);
+    EXPECT_EQ(ReadEntries(), testfiles::DefaultIniEntries(Dir()));
 }
 
 TEST_F(SettingsStoreTest, StoredValuesLoadSanitisedAndSaveBack) {
