@@ -73,13 +73,11 @@ void MainWindow::connectCommands() {
     connect(m_board, &BoardWidget::cellClicked, this, &MainWindow::tryMove);
 }
 
-bool MainWindow::onInitDialog() {
-    DialogBase::onInitDialog();
+void MainWindow::onInitDialog() {
     // Desktop toolkits here give the program no window system menu, so no About item is
     // appended to one; the About box is reached from the Help menu.
     m_renderer.setDevicePixelRatio(devicePixelRatioF());
     applySettings();
-    return true;
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {

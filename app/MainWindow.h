@@ -65,7 +65,7 @@ public:
     void applyLevel(int level, int rows, int columns);
 
 protected:
-    bool onInitDialog() override;
+    void onInitDialog() override;
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -59,7 +59,7 @@ bool CustomLevelDialog::readCount(int editId, int& count, int minCount, int maxC
     return true;
 }
 
-bool CustomLevelDialog::onInitDialog() {
+void CustomLevelDialog::onInitDialog() {
     // These changes are not read yet, since the columns edit is still empty while the rows
     // edit is written.
     setControlText(res::IDC_ROWS_EDIT, QString::number(m_rows));
@@ -81,7 +81,6 @@ bool CustomLevelDialog::onInitDialog() {
     // width labels and names a preset size as soon as the dialog opens.
     m_ready = true;
     onSizeChanged();
-    return true;
 }
 
 void CustomLevelDialog::onEditChanged(int id) {

@@ -18,7 +18,7 @@ public:
     int level() const { return m_level; }
 
 protected:
-    bool onInitDialog() override;
+    void onInitDialog() override;
     void onOk() override;
     void onEditChanged(int id) override;
 

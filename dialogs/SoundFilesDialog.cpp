@@ -49,7 +49,7 @@ void SoundFilesDialog::readSounds() {
     m_sounds.finish = controlText(res::IDC_FINISH_SOUND);
 }
 
-bool SoundFilesDialog::onInitDialog() {
+void SoundFilesDialog::onInitDialog() {
     showSounds();
     // Without the bitmap the buttons keep their "PLAY" text rather than turn blank.
     const QPixmap play = res::loadBitmap(res::IDB_PLAY);
@@ -58,7 +58,6 @@ bool SoundFilesDialog::onInitDialog() {
             setButtonBitmap(id, play);
         }
     }
-    return true;
 }
 
 void SoundFilesDialog::playSoundFile(const QString& path) {

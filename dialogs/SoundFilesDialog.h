@@ -16,7 +16,7 @@ public:
     const settings::SoundFiles& sounds() const { return m_sounds; }
 
 protected:
-    bool onInitDialog() override;
+    void onInitDialog() override;
     void onOk() override;
 
 private:

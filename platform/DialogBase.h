@@ -60,7 +60,7 @@ public:
     bool ended() const { return m_ended; }
 
     // Overridable behaviour, as the program's dialogs need it.
-    virtual bool onInitDialog() { return true; }
+    virtual void onInitDialog() {}
     virtual void onOk();
     virtual void onCancel();
     virtual void onEditChanged(int /*id*/) {}  // an edit's text changed

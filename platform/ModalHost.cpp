@@ -95,7 +95,7 @@ std::optional<QColor> ModalHost::chooseColor(const QWidget* owner) {
     // QColorDialog keeps its custom colours for the whole run by itself.
     const QColor color = QColorDialog::getColor(Qt::black, asParent(owner));
     if (!color.isValid() || m_ending) return std::nullopt;
-    return color;
+    return color.toRgb();
 }
 
 QDialog::DialogCode ModalHost::runDialog(DialogBase& dialog) {
