@@ -49,7 +49,7 @@ constexpr ToolkitOption kToolkitOptions[] = {
     {QLatin1StringView("dograb"), false, false},
 };
 
-const ToolkitOption* FindToolkitOption(QStringView name) {
+const ToolkitOption* findToolkitOption(QStringView name) {
     for (const ToolkitOption& option : kToolkitOptions) {
         if (name == option.name) return &option;
     }
@@ -57,7 +57,7 @@ const ToolkitOption* FindToolkitOption(QStringView name) {
 }
 
 // An argument as shown in a message: control characters would break the one line.
-QString Shown(QString arg) {
+QString shown(QString arg) {
     for (QChar& c : arg) {
         if (c.category() == QChar::Other_Control) c = u'?';
     }
@@ -68,7 +68,7 @@ QString Shown(QString arg) {
 // the parent of the link's target, not back to the folder holding the link, so the part up
 // to the last ".." is resolved by the system; only what follows it is tidied as text. A
 // folder that is not there keeps its name as given, for the error box to show.
-QString AbsolutePicturePath(const QString& picture) {
+QString absolutePicturePath(const QString& picture) {
     // Built by hand: the file classes would tidy the ".." away as text.
     const QString given = QDir::fromNativeSeparators(picture);
     const QString absolute =
@@ -81,7 +81,7 @@ QString AbsolutePicturePath(const QString& picture) {
     return QDir::cleanPath(resolved + u'/' + parts.sliced(lastUp + 1).join(u'/'));
 }
 
-CommandLine Failure(const QString& program, const QString& what) {
+CommandLine failure(const QString& program, const QString& what) {
     CommandLine result;
     result.action = CommandLine::Action::Fail;
     result.program = program;
@@ -106,10 +106,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         const QString& arg = arguments[i];
         const bool isOption = !optionsEnded && arg.startsWith(u'-');
         if (!isOption) {
-            if (arg.isEmpty()) return Failure(program, QStringLiteral("empty picture name"));
+            if (arg.isEmpty()) return failure(program, QStringLiteral("empty picture name"));
             if (!picture.isEmpty()) {
-                return Failure(program, QStringLiteral("only one picture at a time ('%1' and '%2')")
-                                            .arg(Shown(picture), Shown(arg)));
+                return failure(program, QStringLiteral("only one picture at a time ('%1' and '%2')")
+                                            .arg(shown(picture), shown(arg)));
             }
             picture = arg;
             continue;
@@ -131,14 +131,14 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         const QString spelled = arg.startsWith(u"--") ? arg.mid(1) : arg;  // "-name[=value]"
         const qsizetype equals = spelled.indexOf(u'=');
         const QString option = equals < 0 ? spelled : spelled.left(equals);
-        const ToolkitOption* known = FindToolkitOption(QStringView(option).mid(1));
+        const ToolkitOption* known = findToolkitOption(QStringView(option).mid(1));
         if (!known || (equals >= 0 && !known->takesValue)) {
-            return Failure(program, QStringLiteral("unknown option '%1'").arg(Shown(arg)));
+            return failure(program, QStringLiteral("unknown option '%1'").arg(shown(arg)));
         }
         if (equals >= 0 && !known->takesEquals) {
-            return Failure(program,
+            return failure(program,
                            QStringLiteral("option '%1': write '%2 %3'")
-                               .arg(Shown(arg), Shown(option), Shown(spelled.mid(equals + 1))));
+                               .arg(shown(arg), shown(option), shown(spelled.mid(equals + 1))));
         }
         result.toolkitArguments.append(arg);
         if (!known->takesValue) continue;
@@ -150,19 +150,19 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             result.toolkitArguments.append(value);
         }
         if (value.isEmpty()) {
-            return Failure(program, QStringLiteral("option '%1' needs a value").arg(Shown(arg)));
+            return failure(program, QStringLiteral("option '%1' needs a value").arg(shown(arg)));
         }
         if (known->name == u"style") {
             if (!toolkitHasStyle(value)) {
-                return Failure(program, QStringLiteral("unknown style '%1' (there are: %2)")
-                                            .arg(Shown(value), QStyleFactory::keys().join(u", ")));
+                return failure(program, QStringLiteral("unknown style '%1' (there are: %2)")
+                                            .arg(shown(value), QStyleFactory::keys().join(u", ")));
             }
             result.style = value;
         }
     }
 
     // A later change of the working folder must not change which file is meant.
-    if (!picture.isEmpty()) result.picture = QDir::toNativeSeparators(AbsolutePicturePath(picture));
+    if (!picture.isEmpty()) result.picture = QDir::toNativeSeparators(absolutePicturePath(picture));
     return result;
 }
 
@@ -173,8 +173,8 @@ CommandLine checkToolkitLeftovers(const QString& program, const QStringList& rem
         play.program = program;
         return play;
     }
-    return Failure(program, QStringLiteral("the '%1' window system does not take option '%2'")
-                                .arg(Shown(windowSystem), Shown(remaining.first())));
+    return failure(program, QStringLiteral("the '%1' window system does not take option '%2'")
+                                .arg(shown(windowSystem), shown(remaining.first())));
 }
 
 bool toolkitHasStyle(const QString& name) {

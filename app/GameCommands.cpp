@@ -37,6 +37,9 @@ void MainWindow::dealBoard(bool solvableOnly) {
     m_renderer.cutTiles(size.rows, size.columns);
     m_session.deal(solvableOnly);
     m_renderer.drawArrangement(m_session.arrangement());
+    // A new deal ends a finished game: the command that deals again has its own name back.
+    menu().enableItem(res::ID_RESHUFFLE, true);
+    menu().setItemText(res::ID_RESHUFFLE, texts::kReshuffleItem);
 }
 
 void MainWindow::adoptPicture(OpenedPicture opened) {
@@ -46,8 +49,8 @@ void MainWindow::adoptPicture(OpenedPicture opened) {
 
 bool MainWindow::confirmPictureChange() {
     return !m_session.running() ||
-           messageBox(this, texts::kLoadWhileRunning, texts::kRunningCaption, MsgButtons::YesNo,
-                      MsgIcon::Exclamation, IdNo) == IdYes;
+           messageBox(this, texts::kLoadWhileRunning, texts::kRunningCaption, kYesNo,
+                      QMessageBox::Warning, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void MainWindow::selectPicture() {
@@ -64,33 +67,29 @@ void MainWindow::takeChosenPicture(std::optional<OpenedPicture> opened) {
     if (opened) {
         adoptPicture(std::move(*opened));
         const Picture& picture = m_renderer.picture();
-        if (picture.width() != BoardRenderer::kBoardWidth ||
-            picture.height() != BoardRenderer::kBoardHeight) {
-            messageBox(this, texts::kSizeNotice, texts::kSizeNoticeCaption, MsgButtons::Ok,
-                       MsgIcon::Information);
+        if (picture.width() != game::kBoardWidth || picture.height() != game::kBoardHeight) {
+            messageBox(this, texts::kSizeNotice, texts::kSizeNoticeCaption, QMessageBox::Ok,
+                       QMessageBox::Information);
         }
-        if (m_session.finished()) menu().setItemText(res::ID_RESHUFFLE, texts::kReshuffleItem);
         dealBoard(m_settings.solvableOnly);
-        menu().enableItem(res::ID_RESHUFFLE, true);
         restartCounters();
         setStatus(texts::kStatusLoaded);
     }
-    invalidate();
+    refreshBoard();
 }
 
 void MainWindow::reshuffle() {
     if (!m_session.hasBoard()) return;
     if (m_session.running()) {
-        if (messageBox(this, texts::kReshuffleWhileRunning, texts::kRunningCaption,
-                       MsgButtons::YesNo, MsgIcon::Exclamation, IdNo) != IdYes) {
+        if (messageBox(this, texts::kReshuffleWhileRunning, texts::kRunningCaption, kYesNo,
+                       QMessageBox::Warning, QMessageBox::No) != QMessageBox::Yes) {
             return;
         }
         stopClock();
     }
     dealBoard(m_settings.solvableOnly);
     restartCounters();
-    invalidate();
-    menu().setItemText(res::ID_RESHUFFLE, texts::kReshuffleItem);
+    refreshBoard();
     setStatus(texts::kStatusReshuffled);
 }
 
@@ -100,8 +99,7 @@ void MainWindow::tryMove(int row, int column) {
     if (result.started) setStatus(texts::kStatusRunning);
     if (result.outcome == game::ClickResult::Moved) {
         // Only the two cells of the move are drawn and painted again.
-        const QRegion changed = m_renderer.drawChanges(m_session.arrangement());
-        clientArea()->update(changed.translated(m_boardRect.topLeft()));
+        m_board->refresh(m_renderer.drawChanges(m_session.arrangement()));
         updateStepsText();
         playSound(m_settings.sounds.move);
     } else {
@@ -113,8 +111,8 @@ void MainWindow::tryMove(int row, int column) {
     stopClock();
     m_renderer.drawFinishedPicture();
     setStatus(texts::kStatusFinished);
-    invalidate();
-    messageBox(this, texts::kCongratulations, texts::kCongratulationsCaption, MsgButtons::Ok,
-               MsgIcon::None);
+    refreshBoard();
+    messageBox(this, texts::kCongratulations, texts::kCongratulationsCaption, QMessageBox::Ok,
+               QMessageBox::NoIcon);
     menu().setItemText(res::ID_RESHUFFLE, texts::kPlayAgainItem);
 }

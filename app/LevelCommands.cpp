@@ -6,24 +6,13 @@
 #include "dialogs/CustomLevelDialog.h"
 #include "platform/Menu.h"
 #include "platform/ModalHost.h"
+#include "res/Resources.h"
 
 using namespace platform;
 
 namespace {
 
-struct LevelTexts {
-    const char16_t* label;   // level label of the main window
-    const char16_t* status;  // status text after a change to this level
-};
-
-// Indexed by level; the last is the custom level.
-constexpr LevelTexts kLevelTexts[] = {
-    {u"等级:入门级", u"状态:级别已更改为 入门"},   {u"等级:初级", u"状态:级别已更改为 初级"},
-    {u"等级:中级", u"状态:级别已更改为 中级"},     {u"等级:高级", u"状态:级别已更改为 高级"},
-    {u"等级:自定义", u"状态:级别已更改为 自定义"},
-};
-
-bool IsLevel(int level) { return level >= 0 && level <= game::kCustomLevel; }
+bool isLevel(int level) { return level >= 0 && level <= game::kCustomLevel; }
 
 const QString kLevelQuestion =
     QStringLiteral("游戏正在进行中，更换级别将导致游戏重新开始！\n\t您确定要更换级别吗？");
@@ -31,18 +20,19 @@ const QString kLevelQuestion =
 }  // namespace
 
 QString levelLabel(int level) {
-    return IsLevel(level) ? QString::fromUtf16(kLevelTexts[level].label) : QString();
+    return isLevel(level) ? QStringLiteral("等级:") + res::levelTitle(level) : QString();
 }
 
 QString levelStatus(int level) {
-    return IsLevel(level) ? QString::fromUtf16(kLevelTexts[level].status) : QString();
+    return isLevel(level) ? QStringLiteral("状态:级别已更改为 ") + res::levelName(level)
+                          : QString();
 }
 
 bool MainWindow::confirmLevelChange() {
     // A level change ends a running game: the player is asked first.
     return !m_session.running() ||
-           messageBox(this, kLevelQuestion, texts::kRunningCaption, MsgButtons::YesNo,
-                      MsgIcon::Exclamation, IdNo) == IdYes;
+           messageBox(this, kLevelQuestion, texts::kRunningCaption, kYesNo, QMessageBox::Warning,
+                      QMessageBox::No) == QMessageBox::Yes;
 }
 
 void MainWindow::onPresetLevel(int level) {
@@ -55,26 +45,25 @@ void MainWindow::onCustomLevel() {
     CustomLevelDialog dialog(this);
     const game::GridSize size = m_session.size();
     dialog.setGridSize(size.rows, size.columns);
-    if (ModalHost::instance().runDialog(dialog) != IdOk) return;
+    if (ModalHost::instance().runDialog(dialog) != QDialog::Accepted) return;
     applyLevel(dialog.level(), dialog.rows(), dialog.columns());
 }
 
 void MainWindow::applyLevel(int level, int rows, int columns) {
-    if (m_session.finished()) menu().setItemText(res::ID_RESHUFFLE, texts::kReshuffleItem);
     if (m_session.running()) stopClock();
     const game::GridSize size =
         game::isPresetLevel(level) ? game::kPresetSizes[level] : game::GridSize{rows, columns};
     m_session.setLevel(level, size);
     // Without a board there is nothing to deal yet; the next picture deals at this size.
     if (m_session.hasBoard()) dealBoard(m_settings.solvableOnly);
-    invalidate();
+    refreshBoard();
     restartCounters();
     updateLevelDisplay(true);
 }
 
 void MainWindow::updateLevelDisplay(bool showStatus) {
     const int level = m_session.level();
-    if (!IsLevel(level)) return;
+    if (!isLevel(level)) return;
     m_levelLabel->setText(levelLabel(level));
     if (showStatus) setStatus(levelStatus(level));
     menu().checkRadio(kLevelCommands, kLevelCommands[level]);

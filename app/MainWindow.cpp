@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QPainter>
 #include <ctime>
 #include <utility>
 
@@ -38,6 +37,8 @@ MainWindow::MainWindow()
                    Qt::WindowCloseButtonHint);
     setWindowIcon(res::appIcon());
     setAcceptDrops(true);
+    replaceControl(res::IDC_BOARD, m_board);
+    replaceControl(res::IDC_PREVIEW, m_preview);
     m_menu->addRadioGroup(kLevelCommands);
     m_menu->addRadioGroup(kColorCommands);
     connectCommands();
@@ -72,36 +73,28 @@ void MainWindow::connectCommands() {
     on(res::ID_CONTACT_WEB1, [this] { onContact(res::IDS_CONTACT_WEB1); });
     on(res::ID_CONTACT_WEB2, [this] { onContact(res::IDS_CONTACT_WEB2); });
     on(res::ID_CONTACT_MAIL, [this] { onContact(res::IDS_CONTACT_MAIL); });
+    connect(m_board, &BoardWidget::cellClicked, this, &MainWindow::tryMove);
 }
 
-bool MainWindow::onInitDialog() {
-    DialogBase::onInitDialog();
+void MainWindow::onInitDialog() {
     // Desktop toolkits here give the program no window system menu, so no About item is
     // appended to one; the About box is reached from the Help menu.
-    showControl(res::IDC_BOARD, false);
-    m_boardRect = controlRect(res::IDC_BOARD);
-    showControl(res::IDC_PREVIEW, false);
-    m_previewRect = controlRect(res::IDC_PREVIEW);
     m_renderer.setDevicePixelRatio(devicePixelRatioF());
     applySettings();
-    return true;
 }
 
-void MainWindow::onPaintClient(QPainter& painter) {
+void MainWindow::paintEvent(QPaintEvent* event) {
+    // The window paints before the board and preview over it: what they show is ready first.
     // Not every platform tells a window that its scale changed; the paint always knows it.
     applyDevicePixelRatio();
     // The stored picture's board is dealt at the first paint.
     if (m_restorePicture && !m_session.hasBoard() && !m_closing && m_renderer.hasPicture()) {
         dealBoard(m_settings.solvableOnly);
-        m_menu->enableItem(res::ID_RESHUFFLE, true);
         restartCounters();
         setStatus(texts::kStatusRestored);
+        refreshBoard();
     }
-    if (m_session.hasBoard()) {
-        // The images carry the device pixel ratio: they cover the board and preview rectangles.
-        painter.drawImage(m_boardRect.topLeft(), m_renderer.board());
-        painter.drawImage(m_previewRect.topLeft(), m_renderer.preview());
-    }
+    DialogBase::paintEvent(event);
     // A picture named on the command line is taken once the window shows, as if chosen in
     // the picture dialog at once; its boxes must not open inside a paint.
     if (!m_startPicture.isEmpty()) {
@@ -114,7 +107,7 @@ void MainWindow::onPaintClient(QPainter& painter) {
 namespace {
 
 // The one local file of a drag, or nothing.
-std::optional<QString> DroppedFile(const QMimeData* data) {
+std::optional<QString> droppedFile(const QMimeData* data) {
     if (!data || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
     const QUrl url = data->urls().first();
     if (!url.isLocalFile()) return std::nullopt;
@@ -124,8 +117,8 @@ std::optional<QString> DroppedFile(const QMimeData* data) {
 // The game only reads the file, so a drop is always answered as a copy, whatever the gesture
 // proposes: a source told "moved" would delete its original. A source that offers no copy is
 // refused. Whether the picture is then taken does not change the answer.
-std::optional<QString> TakeAsCopy(QDropEvent* event) {
-    std::optional<QString> path = DroppedFile(event->mimeData());
+std::optional<QString> takeAsCopy(QDropEvent* event) {
+    std::optional<QString> path = droppedFile(event->mimeData());
     if (!path || !(event->possibleActions() & Qt::CopyAction)) {
         event->ignore();
         return std::nullopt;
@@ -137,12 +130,12 @@ std::optional<QString> TakeAsCopy(QDropEvent* event) {
 
 }  // namespace
 
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) { TakeAsCopy(event); }
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) { takeAsCopy(event); }
 
-void MainWindow::dragMoveEvent(QDragMoveEvent* event) { TakeAsCopy(event); }
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) { takeAsCopy(event); }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-    const std::optional<QString> path = TakeAsCopy(event);
+    const std::optional<QString> path = takeAsCopy(event);
     if (!path) return;
     // The drag source waits for the drop to end: the question and boxes come after it.
     QTimer::singleShot(0, this, [this, file = *path] { openPicture(file); });
@@ -151,9 +144,10 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (m_closing) return;
-    const int answer = messageBox(this, texts::kQuitText, texts::kQuitCaption, MsgButtons::YesNo,
-                                  MsgIcon::Question, IdNo);
-    if (answer != IdYes) return;
+    if (messageBox(this, texts::kQuitText, texts::kQuitCaption, kYesNo, QMessageBox::Question,
+                   QMessageBox::No) != QMessageBox::Yes) {
+        return;
+    }
     event->accept();
     finishQuit();
 }
@@ -165,7 +159,7 @@ void MainWindow::finishQuit() {
         saveSettings();
         stopClock();
     }
-    endDialog(IdCancel);
+    done(Rejected);
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -193,7 +187,7 @@ void MainWindow::applyDevicePixelRatio() {
             m_renderer.drawArrangement(m_session.arrangement());
         }
     }
-    invalidate();
+    refreshBoard();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -206,10 +200,13 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 void MainWindow::redrawBoard() {
     m_renderer.drawArrangement(m_session.arrangement());
-    invalidate();
+    refreshBoard();
 }
 
-void MainWindow::invalidate() { clientArea()->update(); }
+void MainWindow::refreshBoard() {
+    m_board->refresh();
+    m_preview->refresh();
+}
 
 void MainWindow::setStatus(const QString& text) { m_statusLabel->setText(text); }
 

@@ -1,15 +1,16 @@
 #pragma once
 // The main window: owns the game session, the board renderer, the settings and the clock; turns
-// the player's clicks, keys and menu commands into game operations, and their answers into
-// texts, sounds, boxes and pictures. Its handlers are spread over the *Commands.cpp files of
-// this folder, one file per menu area.
+// what the player does on the board, with the keys and in the menus into game operations, and
+// their answers into texts, sounds, boxes and pictures. Its handlers are spread over the
+// *Commands.cpp files of this folder, one file per menu area.
 #include <QLabel>
-#include <QRect>
 #include <QString>
 #include <QTimer>
 
 #include "app/PictureOpener.h"
 #include "board/BoardRenderer.h"
+#include "board/BoardWidget.h"
+#include "board/PreviewWidget.h"
 #include "game/GameSession.h"
 #include "platform/DataPaths.h"
 #include "platform/DialogBase.h"
@@ -35,8 +36,8 @@ public:
     const settings::Settings& settings() const { return m_settings; }
     platform::MenuBar& menu() const { return *m_menu; }
     bool clockRunning() const { return m_clock.isActive(); }
-    QRect boardRect() const { return m_boardRect; }
-    QRect previewRect() const { return m_previewRect; }
+    BoardWidget& board() const { return *m_board; }
+    PreviewWidget& preview() const { return *m_preview; }
     // Tests lay out positions and phases directly, then have the board drawn again.
     game::GameSession& session() { return m_session; }
     void redrawBoard();
@@ -64,10 +65,8 @@ public:
     void applyLevel(int level, int rows, int columns);
 
 protected:
-    bool onInitDialog() override;
-    void onPaintClient(QPainter& painter) override;
-    void onClientMouseUp(QPoint point) override;
-    void onClientMouseMove(QPoint point) override;
+    void onInitDialog() override;
+    void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -104,7 +103,7 @@ private:
     void onCustomColor();
     void onSoundSwitch();
     void onSoundFiles();
-    void setNumberColor(int choice, platform::ColorRef color);
+    void setNumberColor(int choice, const QColor& color);
     void redrawNumbers();
 
     // Solvability (SolvabilityCommands.cpp)
@@ -117,10 +116,8 @@ private:
     void onAbout();
     void onContact(int textId);
 
-    // Player input (PlayerInput.cpp)
-    bool hitTest(QPoint point, int& row, int& column) const;
-
-    void invalidate();
+    // Shows the renderer's board and preview again, whole.
+    void refreshBoard();
     // Brings the board's surfaces to the window's device pixel ratio, drawn again, when it changed.
     void applyDevicePixelRatio();
     void setStatus(const QString& text);
@@ -134,14 +131,15 @@ private:
     settings::Settings m_settings;
     PictureOpener m_opener;
     platform::MenuBar* m_menu;  // owned by the window
+    // In the places the template keeps for them; owned by the window.
+    BoardWidget* const m_board = new BoardWidget(m_session, m_renderer, clientArea());
+    PreviewWidget* const m_preview = new PreviewWidget(m_session, m_renderer, clientArea());
     QTimer m_clock;
     // The labels the game writes to.
     QLabel* const m_stepsLabel = label(res::IDC_STEPS);
     QLabel* const m_timeLabel = label(res::IDC_TIME);
     QLabel* const m_levelLabel = label(res::IDC_LEVEL);
     QLabel* const m_statusLabel = label(res::IDC_STATUS);
-    QRect m_boardRect;
-    QRect m_previewRect;
     bool m_restorePicture = false;
     QString m_startPicture;
     bool m_closing = false;

@@ -13,7 +13,7 @@ void MainWindow::redrawNumbers() {
     if (m_session.hasBoard() && !m_session.finished()) redrawBoard();
 }
 
-void MainWindow::setNumberColor(int choice, ColorRef color) {
+void MainWindow::setNumberColor(int choice, const QColor& color) {
     m_settings.numberColor = choice;
     if (choice == settings::kCustomNumbers) m_settings.customColor = color;
     m_renderer.setHintColor(color);
@@ -35,7 +35,7 @@ void MainWindow::onFixedColor(int choice) {
 }
 
 void MainWindow::onCustomColor() {
-    const std::optional<ColorRef> color = ModalHost::instance().chooseColor(this);
+    const std::optional<QColor> color = ModalHost::instance().chooseColor(this);
     if (!color) return;
     setNumberColor(settings::kCustomNumbers, *color);
     redrawNumbers();
@@ -47,7 +47,7 @@ void MainWindow::onSoundSwitch() {
 }
 
 void MainWindow::onSoundFiles() {
-    SoundFilesDialog dialog(m_settings.sounds);
-    if (ModalHost::instance().runDialog(dialog) != IdOk) return;
+    SoundFilesDialog dialog(m_settings.sounds, m_places.soundsDir);
+    if (ModalHost::instance().runDialog(dialog) != QDialog::Accepted) return;
     m_settings.sounds = dialog.sounds();
 }

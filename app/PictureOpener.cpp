@@ -7,9 +7,15 @@
 
 namespace {
 
-const QString kFilter = QStringLiteral(
-    "所有支持图像的格式|*.bmp;*.jpg;*.gif;*.tif|Windows位图 (*.bmp)|*.bmp|"
-    "JPEG格式图像 (*.jpg)|*.jpg|GIF格式图像 (*.gif)|*.gif|TIFF格式图像 (*.tif)|*.tif|");
+const QStringList kFilters = {
+    platform::fileFilter(QStringLiteral("所有支持图像的格式"),
+                         {QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.gif"),
+                          QStringLiteral("*.tif")}),
+    platform::fileFilter(QStringLiteral("Windows位图 (*.bmp)"), {QStringLiteral("*.bmp")}),
+    platform::fileFilter(QStringLiteral("JPEG格式图像 (*.jpg)"), {QStringLiteral("*.jpg")}),
+    platform::fileFilter(QStringLiteral("GIF格式图像 (*.gif)"), {QStringLiteral("*.gif")}),
+    platform::fileFilter(QStringLiteral("TIFF格式图像 (*.tif)"), {QStringLiteral("*.tif")}),
+};
 const QString kErrorCaption = QStringLiteral("错误");
 const QString kOpenFailed = QStringLiteral("无法打开指定的图片");
 const QString kReopenFailed = QStringLiteral("无法打开上一次载入的图片");
@@ -27,8 +33,8 @@ std::optional<OpenedPicture> PictureOpener::load(const QString& path, const QStr
     platform::FileStamp stamp;
     if (!opened.picture.load(path, &stamp)) {
         // The box has no owner window, as the picture is not the window's yet.
-        platform::messageBox(nullptr, failureText, kErrorCaption, platform::MsgButtons::Ok,
-                             platform::MsgIcon::Error);
+        platform::messageBox(nullptr, failureText, kErrorCaption, QMessageBox::Ok,
+                             QMessageBox::Critical);
         return std::nullopt;
     }
     opened.path = path;
@@ -42,7 +48,7 @@ std::optional<OpenedPicture> PictureOpener::load(const QString& path, const QStr
 
 std::optional<OpenedPicture> PictureOpener::choose() {
     platform::OpenFileSpec dialog;
-    dialog.filter = kFilter;
+    dialog.nameFilters = kFilters;
     if (m_firstOpen) {
         // Only the run's first dialog starts with the sample pictures; a cancelled one uses
         // that up too.

@@ -48,7 +48,8 @@ void MainWindow::resetSettings() {
             this,
             QStringLiteral(
                 "重置所有设置将导致您当前的游戏设置全部恢复至默认状态！\n\t您确定要执行该操作吗？"),
-            QStringLiteral("警告"), MsgButtons::YesNo, MsgIcon::Exclamation, IdNo) != IdYes) {
+            QStringLiteral("警告"), kYesNo, QMessageBox::Warning,
+            QMessageBox::No) != QMessageBox::Yes) {
         return;
     }
     m_store.erase();
@@ -57,10 +58,10 @@ void MainWindow::resetSettings() {
     m_closing = true;
     stopClock();
     messageBox(this, QStringLiteral("所有设置已重置！程序将自动重启！"),
-               QStringLiteral("已重置所有设置"), MsgButtons::Ok, MsgIcon::Information);
+               QStringLiteral("已重置所有设置"), QMessageBox::Ok, QMessageBox::Information);
     // Stopped by the system while the notice was open: the game ends and does not start again.
     if (ended()) return;
     // The new copy starts first, on the defaults.
     process().restartExecutable();
-    endDialog(IdCancel);
+    done(Rejected);
 }

@@ -8,7 +8,7 @@ using namespace platform;
 
 namespace {
 
-QString ParityWord(int total) {
+QString parityWord(int total) {
     return total % 2 == 0 ? QStringLiteral("偶") : QStringLiteral("奇");
 }
 
@@ -25,9 +25,9 @@ QString solvabilityReport(const game::ParityFigures& figures) {
         .arg(figures.blankRow)
         .arg(figures.blankColumn)
         .arg(figures.currentTotal)
-        .arg(ParityWord(figures.currentTotal))
+        .arg(parityWord(figures.currentTotal))
         .arg(figures.targetTotal)
-        .arg(ParityWord(figures.targetTotal));
+        .arg(parityWord(figures.targetTotal));
 }
 
 void MainWindow::reshuffleWithoutQuestion() {
@@ -42,14 +42,14 @@ void MainWindow::onCheckSolvable() {
     QString report = solvabilityReport(figures);
     if (figures.solvable) {
         report += QStringLiteral("\n当前拼图与目标拼图奇偶性相同，\n当前拼图 可以完成！");
-        messageBox(this, report, QStringLiteral("当前拼图可以完成"), MsgButtons::Ok,
-                   MsgIcon::Information);
+        messageBox(this, report, QStringLiteral("当前拼图可以完成"), QMessageBox::Ok,
+                   QMessageBox::Information);
         return;
     }
     report += QStringLiteral(
         "\n当前拼图与目标拼图奇偶性不同，\n当前拼图 无法完成！\n\n是否重新排列拼图？");
-    if (messageBox(this, report, kUnsolvableCaption, MsgButtons::YesNo, MsgIcon::Question, IdYes) !=
-        IdYes) {
+    if (messageBox(this, report, kUnsolvableCaption, kYesNo, QMessageBox::Question,
+                   QMessageBox::Yes) != QMessageBox::Yes) {
         return;
     }
     // One solvable deal, without turning the option on.
@@ -75,7 +75,7 @@ void MainWindow::onSolvableOnly() {
     if (m_session.arrangement().parity().solvable) return;
     if (m_session.running() &&
         messageBox(this, QStringLiteral("当前拼图无法完成！\n是否重新排列？"), kUnsolvableCaption,
-                   MsgButtons::YesNo, MsgIcon::Question, IdYes) != IdYes) {
+                   kYesNo, QMessageBox::Question, QMessageBox::Yes) != QMessageBox::Yes) {
         return;
     }
     reshuffleWithoutQuestion();

@@ -39,8 +39,8 @@ struct PaintCounter : QObject {
 
 QPoint CellCentre(const MainWindow& dlg, int row, int column) {
     const BoardRenderer& r = dlg.renderer();
-    return dlg.boardRect().topLeft() + QPoint(column * r.tileWidth() + r.tileWidth() / 2,
-                                              row * r.tileHeight() + r.tileHeight() / 2);
+    return dlg.board().pos() + QPoint(column * r.tileWidth() + r.tileWidth() / 2,
+                                      row * r.tileHeight() + r.tileHeight() / 2);
 }
 
 void BM_ClickMoveToRepaint(benchmark::State& state) {
@@ -54,7 +54,8 @@ void BM_ClickMoveToRepaint(benchmark::State& state) {
     image.save(picture, "BMP");
     platform::ModalHost::instance().setResponder([&](const platform::ModalRequest& r) {
         platform::ModalAnswer a;
-        a.result = platform::IdOk;
+        a.button = QMessageBox::Ok;
+        a.result = QDialog::Accepted;
         if (r.kind == platform::ModalRequest::OpenFile) a.path = picture;
         return a;
     });

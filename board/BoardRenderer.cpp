@@ -6,12 +6,11 @@
 
 namespace {
 
-bool IsBoardSize(const platform::Picture& picture) {
-    return picture.width() == BoardRenderer::kBoardWidth &&
-           picture.height() == BoardRenderer::kBoardHeight;
+bool isBoardSize(const platform::Picture& picture) {
+    return picture.width() == game::kBoardWidth && picture.height() == game::kBoardHeight;
 }
 
-bool IsWhole(qreal value) { return value == std::floor(value); }
+bool isWhole(qreal value) { return value == std::floor(value); }
 
 const QImage kNoImage;
 
@@ -20,7 +19,7 @@ const QImage kNoImage;
 BoardRenderer::BoardRenderer() { createSurfaces(); }
 
 void BoardRenderer::createSurfaces() {
-    m_board.create(toDevice(kBoardWidth), toDevice(kBoardHeight), m_ratio);
+    m_board.create(toDevice(game::kBoardWidth), toDevice(game::kBoardHeight), m_ratio);
     m_preview.create(toDevice(kPreviewWidth), toDevice(kPreviewHeight), m_ratio);
     m_shown.clear();
 }
@@ -31,7 +30,7 @@ std::vector<QSize> BoardRenderer::pictureSizes(qreal ratio) {
     const auto device = [ratio](int width, int height) {
         return QSize(qRound(width * ratio), qRound(height * ratio));
     };
-    return {device(kBoardWidth, kBoardHeight), device(kPreviewWidth, kPreviewHeight)};
+    return {device(game::kBoardWidth, game::kBoardHeight), device(kPreviewWidth, kPreviewHeight)};
 }
 
 void BoardRenderer::setPicture(platform::Picture picture) {
@@ -44,7 +43,7 @@ void BoardRenderer::setShowNumbers(bool show) {
     m_showNumbers = show;
 }
 
-void BoardRenderer::setHintColor(platform::ColorRef color) {
+void BoardRenderer::setHintColor(const QColor& color) {
     if (color != m_hintColor) m_shown.clear();
     m_hintColor = color;
 }
@@ -64,20 +63,20 @@ void BoardRenderer::drawPicture(platform::Surface& surface, int width, int heigh
 }
 
 void BoardRenderer::cutTiles(int rows, int columns) {
-    if (!hasPicture() || rows <= 0 || columns <= 0 || rows > kBoardHeight ||
-        columns > kBoardWidth) {
+    if (!hasPicture() || rows <= 0 || columns <= 0 || rows > game::kBoardHeight ||
+        columns > game::kBoardWidth) {
         return;
     }
     m_rows = rows;
     m_columns = columns;
-    m_tileWidth = tileWidthFor(columns);
-    m_tileHeight = tileHeightFor(rows);
+    m_tileWidth = game::tileWidthFor(columns);
+    m_tileHeight = game::tileHeightFor(rows);
     m_shown.clear();
 
     // A picture of exactly the board's size goes on pixel for pixel; any other is smoothed,
     // and so is every picture on a scaled screen.
-    if (!IsBoardSize(m_picture) || m_ratio != 1.0) m_board.setHalftone();
-    drawPicture(m_board, toDevice(kBoardWidth), toDevice(kBoardHeight));
+    if (!isBoardSize(m_picture) || m_ratio != 1.0) m_board.setHalftone();
+    drawPicture(m_board, toDevice(game::kBoardWidth), toDevice(game::kBoardHeight));
 
     // The last cell's tile is never dealt: its place is the blank.
     const int tiles = rows * columns - 1;
@@ -138,7 +137,7 @@ void BoardRenderer::drawArrangement(const game::Arrangement& arrangement) {
     if (!hasTilesFor(arrangement)) return;
     // A black board: the blank and any strip outside the cells stay black. The board's own
     // pixels are reused when they have the size, which spares a fresh allocation per redraw.
-    const QSize size(toDevice(kBoardWidth), toDevice(kBoardHeight));
+    const QSize size(toDevice(game::kBoardWidth), toDevice(game::kBoardHeight));
     if (m_board.bitmap.size() == size && m_board.bitmap.format() == QImage::Format_RGB32) {
         m_board.bitmap.fill(Qt::black);
     } else {
@@ -158,11 +157,11 @@ QRegion BoardRenderer::drawChanges(const game::Arrangement& arrangement) {
     if (!hasTilesFor(arrangement)) return {};
     if (m_shown.size() != static_cast<size_t>(arrangement.cellCount())) {
         drawArrangement(arrangement);
-        return QRegion(0, 0, kBoardWidth, kBoardHeight);
+        return QRegion(0, 0, game::kBoardWidth, game::kBoardHeight);
     }
     // Cells start where their logical corner rounds to; at a fractional ratio a cell's pixels
     // may reach one logical pixel past its logical rectangle.
-    const int margin = IsWhole(m_ratio) ? 0 : 1;
+    const int margin = isWhole(m_ratio) ? 0 : 1;
     std::optional<platform::SurfacePainter> painter;
     QRegion changed;
     for (int index = 0; index < arrangement.cellCount(); ++index) {
@@ -174,12 +173,12 @@ QRegion BoardRenderer::drawChanges(const game::Arrangement& arrangement) {
         shown = tile;
         changed += cellRect(index).adjusted(-margin, -margin, margin, margin);
     }
-    return changed & QRect(0, 0, kBoardWidth, kBoardHeight);
+    return changed & QRect(0, 0, game::kBoardWidth, game::kBoardHeight);
 }
 
 void BoardRenderer::drawFinishedPicture() {
     if (!hasPicture()) return;
     m_shown.clear();
-    if (!IsBoardSize(m_picture) || m_ratio != 1.0) m_board.setHalftone();
-    drawPicture(m_board, toDevice(kBoardWidth), toDevice(kBoardHeight));
+    if (!isBoardSize(m_picture) || m_ratio != 1.0) m_board.setHalftone();
+    drawPicture(m_board, toDevice(game::kBoardWidth), toDevice(game::kBoardHeight));
 }

@@ -4,26 +4,21 @@
 // and the finished picture. What lies where is the game's business, not this class's.
 // Geometry is in logical pixels; the surfaces hold logical size x device pixel ratio pixels and
 // carry that ratio, so that a painter on a scaled screen shows them sharp at their logical size.
+#include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QRegion>
 #include <vector>
 
 #include "game/Arrangement.h"
-#include "platform/Color.h"
+#include "game/GridSizes.h"
 #include "platform/Drawing.h"
 #include "platform/Picture.h"
 
 class BoardRenderer {
 public:
-    static constexpr int kBoardWidth = 240;
-    static constexpr int kBoardHeight = 320;
     static constexpr int kPreviewWidth = 144;
     static constexpr int kPreviewHeight = 192;
-
-    // Tiles share the board evenly; what the division leaves is a strip that no cell covers.
-    static int tileWidthFor(int columns) { return columns > 0 ? kBoardWidth / columns : 0; }
-    static int tileHeightFor(int rows) { return rows > 0 ? kBoardHeight / rows : 0; }
 
     BoardRenderer();
 
@@ -38,8 +33,8 @@ public:
 
     bool showNumbers() const { return m_showNumbers; }
     void setShowNumbers(bool show);
-    platform::ColorRef hintColor() const { return m_hintColor; }
-    void setHintColor(platform::ColorRef color);
+    QColor hintColor() const { return m_hintColor; }
+    void setHintColor(const QColor& color);
 
     qreal devicePixelRatio() const { return m_ratio; }
     // Device pixels per logical pixel (the window's). A change makes new surfaces and cuts the
@@ -90,5 +85,5 @@ private:
     int m_tileWidth = 80;
     int m_tileHeight = 80;
     bool m_showNumbers = false;
-    platform::ColorRef m_hintColor = 0x000000FF;
+    QColor m_hintColor = QColor(255, 0, 0);
 };

@@ -5,18 +5,21 @@
 
 #include "game/GridSizes.h"
 #include "platform/ModalHost.h"
+#include "platform/Numbers.h"
 #include "res/DialogTemplates.h"
+#include "res/Resources.h"
 
 using namespace platform;
 using namespace game;
 
 namespace {
 
-constexpr int kBoardWidth = 240, kBoardHeight = 320;
-constexpr ColorRef kPureRed = makeColor(255, 0, 0);
+// The warnings about an entry that is not a count of the range.
+const QString kNotANumber = QStringLiteral("Please enter an integer.");
+const QString kOutOfRange = QStringLiteral("Please enter an integer between %1 and %2.");
 
-// Names of the preset sizes, indexed by level; the leading spaces centre them in the label.
-constexpr const char16_t* kPresetNames[] = {u"  入门级", u"   初级", u"   中级", u"   高级"};
+// Leading spaces centre a preset's name in its label.
+constexpr int kCentredNameWidth = 5;
 
 // A count of 0 or less (the player may type 0) gives no size at all: the label shows "--"
 // in place of the number rather than dividing by it.
@@ -35,17 +38,32 @@ void CustomLevelDialog::setGridSize(int rows, int columns) {
     m_columns = columns;
 }
 
-void CustomLevelDialog::doDataExchange(DataExchange& dx) {
-    exchangeText(dx, res::IDC_ROWS_EDIT, m_rows);
-    validateRange(dx, m_rows, kMinRows, kMaxRows);
-    exchangeText(dx, res::IDC_COLUMNS_EDIT, m_columns);
-    validateRange(dx, m_columns, kMinColumns, kMaxColumns);
+bool CustomLevelDialog::readSize() {
+    return readCount(res::IDC_ROWS_EDIT, m_rows, kMinRows, kMaxRows) &&
+           readCount(res::IDC_COLUMNS_EDIT, m_columns, kMinColumns, kMaxColumns);
 }
 
-bool CustomLevelDialog::onInitDialog() {
-    // Writes the members into the edits; those changes are not validated yet, since the
-    // columns edit is still empty while the rows edit is written.
-    DialogBase::onInitDialog();
+bool CustomLevelDialog::readCount(int editId, int& count, int minCount, int maxCount) {
+    // A text that starts with a number, after any blanks, counts as that number.
+    int typed = 0;
+    if (!parseLeadingInt(controlText(editId), typed)) {
+        warnAbout(editId, kNotANumber);
+        return false;
+    }
+    // A count out of range is taken all the same: the labels show what it would give.
+    count = typed;
+    if (count < minCount || count > maxCount) {
+        warnAbout(editId, kOutOfRange.arg(minCount).arg(maxCount));
+        return false;
+    }
+    return true;
+}
+
+void CustomLevelDialog::onInitDialog() {
+    // These changes are not read yet, since the columns edit is still empty while the rows
+    // edit is written.
+    setControlText(res::IDC_ROWS_EDIT, QString::number(m_rows));
+    setControlText(res::IDC_COLUMNS_EDIT, QString::number(m_columns));
 
     setSpinBuddy(res::IDC_ROWS_SPIN, res::IDC_ROWS_EDIT);
     setSpinRange(res::IDC_ROWS_SPIN, kMinRows, kMaxRows);
@@ -55,15 +73,14 @@ bool CustomLevelDialog::onInitDialog() {
     setSpinPos(res::IDC_COLUMNS_SPIN, m_columns);
 
     // The buttons are tall and narrow: one character per line.
-    setControlText(IdOk, QStringLiteral("确\n定"));
-    setControlText(IdCancel, QStringLiteral("取\n消"));
-    setControlTextColor(res::IDC_LEVEL_NAME, kPureRed);
+    setControlText(kOkButton, QStringLiteral("确\n定"));
+    setControlText(kCancelButton, QStringLiteral("取\n消"));
+    setControlTextColor(res::IDC_LEVEL_NAME, QColor(255, 0, 0));
 
     // The spins have rewritten both edits with in-range numbers; reading them now fills the
     // width labels and names a preset size as soon as the dialog opens.
     m_ready = true;
     onSizeChanged();
-    return true;
 }
 
 void CustomLevelDialog::onEditChanged(int id) {
@@ -75,7 +92,7 @@ void CustomLevelDialog::onSizeChanged() {
     if (m_inSizeChanged) return;
     const QScopedValueRollback guard(m_inSizeChanged, true);
     // A failed check has shown its warning; the labels follow whatever the members hold.
-    updateData(true);
+    readSize();
     updateWidthLabels();
     updateLevelName();
 }
@@ -88,11 +105,13 @@ void CustomLevelDialog::updateWidthLabels() {
 void CustomLevelDialog::updateLevelName() {
     m_levelNameLabel->clear();
     const int level = classifyLevel(m_rows, m_columns);
-    if (level != kCustomLevel) m_levelNameLabel->setText(QString::fromUtf16(kPresetNames[level]));
+    if (level == kCustomLevel) return;
+    const QString name = res::levelTitle(level);
+    m_levelNameLabel->setText(QString(kCentredNameWidth - name.size(), u' ') + name);
 }
 
 void CustomLevelDialog::onOk() {
-    if (!updateData(true)) return;
+    if (!readSize()) return;
     m_level = classifyLevel(m_rows, m_columns);
-    endDialog(IdOk);
+    done(Accepted);
 }

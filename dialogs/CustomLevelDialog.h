@@ -18,12 +18,15 @@ public:
     int level() const { return m_level; }
 
 protected:
-    void doDataExchange(platform::DataExchange& dx) override;
-    bool onInitDialog() override;
+    void onInitDialog() override;
     void onOk() override;
     void onEditChanged(int id) override;
 
 private:
+    // Reads the rows edit, then the columns edit, into the members; false after the warning
+    // about the first that cannot be taken (the second is then not read).
+    bool readSize();
+    bool readCount(int editId, int& count, int minCount, int maxCount);
     void onSizeChanged();
     void updateWidthLabels();
     void updateLevelName();

@@ -19,7 +19,7 @@ RecordsDialog::RecordsDialog(settings::RecordsStore& store,
     // The table takes the place of its frame, which stays behind it to say when there is
     // nothing to show.
     m_table = new QTableWidget(0, ColumnCount, clientArea());
-    m_table->setGeometry(controlRect(res::IDC_RECORDS_TABLE));
+    m_table->setGeometry(m_empty->geometry());
     m_table->setHorizontalHeaderLabels(texts::kRecordsColumns);
     m_table->setAccessibleName(texts::kRecordsCaption);
     m_table->verticalHeader()->hide();
@@ -39,7 +39,7 @@ RecordsDialog::RecordsDialog(settings::RecordsStore& store,
     rows->setDefaultSectionSize(QFontMetrics(m_table->font()).height() + 6);
     m_table->setFocusPolicy(Qt::StrongFocus);
     QWidget::setTabOrder(m_table, control(res::IDC_CLEAR_RECORDS));
-    QWidget::setTabOrder(control(res::IDC_CLEAR_RECORDS), control(IdOk));
+    QWidget::setTabOrder(control(res::IDC_CLEAR_RECORDS), control(kOkButton));
 
     m_empty->setAlignment(Qt::AlignCenter);
     m_lastGameLabel->setWordWrap(true);
@@ -65,7 +65,7 @@ void RecordsDialog::showRecords() {
     m_table->setVisible(!book.empty());
     m_empty->setText(book.empty() ? texts::kNoRecords : QString());
     control(res::IDC_CLEAR_RECORDS)->setEnabled(!book.empty());
-    (book.empty() ? control(IdOk) : m_table)->setFocus();
+    (book.empty() ? control(kOkButton) : m_table)->setFocus();
 
     m_lastGameLabel->setText(m_lastGame ? texts::lastGameText(*m_lastGame, m_outcome)
                                         : texts::kNoLastGame);
@@ -108,13 +108,13 @@ void RecordsDialog::fillRow(int row, const game::RecordKey& key, const game::Lev
 }
 
 void RecordsDialog::onClear() {
-    if (messageBox(this, texts::kClearRecordsQuestion, texts::kClearRecordsCaption,
-                   MsgButtons::YesNo, MsgIcon::Exclamation, IdNo) != IdYes) {
+    if (messageBox(this, texts::kClearRecordsQuestion, texts::kClearRecordsCaption, kYesNo,
+                   QMessageBox::Warning, QMessageBox::No) != QMessageBox::Yes) {
         return;
     }
     if (!m_store.clear()) {
         messageBox(this, texts::kClearRecordsFailed, texts::kClearRecordsFailedCaption,
-                   MsgButtons::Ok, MsgIcon::Error);
+                   QMessageBox::Ok, QMessageBox::Critical);
     }
     // What set the records is no longer marked: they are gone.
     m_outcome = {};

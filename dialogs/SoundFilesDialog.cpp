@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "platform/DataPaths.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
 #include "res/DialogTemplates.h"
@@ -14,7 +13,6 @@ using namespace platform;
 
 namespace {
 
-const QString kWavFilter = QStringLiteral("WAV声音文件(*.wav)|*.wav|");
 const QString kPlayFailed = QStringLiteral("无法播放当前指定的音效文件！");
 const QString kPlayFailedCaption = QStringLiteral("错误");
 const QString kRestored = QStringLiteral("已恢复默认音效文件路径！");
@@ -22,8 +20,11 @@ const QString kRestoredCaption = QStringLiteral("提示");
 
 }  // namespace
 
-SoundFilesDialog::SoundFilesDialog(const settings::SoundFiles& sounds, QWidget* parent)
-    : DialogBase(res::soundsTemplate(), parent), m_sounds(sounds) {
+SoundFilesDialog::SoundFilesDialog(const settings::SoundFiles& sounds, QString soundsDir,
+                                   QWidget* parent)
+    : DialogBase(res::soundsTemplate(), parent),
+      m_sounds(sounds),
+      m_soundsDir(std::move(soundsDir)) {
     using settings::SoundFiles;
     onButton(res::IDC_PLAY_MOVE, [this] { onPlay(&SoundFiles::move); });
     onButton(res::IDC_PLAY_CLICK, [this] { onPlay(&SoundFiles::click); });
@@ -32,17 +33,24 @@ SoundFilesDialog::SoundFilesDialog(const settings::SoundFiles& sounds, QWidget* 
     onButton(res::IDC_CHANGE_CLICK, [this] { onChange(&SoundFiles::click); });
     onButton(res::IDC_CHANGE_FINISH, [this] { onChange(&SoundFiles::finish); });
     onButton(res::IDC_RESTORE_SOUNDS, [this] { onRestoreDefaults(); });
-    m_fileDialog.filter = kWavFilter;
+    m_fileDialog.nameFilters = {
+        fileFilter(QStringLiteral("WAV声音文件(*.wav)"), {QStringLiteral("*.wav")})};
 }
 
-void SoundFilesDialog::doDataExchange(DataExchange& dx) {
-    exchangeText(dx, res::IDC_MOVE_SOUND, m_sounds.move);
-    exchangeText(dx, res::IDC_CLICK_SOUND, m_sounds.click);
-    exchangeText(dx, res::IDC_FINISH_SOUND, m_sounds.finish);
+void SoundFilesDialog::showSounds() {
+    setControlText(res::IDC_MOVE_SOUND, m_sounds.move);
+    setControlText(res::IDC_CLICK_SOUND, m_sounds.click);
+    setControlText(res::IDC_FINISH_SOUND, m_sounds.finish);
 }
 
-bool SoundFilesDialog::onInitDialog() {
-    DialogBase::onInitDialog();
+void SoundFilesDialog::readSounds() {
+    m_sounds.move = controlText(res::IDC_MOVE_SOUND);
+    m_sounds.click = controlText(res::IDC_CLICK_SOUND);
+    m_sounds.finish = controlText(res::IDC_FINISH_SOUND);
+}
+
+void SoundFilesDialog::onInitDialog() {
+    showSounds();
     // Without the bitmap the buttons keep their "PLAY" text rather than turn blank.
     const QPixmap play = res::loadBitmap(res::IDB_PLAY);
     if (!play.isNull()) {
@@ -50,19 +58,17 @@ bool SoundFilesDialog::onInitDialog() {
             setButtonBitmap(id, play);
         }
     }
-    m_soundsDir = locateDataPlaces().soundsDir;
-    return true;
 }
 
 void SoundFilesDialog::playSoundFile(const QString& path) {
     if (!soundPlayer().play(path)) {
-        messageBox(this, kPlayFailed, kPlayFailedCaption, MsgButtons::Ok, MsgIcon::Error);
+        messageBox(this, kPlayFailed, kPlayFailedCaption, QMessageBox::Ok, QMessageBox::Critical);
     }
 }
 
 void SoundFilesDialog::onPlay(QString settings::SoundFiles::*sound) {
     // What the edit holds is played, stored or not.
-    updateData(true);
+    readSounds();
     playSoundFile(m_sounds.*sound);
 }
 
@@ -73,19 +79,18 @@ void SoundFilesDialog::onChange(QString settings::SoundFiles::*sound) {
     m_fileDialog.initialDir = QFileInfo(*chosen).absolutePath();
     // The edits are not read first: a typed path that no PLAY has read gives way to the
     // stored one.
-    updateData(false);
+    showSounds();
 }
 
 void SoundFilesDialog::onRestoreDefaults() {
     m_sounds = settings::defaultSoundFiles(m_soundsDir);
-    updateData(false);
-    messageBox(this, kRestored, kRestoredCaption, MsgButtons::Ok, MsgIcon::None);
+    showSounds();
+    messageBox(this, kRestored, kRestoredCaption, QMessageBox::Ok, QMessageBox::NoIcon);
 }
 
-void SoundFilesDialog::onOk() { onConfirm(); }
-
-void SoundFilesDialog::onConfirm() {
-    updateData(true);
+// OK only when all three files exist.
+void SoundFilesDialog::onOk() {
+    readSounds();
     struct Check {
         const QString& path;
         QString text;
@@ -102,9 +107,9 @@ void SoundFilesDialog::onConfirm() {
     // Only the first missing file is reported; the dialog stays as the player left it.
     for (const Check& check : checks) {
         if (!fileExists(check.path)) {
-            messageBox(this, check.text, check.caption, MsgButtons::Ok, MsgIcon::Error);
+            messageBox(this, check.text, check.caption, QMessageBox::Ok, QMessageBox::Critical);
             return;
         }
     }
-    DialogBase::onOk();
+    done(Accepted);
 }

@@ -8,27 +8,27 @@
 
 class SoundFilesDialog : public platform::DialogBase {
 public:
-    explicit SoundFilesDialog(const settings::SoundFiles& sounds, QWidget* parent = nullptr);
+    // `soundsDir` is the folder of the shipped sounds, with a trailing separator.
+    SoundFilesDialog(const settings::SoundFiles& sounds, QString soundsDir,
+                     QWidget* parent = nullptr);
 
     // The caller takes these back only after OK.
     const settings::SoundFiles& sounds() const { return m_sounds; }
 
-    // The folder of the shipped sounds, with a trailing separator; empty until the dialog opens.
-    const QString& soundsDir() const { return m_soundsDir; }
-
 protected:
-    void doDataExchange(platform::DataExchange& dx) override;
-    bool onInitDialog() override;
+    void onInitDialog() override;
     void onOk() override;
 
 private:
+    // The paths into the three edits, and back into the members.
+    void showSounds();
+    void readSounds();
     void playSoundFile(const QString& path);
     // PLAY reads the edits and plays one of the three files; a change button replaces one
     // from the file dialog.
     void onPlay(QString settings::SoundFiles::*sound);
     void onChange(QString settings::SoundFiles::*sound);
     void onRestoreDefaults();
-    void onConfirm();
 
     settings::SoundFiles m_sounds;
     // One file-open set-up for the dialog's life, shared by the three change buttons; it

@@ -55,7 +55,7 @@ inline bool ReadSettings(const std::uint8_t* data, std::size_t size) {
     const auto sane = [](const settings::Settings& s) {
         return s.size.rows >= game::kMinRows && s.size.rows <= game::kMaxRows &&
                s.size.columns >= game::kMinColumns && s.size.columns <= game::kMaxColumns &&
-               s.runCount >= 1 && (s.hintColor() & 0xFF000000u) == 0;
+               s.runCount >= 1 && s.hintColor().isValid() && s.hintColor().alpha() == 255;
     };
     if (!sane(loaded)) return false;
     store.save(loaded);

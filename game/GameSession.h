@@ -84,7 +84,6 @@ public:
     // lay out positions through these. A position laid out is another board, without history.
     void setPhase(Phase phase) { m_phase = phase; }
     void setArrangement(Arrangement arrangement);
-    DealRandom& random() { return m_random; }
 
 private:
     void startBoard();

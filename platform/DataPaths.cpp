@@ -10,31 +10,31 @@
 namespace platform {
 namespace {
 
-QString WithSeparator(const QString& dir) {
+QString withSeparator(const QString& dir) {
     QString native = QDir::toNativeSeparators(dir);
     if (!native.endsWith(QDir::separator())) native += QDir::separator();
     return native;
 }
 
 // Where a prefix installed as a whole keeps the data of the game in its bin folder.
-QString PrefixDataDir(const QString& exeDir) {
+QString prefixDataDir(const QString& exeDir) {
     return QDir::fromNativeSeparators(exeDir) + QStringLiteral("/../share/") +
            QLatin1String(kAppDirName);
 }
 
-QString SettingsFileIn(const QString& configHome) {
+QString settingsFileIn(const QString& configHome) {
     return QDir::toNativeSeparators(configHome + u'/' + QLatin1String(kAppDirName) + u'/' +
                                     QLatin1String(kSettingsFileName));
 }
 
 // Makes `dir` and each missing folder above it, private to the player: they hold what the
 // player chose.
-bool MakePrivateDir(const QString& dir) {
+bool makePrivateDir(const QString& dir) {
     const QFileInfo info(dir);
     if (info.isDir()) return true;
     if (info.exists() || info.isSymLink()) return false;
     const QString parent = QFileInfo(QDir::cleanPath(dir)).absolutePath();
-    if (parent == QDir::cleanPath(dir) || !MakePrivateDir(parent)) return false;
+    if (parent == QDir::cleanPath(dir) || !makePrivateDir(parent)) return false;
     const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     // Another copy of the game may have made it in the meantime.
     return QDir().mkdir(dir, ownerOnly) || QFileInfo(dir).isDir();
@@ -50,19 +50,19 @@ QStringList dataSearchDirs(const QString& exeDir, const QString& builtInDataDir)
         const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(dir));
         if (seen.contains(clean)) return;
         seen.append(clean);
-        dirs.append(WithSeparator(clean));
+        dirs.append(withSeparator(clean));
     };
     add(exeDir);
-    if (!exeDir.isEmpty()) add(PrefixDataDir(exeDir));
+    if (!exeDir.isEmpty()) add(prefixDataDir(exeDir));
     add(builtInDataDir);
     return dirs;
 }
 
 QString findDataFolder(const QString& name, const QStringList& searchDirs) {
     for (const QString& dir : searchDirs) {
-        if (QFileInfo(dir + name).isDir()) return WithSeparator(dir + name);
+        if (QFileInfo(dir + name).isDir()) return withSeparator(dir + name);
     }
-    return searchDirs.isEmpty() ? WithSeparator(name) : WithSeparator(searchDirs.first() + name);
+    return searchDirs.isEmpty() ? withSeparator(name) : withSeparator(searchDirs.first() + name);
 }
 
 namespace {
@@ -93,16 +93,16 @@ QString choosePictureCacheDir(const QString& cacheHome, const QString& settingsP
 
 bool isInstalledGame(const QString& exeDir, const DataPlaces& places) {
     if (exeDir.isEmpty()) return false;
-    const QString installed = WithSeparator(QDir::cleanPath(PrefixDataDir(exeDir)));
+    const QString installed = withSeparator(QDir::cleanPath(prefixDataDir(exeDir)));
     return places.picturesDir.startsWith(installed) || places.soundsDir.startsWith(installed);
 }
 
 QString chooseSettingsPath(const QString& exeDir, bool installed,
                            const std::function<bool()>& exeDirWritable, const QString& configHome) {
     if (!installed && exeDirWritable()) {
-        return WithSeparator(exeDir) + QLatin1String(kSettingsFileName);
+        return withSeparator(exeDir) + QLatin1String(kSettingsFileName);
     }
-    return SettingsFileIn(configHome);
+    return settingsFileIn(configHome);
 }
 
 bool isDirWritable(const QString& dir) {
@@ -113,7 +113,7 @@ bool isDirWritable(const QString& dir) {
 
 bool ensureSettingsFolder(const QString& settingsPath) {
     if (settingsPath.isEmpty()) return false;
-    return MakePrivateDir(QFileInfo(settingsPath).absolutePath());
+    return makePrivateDir(QFileInfo(settingsPath).absolutePath());
 }
 
 QString builtInDataDir() {

@@ -4,8 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -19,13 +17,13 @@ namespace platform {
 
 namespace {
 
-QRect PixelRect(const ControlTemplate& c) {
+QRect pixelRect(const ControlTemplate& c) {
     const int left = dluToPxX(c.x);
     const int top = dluToPxY(c.y);
     return QRect(QPoint(left, top), QPoint(dluToPxX(c.x + c.w) - 1, dluToPxY(c.y + c.h) - 1));
 }
 
-QLabel* MakeLabel(QWidget* parent, const ControlTemplate& c) {
+QLabel* makeLabel(QWidget* parent, const ControlTemplate& c) {
     auto* label = new QLabel(c.text, parent);
     Qt::Alignment align = Qt::AlignLeft;
     align |= (c.style & StCenterV) ? Qt::AlignVCenter : Qt::AlignTop;
@@ -39,98 +37,6 @@ QLabel* MakeLabel(QWidget* parent, const ControlTemplate& c) {
 }
 
 }  // namespace
-
-// ---- data exchange ---------------------------------------------------------------------
-
-namespace {
-
-void FailExchange(DataExchange& dx, int id, const QString& text) {
-    dx.failed = true;
-    dx.dialog.releaseSpinArrows();
-    messageBox(&dx.dialog, text, executableBaseName(), MsgButtons::Ok, MsgIcon::Exclamation);
-    if (QLineEdit* e = dx.dialog.edit(id)) {
-        e->setFocus(Qt::OtherFocusReason);
-        e->selectAll();
-    }
-}
-
-}  // namespace
-
-void exchangeText(DataExchange& dx, int id, int& value) {
-    if (dx.failed) return;
-    dx.lastControl = id;
-    if (!dx.saveAndValidate) {
-        dx.dialog.setControlText(id, QString::number(value));
-        return;
-    }
-    int parsed = 0;
-    if (!parseLeadingInt(dx.dialog.controlText(id), parsed)) {
-        FailExchange(dx, id, QStringLiteral("Please enter an integer."));
-        return;
-    }
-    value = parsed;
-}
-
-void exchangeText(DataExchange& dx, int id, QString& value) {
-    if (dx.failed) return;
-    dx.lastControl = id;
-    if (dx.saveAndValidate) {
-        value = dx.dialog.controlText(id);
-    } else {
-        dx.dialog.setControlText(id, value);
-    }
-}
-
-void validateRange(DataExchange& dx, int value, int minValue, int maxValue) {
-    if (dx.failed || !dx.saveAndValidate) return;
-    if (value < minValue || value > maxValue) {
-        FailExchange(dx, dx.lastControl,
-                     QStringLiteral("Please enter an integer between %1 and %2.")
-                         .arg(minValue)
-                         .arg(maxValue));
-    }
-}
-
-// ---- client area -----------------------------------------------------------------------
-
-ClientArea::ClientArea(DialogBase& owner) : QWidget(&owner), m_owner(owner) {
-    setMouseTracking(true);
-}
-
-namespace {
-
-// The dialog's own drawing lies above its controls, as drawing on a window does above the
-// frames of its group boxes; it lets every mouse event through to the client area.
-class PaintOverlay : public QWidget {
-public:
-    PaintOverlay(DialogBase& owner, QWidget* parent) : QWidget(parent), m_owner(owner) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        m_owner.onPaintClient(painter);
-    }
-
-private:
-    DialogBase& m_owner;
-};
-
-}  // namespace
-
-void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) m_owner.onClientMouseUp(event->position().toPoint());
-    QWidget::mouseReleaseEvent(event);
-}
-
-void ClientArea::mouseMoveEvent(QMouseEvent* event) {
-    m_owner.onClientMouseMove(event->position().toPoint());
-    QWidget::mouseMoveEvent(event);
-}
-
-// ---- dialog ------------------------------------------------------------------------------
 
 DialogBase::DialogBase(const DialogTemplate& tpl, QWidget* parent, QMenuBar* menuBar)
     : QDialog(parent), m_menuBar(menuBar) {
@@ -150,13 +56,10 @@ DialogBase::DialogBase(const DialogTemplate& tpl, QWidget* parent, QMenuBar* men
         m_menuBar->setParent(this);
         layout->setMenuBar(m_menuBar);
     }
-    m_client = new ClientArea(*this);
+    m_client = new QWidget(this);
     m_client->setFixedSize(dluToPxX(tpl.width), dluToPxY(tpl.height));
     layout->addWidget(m_client);
     buildControls(tpl);
-    m_overlay = new PaintOverlay(*this, m_client);
-    m_overlay->setGeometry(m_client->rect());
-    m_overlay->raise();
 }
 
 DialogBase::~DialogBase() = default;
@@ -175,7 +78,7 @@ void DialogBase::buildControls(const DialogTemplate& tpl) {
                 break;
             }
             case ControlKind::Static:
-                w = MakeLabel(m_client, c);
+                w = makeLabel(m_client, c);
                 break;
             case ControlKind::Placeholder: {
                 auto* frame = new QLabel(m_client);
@@ -224,7 +127,7 @@ void DialogBase::buildControls(const DialogTemplate& tpl) {
                 w = new SpinControl(m_client, c.style & StWrap, c.style & StArrowKeys);
                 break;
         }
-        w->setGeometry(PixelRect(c));
+        w->setGeometry(pixelRect(c));
         if (c.style & StTabStop) {
             w->setFocusPolicy(Qt::StrongFocus);
         } else if (c.kind != ControlKind::Edit) {
@@ -274,24 +177,22 @@ QString DialogBase::controlText(int id) const {
     return {};
 }
 
-void DialogBase::showControl(int id, bool visible) {
-    if (QWidget* w = control(id)) w->setVisible(visible);
+void DialogBase::replaceControl(int id, QWidget* widget) {
+    QWidget* old = control(id);
+    if (!old) return;
+    widget->setParent(m_client);
+    widget->move(old->pos());
+    widget->stackUnder(old);
+    widget->show();
+    m_controls[id] = widget;
+    delete old;
 }
 
-void DialogBase::enableControl(int id, bool enabled) {
-    if (QWidget* w = control(id)) w->setEnabled(enabled);
-}
-
-QRect DialogBase::controlRect(int id) const {
-    QWidget* w = control(id);
-    return w ? w->geometry() : QRect();
-}
-
-void DialogBase::setControlTextColor(int id, ColorRef color) {
+void DialogBase::setControlTextColor(int id, const QColor& color) {
     if (QWidget* w = control(id)) {
         QPalette p = w->palette();
-        p.setColor(QPalette::WindowText, toQColor(color));
-        p.setColor(QPalette::Text, toQColor(color));
+        p.setColor(QPalette::WindowText, color);
+        p.setColor(QPalette::Text, color);
         w->setPalette(p);
     }
 }
@@ -327,38 +228,32 @@ void DialogBase::releaseSpinArrows() {
     }
 }
 
+void DialogBase::warnAbout(int editId, const QString& text) {
+    releaseSpinArrows();
+    messageBox(this, text, executableBaseName(), QMessageBox::Ok, QMessageBox::Warning);
+    if (QLineEdit* e = edit(editId)) {
+        e->setFocus(Qt::OtherFocusReason);
+        e->selectAll();
+    }
+}
+
 void DialogBase::clickButton(int id) {
-    if (id == IdOk) {
+    if (id == kOkButton) {
         onOk();
-    } else if (id == IdCancel) {
+    } else if (id == kCancelButton) {
         onCancel();
     } else if (auto it = m_buttons.find(id); it != m_buttons.end()) {
         it->second();
     }
 }
 
-bool DialogBase::updateData(bool saveAndValidate) {
-    DataExchange dx{*this, saveAndValidate};
-    doDataExchange(dx);
-    return !dx.failed;
-}
-
-void DialogBase::endDialog(int result) { done(result); }
-
 void DialogBase::done(int result) {
     m_ended = true;
     QDialog::done(result);
 }
 
-bool DialogBase::onInitDialog() {
-    updateData(false);
-    return true;
-}
+void DialogBase::onOk() { done(Accepted); }
 
-void DialogBase::onOk() {
-    if (updateData(true)) endDialog(IdOk);
-}
-
-void DialogBase::onCancel() { endDialog(IdCancel); }
+void DialogBase::onCancel() { done(Rejected); }
 
 }  // namespace platform

@@ -1,49 +1,19 @@
 #pragma once
 // Base of every window and dialog of the program: built from a template, controls
-// addressed by number, data exchange with the standard warnings, OK/Cancel hooks.
+// addressed by number, the warning about an entry, OK/Cancel hooks.
+#include <QColor>
 #include <QDialog>
 #include <QPixmap>
 #include <functional>
 #include <map>
 
-#include "platform/Color.h"
 #include "platform/DialogTemplate.h"
-#include "platform/Numbers.h"
 
 class QMenuBar;
 class QLabel;
 class QLineEdit;
 
 namespace platform {
-
-class DialogBase;
-
-// Holds the direction and outcome of one data exchange.
-struct DataExchange {
-    DialogBase& dialog;
-    bool saveAndValidate;  // true: controls -> members, with validation
-    bool failed = false;
-    int lastControl = kNoId;  // the control the next range check refers to
-};
-
-// Integer and text exchange with an edit; range check of an integer that was just read.
-void exchangeText(DataExchange& dx, int id, int& value);
-void exchangeText(DataExchange& dx, int id, QString& value);
-void validateRange(DataExchange& dx, int value, int minValue, int maxValue);
-
-// The client area: the part of the window below the menu bar. Painting and mouse input of
-// the client area go to the dialog's hooks, in client coordinates.
-class ClientArea : public QWidget {
-public:
-    explicit ClientArea(DialogBase& owner);
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-private:
-    DialogBase& m_owner;
-};
 
 class DialogBase : public QDialog {
 public:
@@ -53,7 +23,6 @@ public:
 
     // Runs onInitDialog once, before the dialog is first shown.
     void initialize();
-    bool initialized() const { return m_initialized; }
 
     // Controls by number.
     QWidget* control(int id) const;
@@ -61,11 +30,11 @@ public:
     QLabel* label(int id) const;
     void setControlText(int id, const QString& text);
     QString controlText(int id) const;
-    void showControl(int id, bool visible);
-    void enableControl(int id, bool enabled);
-    // The control's rectangle in client coordinates.
-    QRect controlRect(int id) const;
-    void setControlTextColor(int id, ColorRef color);
+    // Puts `widget` where the template's control `id` stood: at its top-left corner, in its
+    // place among the controls and under its number, shown; the widget keeps its own size.
+    // The control itself goes.
+    void replaceControl(int id, QWidget* widget);
+    void setControlTextColor(int id, const QColor& color);
     void setButtonBitmap(int id, const QPixmap& bitmap);
     // Spin (up-down) controls.
     void setSpinBuddy(int spinId, int editId);
@@ -75,28 +44,26 @@ public:
     // Lets go of every spin arrow held down. A box opened while one repeats would take the
     // mouse release, and the arrow would go on stepping (and warning) for ever.
     void releaseSpinArrows();
+    // An entry the dialog cannot take: a warning box captioned with the program's name, then the
+    // focus on the edit with its text selected, so that the player can type it again.
+    void warnAbout(int editId, const QString& text);
     // Presses a push button as the player would (tests and keyboard use it alike).
     void clickButton(int id);
     // The handler of a push button other than OK and Cancel.
     void onButton(int id, std::function<void()> handler) { m_buttons[id] = std::move(handler); }
 
-    ClientArea* clientArea() const { return m_client; }
+    // The part of the window below the menu bar, which holds the controls: client coordinates
+    // are its own.
+    QWidget* clientArea() const { return m_client; }
     QMenuBar* menuBar() const { return m_menuBar; }
 
-    // Reads (true) or writes (false) all members through doDataExchange.
-    bool updateData(bool saveAndValidate = true);
-    void endDialog(int result);
     bool ended() const { return m_ended; }
 
     // Overridable behaviour, as the program's dialogs need it.
-    virtual bool onInitDialog();
-    virtual void doDataExchange(DataExchange&) {}
+    virtual void onInitDialog() {}
     virtual void onOk();
     virtual void onCancel();
     virtual void onEditChanged(int /*id*/) {}  // an edit's text changed
-    virtual void onPaintClient(QPainter&) {}   // the dialog's own drawing, over its controls
-    virtual void onClientMouseUp(QPoint) {}
-    virtual void onClientMouseMove(QPoint) {}
 
     void accept() override { onOk(); }
     void reject() override { onCancel(); }
@@ -105,8 +72,7 @@ public:
 private:
     void buildControls(const DialogTemplate& tpl);
 
-    ClientArea* m_client = nullptr;
-    QWidget* m_overlay = nullptr;  // the dialog's own drawing, above the controls
+    QWidget* m_client = nullptr;
     QMenuBar* m_menuBar = nullptr;
     std::map<int, QWidget*> m_controls;
     std::map<int, std::function<void()>> m_buttons;

@@ -32,6 +32,9 @@ enum ControlStyle : unsigned {
 };
 
 constexpr int kNoId = -1;
+// The numbers of a template's OK and Cancel push buttons.
+constexpr int kOkButton = 1;
+constexpr int kCancelButton = 2;
 
 struct ControlTemplate {
     int id = kNoId;
@@ -42,7 +45,6 @@ struct ControlTemplate {
 };
 
 struct DialogTemplate {
-    int id = 0;
     QString caption;
     int width = 0, height = 0;  // dialog units
     int fontPoints = 9;

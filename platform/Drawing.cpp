@@ -23,13 +23,6 @@ void Surface::create(int width, int height, qreal ratio) {
     bitmap = Bitmap(width, height, QImage::Format_RGB32);
     bitmap.fill(Qt::white);
     bitmap.setDevicePixelRatio(ratio);
-    created = true;
-    halftone = false;
-}
-
-void Surface::release() {
-    bitmap = Bitmap();
-    created = false;
     halftone = false;
 }
 
@@ -94,14 +87,6 @@ void frameRect(Bitmap& dst, int w, int h, int thickness) {
     painter.fillRect(QRect(w - t, 0, t, h), Qt::black);
 }
 
-void fillWithPattern(Bitmap& dst, int left, int top, int right, int bottom, const Bitmap& pattern) {
-    SurfacePainter(dst).fillWithPattern(left, top, right, bottom, pattern);
-}
-
-void drawTextAt(Bitmap& dst, int x, int y, const QString& text, ColorRef color) {
-    SurfacePainter(dst).drawTextAt(x, y, text, color);
-}
-
 DevicePixels::DevicePixels(Bitmap& bitmap) : m_bitmap(bitmap), m_ratio(bitmap.devicePixelRatio()) {
     if (m_ratio != 1.0) {
         m_bitmap.setDevicePixelRatio(1.0);
@@ -116,24 +101,6 @@ DevicePixels::~DevicePixels() {
 
 SurfacePainter::SurfacePainter(Bitmap& dst, qreal textScale)
     : m_pixels(dst), m_painter(&dst), m_textScale(textScale > 0 ? textScale : 1.0) {}
-
-void SurfacePainter::fillWithPattern(int left, int top, int right, int bottom,
-                                     const Bitmap& pattern) {
-    const QRect rect(left, top, right - left, bottom - top);
-    if (rect.isEmpty() || pattern.isNull()) {
-        return;
-    }
-    const int pw = pattern.width();
-    const int ph = pattern.height();
-    if (left % pw == 0 && top % ph == 0 && rect.width() <= pw && rect.height() <= ph) {
-        // The pattern's origin is the bitmap's, so a rectangle that starts on a multiple of the
-        // pattern size and fits inside one repeat shows the pattern's top-left part unshifted.
-        m_painter.drawImage(rect.topLeft(), pattern, QRect(0, 0, rect.width(), rect.height()));
-        return;
-    }
-    m_painter.setBrushOrigin(0, 0);
-    m_painter.fillRect(rect, QBrush(pattern));
-}
 
 void SurfacePainter::fillBlack(const QRect& rect) { m_painter.fillRect(rect, Qt::black); }
 
@@ -167,12 +134,12 @@ void SurfacePainter::prepareFont() {
     m_fontReady = true;
 }
 
-void SurfacePainter::drawTextAt(int x, int y, const QString& text, ColorRef color) {
+void SurfacePainter::drawTextAt(int x, int y, const QString& text, const QColor& color) {
     if (!m_fontReady) {
         prepareFont();
     }
     m_painter.setBackgroundMode(Qt::TransparentMode);
-    m_painter.setPen(toQColor(color));
+    m_painter.setPen(color);
     const bool digitsOnly =
         !m_digitGlyphs.isEmpty() && !text.isEmpty() &&
         std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });

@@ -1,11 +1,10 @@
 #pragma once
 // Off-screen drawing: bitmaps, memory surfaces and the few operations the board needs.
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
 #include <QString>
-
-#include "platform/Color.h"
 
 namespace platform {
 
@@ -21,15 +20,12 @@ Bitmap createBitmap(int width, int height);
 // stretch mode (smoothing) between calls, as the board relies on.
 struct Surface {
     Bitmap bitmap;
-    bool created = false;
     bool halftone = false;
 
-    bool exists() const { return created; }
     // Creates the surface with a white bitmap of the given size in device pixels, marked with
     // the device pixel ratio it is meant for (a painter on a window then shows it at its size
     // divided by the ratio).
     void create(int width, int height, qreal ratio = 1.0);
-    void release();
     // Selects another bitmap and hands back the one selected before.
     Bitmap select(Bitmap other);
     // Turns on smoothing for scaled drawing (and sets the brush origin to 0,0).
@@ -40,10 +36,6 @@ struct Surface {
 void blockCopy(Bitmap& dst, int dx, int dy, const Bitmap& src, int sx, int sy, int w, int h);
 // Black outline `thickness` pixels wide on the outermost pixels of the rectangle (0, 0, w, h).
 void frameRect(Bitmap& dst, int w, int h, int thickness = 1);
-// Fills the rectangle with a pattern brush made of `pattern`, origin at (0, 0) of dst.
-void fillWithPattern(Bitmap& dst, int left, int top, int right, int bottom, const Bitmap& pattern);
-// Draws text in the default font with a transparent background; (x, y) is its top-left corner.
-void drawTextAt(Bitmap& dst, int x, int y, const QString& text, ColorRef color);
 // Every drawing operation here works in the bitmap's own pixels, whatever device pixel ratio
 // it carries: the ratio is set aside while drawing and put back afterwards.
 class DevicePixels {
@@ -58,20 +50,20 @@ private:
     qreal m_ratio;
 };
 
-// Several drawing operations on one bitmap through one painter, for a whole board render.
-// The free functions above do the same one call at a time. Text is drawn with the default
-// font scaled by `textScale`, for a bitmap with that many pixels per logical pixel.
+// Several drawing operations on one bitmap through one painter, for a whole board render. Text
+// is drawn with the default font scaled by `textScale`, for a bitmap with that many pixels per
+// logical pixel.
 class SurfacePainter {
 public:
     explicit SurfacePainter(Bitmap& dst, qreal textScale = 1.0);
     SurfacePainter(const SurfacePainter&) = delete;
     SurfacePainter& operator=(const SurfacePainter&) = delete;
 
-    void fillWithPattern(int left, int top, int right, int bottom, const Bitmap& pattern);
     void fillBlack(const QRect& rect);
     // The whole bitmap with its top-left corner at (x, y), pixel for pixel.
     void drawBitmap(int x, int y, const Bitmap& bitmap);
-    void drawTextAt(int x, int y, const QString& text, ColorRef color);
+    // Text with a transparent background; (x, y) is its top-left corner.
+    void drawTextAt(int x, int y, const QString& text, const QColor& color);
 
 private:
     void prepareFont();

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QUrl>
 #include <cerrno>
 #include <cstdlib>
@@ -19,37 +18,22 @@
 namespace platform {
 namespace {
 
-QString& DirOverride() {
+QString& dirOverride() {
     static QString dir;
     return dir;
 }
 
-ProcessHooks*& InstalledHooks() {
+ProcessHooks*& installedHooks() {
     static ProcessHooks* hooks = nullptr;
     return hooks;
 }
 
-// Only * and ? are wildcards, as in a directory search; everything else is literal.
-QRegularExpression WildcardPattern(const QString& name) {
-    QString pattern;
-    for (QChar c : name) {
-        if (c == u'*') {
-            pattern += QStringLiteral(".*");
-        } else if (c == u'?') {
-            pattern += u'.';
-        } else {
-            pattern += QRegularExpression::escape(QString(c));
-        }
-    }
-    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
-}
-
-qint64 Nanoseconds(const struct timespec& time) {
+qint64 nanoseconds(const struct timespec& time) {
     return static_cast<qint64>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
 FileStamp stampOf(const struct stat& st) {
-    return {static_cast<qint64>(st.st_size), Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim),
+    return {static_cast<qint64>(st.st_size), nanoseconds(st.st_mtim), nanoseconds(st.st_ctim),
             static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
 }
 
@@ -91,26 +75,14 @@ bool openRegularFile(const QString& path, QFile& file, FileStamp* stamp) {
     return true;
 }
 
-bool fileExists(const QString& path) {
-    if (path.isEmpty()) return false;
-    const QFileInfo info(path);
-    const QString name = info.fileName();
-    if (!name.contains(u'*') && !name.contains(u'?')) return info.exists();
-    const QRegularExpression pattern = WildcardPattern(name);
-    const QStringList entries =
-        info.dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (pattern.match(entry).hasMatch()) return true;
-    }
-    return false;
-}
+bool fileExists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
 
 bool deleteFile(const QString& path) { return !path.isEmpty() && QFile::remove(path); }
 
 QString executablePath() { return QCoreApplication::applicationFilePath(); }
 
 QString executableDir() {
-    QString dir = DirOverride().isEmpty() ? QCoreApplication::applicationDirPath() : DirOverride();
+    QString dir = dirOverride().isEmpty() ? QCoreApplication::applicationDirPath() : dirOverride();
     dir = QDir::toNativeSeparators(dir);
     if (!dir.endsWith(QDir::separator())) dir += QDir::separator();
     return dir;
@@ -118,7 +90,7 @@ QString executableDir() {
 
 QString executableBaseName() { return QFileInfo(executablePath()).completeBaseName(); }
 
-void setExecutableDirOverride(const QString& dir) { DirOverride() = dir; }
+void setExecutableDirOverride(const QString& dir) { dirOverride() = dir; }
 
 bool isOpenableUrl(const QString& url) {
     const QUrl parsed(url, QUrl::StrictMode);
@@ -138,9 +110,9 @@ void ProcessHooks::restartExecutable() { QProcess::startDetached(executablePath(
 
 ProcessHooks& process() {
     static ProcessHooks real;
-    return InstalledHooks() ? *InstalledHooks() : real;
+    return installedHooks() ? *installedHooks() : real;
 }
 
-void setProcessHooks(ProcessHooks* hooks) { InstalledHooks() = hooks; }
+void setProcessHooks(ProcessHooks* hooks) { installedHooks() = hooks; }
 
 }  // namespace platform

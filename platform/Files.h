@@ -32,8 +32,8 @@ std::optional<FileStamp> regularFileStamp(const QString& path);
 // is not; the file is then read as usual (it has no name, only a handle).
 bool openRegularFile(const QString& path, QFile& file, FileStamp* stamp = nullptr);
 
-// Like a directory search: wildcards (* and ? in the last name) and directories match. A path
-// is as long as the system allows, and counts as missing when the system refuses it.
+// Whether the path, taken as written, names a file, a folder or anything else. A path is as
+// long as the system allows, and counts as missing when the system refuses it.
 bool fileExists(const QString& path);
 bool deleteFile(const QString& path);
 

@@ -20,7 +20,6 @@ struct MenuItemTemplate {
 };
 
 struct MenuTemplate {
-    int id = 0;
     std::vector<MenuItemTemplate> popups;  // the top-level popups
 };
 

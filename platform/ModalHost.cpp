@@ -1,10 +1,10 @@
 #include "platform/ModalHost.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QStringList>
 
 #include "platform/DialogBase.h"
@@ -13,83 +13,49 @@ namespace platform {
 
 namespace {
 
-QWidget* Owner(const QWidget* owner) { return const_cast<QWidget*>(owner); }
-
-QMessageBox::Icon ToQtIcon(MsgIcon icon) {
-    switch (icon) {
-        case MsgIcon::Error:
-            return QMessageBox::Critical;
-        case MsgIcon::Question:
-            return QMessageBox::Question;
-        case MsgIcon::Exclamation:
-            return QMessageBox::Warning;
-        case MsgIcon::Information:
-            return QMessageBox::Information;
-        case MsgIcon::None:
-            break;
-    }
-    return QMessageBox::NoIcon;
-}
-
-// "label|patterns|label|patterns|" to Qt's "label (p1 p2);;...". Patterns are offered in
-// both cases, since file names on this system are case-sensitive.
-QString ToQtFilter(const QString& filter) {
-    const QStringList parts = filter.split(u'|');
-    QStringList entries;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        if (parts[i].isEmpty()) continue;
-        QStringList patterns;
-        for (const QString& p : parts[i + 1].split(u';', Qt::SkipEmptyParts)) {
-            patterns << p.toLower();
-            if (p.toUpper() != p.toLower()) patterns << p.toUpper();
-        }
-        entries << QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(u' '));
-    }
-    return entries.join(QStringLiteral(";;"));
-}
+QWidget* asParent(const QWidget* owner) { return const_cast<QWidget*>(owner); }
 
 }  // namespace
+
+QString fileFilter(const QString& label, const QStringList& patterns) {
+    QStringList both;
+    for (const QString& p : patterns) {
+        both << p.toLower();
+        if (p.toUpper() != p.toLower()) both << p.toUpper();
+    }
+    return QStringLiteral("%1 (%2)").arg(label, both.join(u' '));
+}
 
 ModalHost& ModalHost::instance() {
     static ModalHost host;
     return host;
 }
 
-int ModalHost::messageBox(const QWidget* owner, const MessageBoxSpec& spec) {
-    const int unanswered = spec.buttons == MsgButtons::YesNo ? IdNo : IdOk;
+QMessageBox::StandardButton ModalHost::messageBox(const QWidget* owner, MessageBoxSpec spec) {
+    const bool question = spec.buttons.testFlag(QMessageBox::No);
+    const QMessageBox::StandardButton unanswered = question ? QMessageBox::No : QMessageBox::Ok;
+    if (!spec.buttons.testFlag(spec.defaultButton)) {
+        spec.defaultButton = question ? QMessageBox::Yes : QMessageBox::Ok;
+    }
     if (m_ending) return unanswered;
     if (m_responder) {
         ModalRequest request;
         request.kind = ModalRequest::Message;
         request.owner = owner;
         request.message = spec;
-        const int result = m_responder(request).result;
-        return m_ending ? unanswered : result;
+        const QMessageBox::StandardButton button = m_responder(request).button;
+        return m_ending ? unanswered : button;
     }
-    QMessageBox box(ToQtIcon(spec.icon), spec.caption, spec.text, QMessageBox::NoButton,
-                    Owner(owner));
-    if (spec.buttons == MsgButtons::YesNo) {
-        QPushButton* yes = box.addButton(QMessageBox::Yes);
-        QPushButton* no = box.addButton(QMessageBox::No);
+    QMessageBox box(spec.icon, spec.caption, spec.text, spec.buttons, asParent(owner));
+    if (question) {
         // Keep the Y and N keys of the standard buttons in every language.
-        yes->setText(QStringLiteral("是(&Y)"));
-        no->setText(QStringLiteral("否(&N)"));
-        box.setDefaultButton(spec.defaultButton == IdNo ? QMessageBox::No : QMessageBox::Yes);
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
         box.setEscapeButton(QMessageBox::No);
-    } else {
-        box.addButton(QMessageBox::Ok);
-        box.setDefaultButton(QMessageBox::Ok);
     }
-    const int answer = box.exec();
-    if (m_ending) return unanswered;
-    switch (answer) {
-        case QMessageBox::Yes:
-            return IdYes;
-        case QMessageBox::No:
-            return IdNo;
-        default:
-            return IdOk;
-    }
+    box.setDefaultButton(spec.defaultButton);
+    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    return m_ending || !spec.buttons.testFlag(answer) ? unanswered : answer;
 }
 
 std::optional<QString> ModalHost::openFile(const QWidget* owner, const OpenFileSpec& spec) {
@@ -100,15 +66,15 @@ std::optional<QString> ModalHost::openFile(const QWidget* owner, const OpenFileS
         request.owner = owner;
         request.openFile = spec;
         ModalAnswer answer = m_responder(request);
-        if (answer.result != IdOk || m_ending) return std::nullopt;
+        if (answer.result != QDialog::Accepted || m_ending) return std::nullopt;
         return answer.path;
     }
-    QFileDialog dialog(Owner(owner));
+    QFileDialog dialog(asParent(owner));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilter(ToQtFilter(spec.filter));
+    dialog.setNameFilters(spec.nameFilters);
     if (!spec.initialDir.isEmpty()) dialog.setDirectory(spec.initialDir);
     if (dialog.exec() != QDialog::Accepted || m_ending || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
@@ -116,24 +82,24 @@ std::optional<QString> ModalHost::openFile(const QWidget* owner, const OpenFileS
     return dialog.selectedFiles().first();
 }
 
-std::optional<ColorRef> ModalHost::chooseColor(const QWidget* owner) {
+std::optional<QColor> ModalHost::chooseColor(const QWidget* owner) {
     if (m_ending) return std::nullopt;
     if (m_responder) {
         ModalRequest request;
         request.kind = ModalRequest::ChooseColor;
         request.owner = owner;
         ModalAnswer answer = m_responder(request);
-        if (answer.result != IdOk || m_ending) return std::nullopt;
+        if (answer.result != QDialog::Accepted || m_ending) return std::nullopt;
         return answer.color;
     }
     // QColorDialog keeps its custom colours for the whole run by itself.
-    const QColor color = QColorDialog::getColor(Qt::black, Owner(owner));
+    const QColor color = QColorDialog::getColor(Qt::black, asParent(owner));
     if (!color.isValid() || m_ending) return std::nullopt;
-    return fromQColor(color);
+    return color.toRgb();
 }
 
-int ModalHost::runDialog(DialogBase& dialog) {
-    if (m_ending) return IdCancel;
+QDialog::DialogCode ModalHost::runDialog(DialogBase& dialog) {
+    if (m_ending) return QDialog::Rejected;
     dialog.initialize();
     if (m_responder) {
         dialog.show();
@@ -142,12 +108,12 @@ int ModalHost::runDialog(DialogBase& dialog) {
         request.owner = dialog.parentWidget();
         request.dialog = &dialog;
         const ModalAnswer answer = m_responder(request);
-        if (!dialog.ended()) dialog.done(m_ending ? IdCancel : answer.result);
+        if (!dialog.ended()) dialog.done(m_ending ? QDialog::Rejected : answer.result);
         dialog.hide();
-        return m_ending ? IdCancel : dialog.result();
+    } else {
+        dialog.exec();
     }
-    const int result = dialog.exec();
-    return m_ending ? IdCancel : result;
+    return m_ending ? QDialog::Rejected : static_cast<QDialog::DialogCode>(dialog.result());
 }
 
 void ModalHost::setEnding(bool ending) {
@@ -156,12 +122,7 @@ void ModalHost::setEnding(bool ending) {
     // Each box's own loop returns as soon as control is back in it.
     for (QWidget* window : QApplication::topLevelWidgets()) {
         auto* box = qobject_cast<QDialog*>(window);
-        if (!box || !box->isVisible() || !box->isModal()) continue;
-        if (auto* dialog = dynamic_cast<DialogBase*>(box)) {
-            dialog->endDialog(IdCancel);
-        } else {
-            box->done(QDialog::Rejected);
-        }
+        if (box && box->isVisible() && box->isModal()) box->done(QDialog::Rejected);
     }
 }
 

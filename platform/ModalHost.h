@@ -2,11 +2,13 @@
 // Every message box and modal dialog of the program is requested here. The program shows
 // the real Qt box or dialog; a test installs a responder that records each request and
 // answers it, so that no test ever blocks in a modal loop.
+#include <QColor>
+#include <QDialog>
+#include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
-
-#include "platform/Color.h"
 
 class QWidget;
 
@@ -14,24 +16,26 @@ namespace platform {
 
 class DialogBase;
 
-enum class MsgButtons { Ok, YesNo };
-enum class MsgIcon { None, Error, Question, Exclamation, Information };
-// Results of boxes and dialogs.
-enum DialogResult { IdOk = 1, IdCancel = 2, IdYes = 6, IdNo = 7 };
+// The buttons of a question.
+inline constexpr QMessageBox::StandardButtons kYesNo = QMessageBox::Yes | QMessageBox::No;
 
 struct MessageBoxSpec {
     QString text;
     QString caption;
-    MsgButtons buttons = MsgButtons::Ok;
-    MsgIcon icon = MsgIcon::None;
-    int defaultButton = IdOk;  // IdOk, IdYes or IdNo
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;  // Ok, or Yes and No
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    // One of the buttons; the first (Ok or Yes) when it names none of them.
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
-// Filters are bar-separated label|pattern pairs, closed by a bar.
 struct OpenFileSpec {
-    QString filter;
-    QString initialDir;  // empty: the dialog chooses
+    QStringList nameFilters;  // as the file dialog takes them, one made by fileFilter() each
+    QString initialDir;       // empty: the dialog chooses
 };
+
+// A filter of the file dialog: the label the player sees, and the patterns it stands for.
+// File names here are case-sensitive, so each pattern is offered in both cases.
+QString fileFilter(const QString& label, const QStringList& patterns);
 
 struct ModalRequest {
     enum Kind { Message, OpenFile, ChooseColor, Dialog } kind = Message;
@@ -42,9 +46,10 @@ struct ModalRequest {
 };
 
 struct ModalAnswer {
-    int result = IdCancel;  // the box's button, or the dialog's result
-    QString path;           // OpenFile on OK
-    ColorRef color = 0;     // ChooseColor on OK
+    QMessageBox::StandardButton button = QMessageBox::NoButton;  // Message: the button pressed
+    QDialog::DialogCode result = QDialog::Rejected;  // OpenFile, ChooseColor, Dialog: OK or Cancel
+    QString path;                                    // OpenFile when accepted
+    QColor color;                                    // ChooseColor when accepted
 };
 
 using ModalResponder = std::function<ModalAnswer(const ModalRequest&)>;
@@ -53,20 +58,21 @@ class ModalHost {
 public:
     static ModalHost& instance();
 
-    int messageBox(const QWidget* owner, const MessageBoxSpec& spec);
+    QMessageBox::StandardButton messageBox(const QWidget* owner, MessageBoxSpec spec);
     // The chosen file's full path, or nothing when the player cancels.
     std::optional<QString> openFile(const QWidget* owner, const OpenFileSpec& spec);
     // The colour dialog starts at black; its custom wells are kept for the run.
-    std::optional<ColorRef> chooseColor(const QWidget* owner);
-    // Runs a dialog of the program modally and returns its result (IdOk or IdCancel).
-    int runDialog(DialogBase& dialog);
+    std::optional<QColor> chooseColor(const QWidget* owner);
+    // Runs a dialog of the program modally and returns its result.
+    QDialog::DialogCode runDialog(DialogBase& dialog);
 
     // Tests: replaces the real boxes and dialogs; an empty responder restores them.
     void setResponder(ModalResponder responder) { m_responder = std::move(responder); }
     bool scripted() const { return static_cast<bool>(m_responder); }
 
     // While the program ends, no box waits for an answer: those open are closed and every
-    // request, open or new, gets the answer of a box closed unanswered (No, Cancel, nothing).
+    // request, open or new, gets the answer of a box closed unanswered (No, Ok, Cancel,
+    // nothing).
     void setEnding(bool ending);
 
 private:
@@ -75,8 +81,10 @@ private:
 };
 
 // Shorthand used all over the program.
-inline int messageBox(const QWidget* owner, const QString& text, const QString& caption,
-                      MsgButtons buttons, MsgIcon icon, int defaultButton = IdOk) {
+inline QMessageBox::StandardButton messageBox(
+    const QWidget* owner, const QString& text, const QString& caption,
+    QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
     return ModalHost::instance().messageBox(owner, {text, caption, buttons, icon, defaultButton});
 }
 

@@ -11,15 +11,16 @@
 #include <iterator>
 #include <optional>
 
+#include "game/GridSizes.h"
 #include "platform/Files.h"
 
 namespace platform {
 
 namespace {
 
-// The board (240 x 320) is the largest drawing of a picture; the 144 x 192 preview is smaller.
-constexpr int kBoardWidth = 240;
-constexpr int kBoardHeight = 320;
+// The board is the largest drawing of a picture; the 144 x 192 preview is smaller.
+using game::kBoardHeight;
+using game::kBoardWidth;
 
 // The JPEG decoder can shrink a picture to M/8 of its size inside the inverse DCT. At 1/8
 // each pixel is the average of an 8 x 8 block, and the decode costs little beyond reading the
@@ -38,7 +39,7 @@ constexpr double kSmoothedHeight = 2.0 * kBoardHeight;
 
 // The size to ask the reader for, or an invalid size to decode the whole picture. Only the
 // JPEG decoder has the eighth step; other readers shrink what they decoded.
-QSize ReducedDecodeSize(const QSize& fileSize, bool jpeg) {
+QSize reducedDecodeSize(const QSize& fileSize, bool jpeg) {
     // Rounded down, as the decoder's own size is rounded up: Qt then picks 1/8 itself and
     // has at most one pixel to scale away.
     const QSize eighth(fileSize.width() / kDecoderEighths, fileSize.height() / kDecoderEighths);
@@ -58,26 +59,26 @@ QSize ReducedDecodeSize(const QSize& fileSize, bool jpeg) {
 // header is damaged or hostile.
 constexpr qint64 kMaxScalablePixels = qint64(1) << 28;
 
-bool ClaimTooLarge(const QSize& size, bool scalable) {
+bool claimTooLarge(const QSize& size, bool scalable) {
     const qint64 pixels = static_cast<qint64>(size.width()) * size.height();
     if (scalable) return pixels > kMaxScalablePixels;
-    return pixels * 4 > static_cast<qint64>(Picture::kAllocationLimitMb) * 1024 * 1024;
+    return pixels * 4 > static_cast<qint64>(Picture::kMemoryBudgetMb) * 1024 * 1024;
 }
 
 constexpr qint64 kBudgetBytes = qint64(Picture::kMemoryBudgetMb) * 1024 * 1024;
 
-bool IsProgressiveSof(uchar marker) {
+bool isProgressiveSof(uchar marker) {
     return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
 }
-bool IsSof(uchar marker) {
+bool isSof(uchar marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
-qint64 DivRoundUp(qint64 a, qint64 b) { return (a + b - 1) / b; }
+qint64 divRoundUp(qint64 a, qint64 b) { return (a + b - 1) / b; }
 
 // What a progressive decode keeps for the whole image: one 64-coefficient block of 16-bit
 // values per 8 x 8 samples of every component, padded to whole MCUs as the decoder pads them.
-std::optional<qint64> CoefficientBytes(const QByteArray& sof) {
+std::optional<qint64> coefficientBytes(const QByteArray& sof) {
     if (sof.size() < 6) return std::nullopt;
     const auto at = [&](qsizetype i) { return static_cast<uchar>(sof[i]); };
     const qint64 height = at(1) << 8 | at(2);
@@ -96,8 +97,8 @@ std::optional<qint64> CoefficientBytes(const QByteArray& sof) {
     qint64 bytes = 0;
     for (int c = 0; c < components; ++c) {
         const int h = at(7 + 3 * c) >> 4, v = at(7 + 3 * c) & 15;
-        const qint64 blocksWide = DivRoundUp(DivRoundUp(width * h, qint64(maxH) * 8), h) * h;
-        const qint64 blocksHigh = DivRoundUp(DivRoundUp(height * v, qint64(maxV) * 8), v) * v;
+        const qint64 blocksWide = divRoundUp(divRoundUp(width * h, qint64(maxH) * 8), h) * h;
+        const qint64 blocksHigh = divRoundUp(divRoundUp(height * v, qint64(maxV) * 8), v) * v;
         bytes += blocksWide * blocksHigh * 128;
     }
     return bytes;
@@ -106,7 +107,7 @@ std::optional<qint64> CoefficientBytes(const QByteArray& sof) {
 // Walks a JPEG's segments up to its frame header and answers the coefficient memory a
 // progressive decode would need (0 for a sequential one); nothing when the frame cannot be
 // found. The device is left where it was.
-std::optional<qint64> ProgressiveJpegBytes(QIODevice& device) {
+std::optional<qint64> progressiveJpegBytes(QIODevice& device) {
     if (device.isSequential()) return std::nullopt;
     const qint64 start = device.pos();
     const auto rewind = qScopeGuard([&] { device.seek(start); });
@@ -129,9 +130,9 @@ std::optional<qint64> ProgressiveJpegBytes(QIODevice& device) {
         const int length =
             static_cast<uchar>(lengthBytes[0]) << 8 | static_cast<uchar>(lengthBytes[1]);
         if (length < 2) return std::nullopt;
-        if (IsSof(marker)) {
-            if (!IsProgressiveSof(marker)) return 0;
-            return CoefficientBytes(device.read(length - 2));
+        if (isSof(marker)) {
+            if (!isProgressiveSof(marker)) return 0;
+            return coefficientBytes(device.read(length - 2));
         }
         if (!device.seek(device.pos() + length - 2)) return std::nullopt;
     }
@@ -142,16 +143,16 @@ std::optional<qint64> ProgressiveJpegBytes(QIODevice& device) {
 // is given no limit of its own (that would take the process environment, which every program
 // the game starts inherits). A JPEG whose frame this walk cannot find is refused, since
 // nothing would then bound its decode; the decoder would refuse most such files itself.
-bool JpegDecodeFits(QIODevice& device) {
+bool jpegDecodeFits(QIODevice& device) {
     if (device.peek(2) != QByteArrayLiteral("\xFF\xD8")) return true;  // no JPEG
-    const std::optional<qint64> bytes = ProgressiveJpegBytes(device);
+    const std::optional<qint64> bytes = progressiveJpegBytes(device);
     return bytes && *bytes <= Picture::kJpegDecoderBudget;
 }
 
 // The formats a player's picture comes in. The other image plugins (icons, bitmaps of old
 // systems) are not for photos, and some trust lengths in their files: an icon set of a few
 // hundred bytes can make one of them allocate 4 GB.
-bool IsPictureFormat(const QByteArray& format) {
+bool isPictureFormat(const QByteArray& format) {
     static const QByteArray kFormats[] = {"bmp",  "jpeg", "jpg", "gif",
                                           "tiff", "tif",  "png", "webp"};
     return std::find(std::begin(kFormats), std::end(kFormats), format) != std::end(kFormats);
@@ -160,7 +161,7 @@ bool IsPictureFormat(const QByteArray& format) {
 // JPEG shrinks while it decodes, and so does a colour PNG, row by row. A grey or palette PNG
 // given a smaller size is decoded whole and then scaled through a full-size colour copy: far
 // more than decoding it whole, so it is not asked to.
-bool ShrinksWhileDecoding(const QByteArray& format, QImageReader& reader) {
+bool shrinksWhileDecoding(const QByteArray& format, QImageReader& reader) {
     if (!reader.supportsOption(QImageIOHandler::ScaledSize)) return false;
     if (format == "jpeg" || format == "jpg") return true;
     const QImage::Format decoded = reader.imageFormat();
@@ -169,7 +170,7 @@ bool ShrinksWhileDecoding(const QByteArray& format, QImageReader& reader) {
 
 // Converting to the drawing format makes a second image unless the pixels keep their size
 // or shrink; both must fit the budget together.
-bool ConversionFits(const QImage& image) {
+bool conversionFits(const QImage& image) {
     if (image.depth() >= 32) return true;
     const qint64 converted = qint64(image.width()) * image.height() * 4;
     return image.sizeInBytes() + converted <= kBudgetBytes;
@@ -193,10 +194,10 @@ bool Picture::loadFromBytes(const QByteArray& bytes) {
 }
 
 bool Picture::loadFrom(QIODevice& device) {
-    QImageReader::setAllocationLimit(kAllocationLimitMb);
-    if (!JpegDecodeFits(device)) return false;
+    QImageReader::setAllocationLimit(kMemoryBudgetMb);
+    if (!jpegDecodeFits(device)) return false;
     const QByteArray fileFormat = QImageReader::imageFormat(&device);
-    if (!IsPictureFormat(fileFormat)) return false;
+    if (!isPictureFormat(fileFormat)) return false;
     QImageReader reader(&device, fileFormat);
     reader.setAutoDetectImageFormat(false);
     // The recorded size is the file's own, unrotated, as the pixels are stored.
@@ -204,14 +205,14 @@ bool Picture::loadFrom(QIODevice& device) {
 
     QSize fileSize = reader.size();
     if (fileSize.isValid()) {
-        const bool scalable = ShrinksWhileDecoding(fileFormat, reader);
+        const bool scalable = shrinksWhileDecoding(fileFormat, reader);
         // A header that claims more than we would ever decode is refused before any decoding.
-        if (fileSize.isEmpty() || ClaimTooLarge(fileSize, scalable)) {
+        if (fileSize.isEmpty() || claimTooLarge(fileSize, scalable)) {
             return false;
         }
         if (scalable) {
             const QSize reduced =
-                ReducedDecodeSize(fileSize, fileFormat == "jpeg" || fileFormat == "jpg");
+                reducedDecodeSize(fileSize, fileFormat == "jpeg" || fileFormat == "jpg");
             if (reduced.isValid()) reader.setScaledSize(reduced);
         }
     }
@@ -226,7 +227,7 @@ bool Picture::loadFrom(QIODevice& device) {
     const QImage::Format format =
         image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     if (image.format() != format) {
-        if (!ConversionFits(image)) return false;
+        if (!conversionFits(image)) return false;
         image.convertTo(format);
     }
     m_image = std::move(image);

@@ -55,7 +55,6 @@ public:
     // A progressive JPEG keeps every coefficient of the whole image while it decodes: a
     // 24-megapixel 4:2:0 photo needs 72 MB, 4:2:2 96 MB; a hostile header can claim gigabytes.
     static constexpr int kMemoryBudgetMb = 128;
-    static constexpr int kAllocationLimitMb = kMemoryBudgetMb;
     static constexpr qint64 kJpegDecoderBudget = qint64(112) * 1024 * 1024;
 
 private:

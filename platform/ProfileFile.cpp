@@ -24,9 +24,9 @@ constexpr int kLockWaitMs = 5000;
 
 using Source = ProfileDocument::Source;
 
-const UChar* U(const QString& s) { return reinterpret_cast<const UChar*>(s.utf16()); }
+const UChar* icuText(const QString& s) { return reinterpret_cast<const UChar*>(s.utf16()); }
 
-void Configure(CSimpleIniW& ini) {
+void configure(CSimpleIniW& ini) {
     ini.SetUnicode(true);
     ini.SetSpaces(false);  // key=value, like every other writer of these files
     // Duplicate keys stay in the file; reads see the first one.
@@ -34,7 +34,7 @@ void Configure(CSimpleIniW& ini) {
 }
 
 // The text of the file's bytes; see ProfileDocument::read for the encodings understood.
-QString Decode(const QByteArray& bytes) {
+QString decode(const QByteArray& bytes) {
     using Flag = QStringConverter::Flag;
     // A byte order mark names the encoding, and the decoder drops it.
     if (const auto marked = QStringConverter::encodingForData(bytes)) {
@@ -75,7 +75,7 @@ void RemoveLeadingMarks(QString& text) {
 // Anything but a regular file (a FIFO, a device, a directory, a link loop) is unusable: never
 // read, so nothing blocks, and never replaced. NUL (which would end SimpleIni's parse and lose
 // the rest of the file) reads as U+FFFD, and every line end as one LF.
-Source ReadText(const QString& path, QString& text) {
+Source readText(const QString& path, QString& text) {
     const PathKind kind = classifyPath(path);
     if (kind == PathKind::Missing) return Source::Missing;
     QFile file;
@@ -87,7 +87,7 @@ Source ReadText(const QString& path, QString& text) {
     if (bytes.size() > kMaxProfileBytes || file.error() != QFileDevice::NoError) {
         return Source::Unusable;
     }
-    text = Decode(bytes);
+    text = decode(bytes);
     text.replace(QChar(u'\0'), QChar(QChar::ReplacementCharacter));
     // The library ends lines at CR as well as at LF; so must the comment handling below.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
@@ -95,7 +95,7 @@ Source ReadText(const QString& path, QString& text) {
     return Source::Loaded;
 }
 
-bool Parse(const QString& text, CSimpleIniW& ini) {
+bool parse(const QString& text, CSimpleIniW& ini) {
     const QByteArray utf8 = text.toUtf8();  // valid UTF-8 now, so ICU cannot reject it
     // A line without '=' is kept as a key with an empty value instead of vanishing on rewrite;
     // written, every empty value comes out as "key=" rather than a bare "key".
@@ -105,19 +105,19 @@ bool Parse(const QString& text, CSimpleIniW& ini) {
     return parsed;
 }
 
-bool IsCommentOrBlank(QStringView line) {
+bool isCommentOrBlank(QStringView line) {
     const QStringView t = line.trimmed();
     return t.isEmpty() || t.startsWith(u';') || t.startsWith(u'#');
 }
 
 // SimpleIni keeps a comment only as part of the entry after it, so comments after the last
 // entry would vanish on rewrite. Splits them off to be written back after the entries.
-void SplitTrailingComments(const QString& text, QString& body, QString& tail) {
+void splitTrailingComments(const QString& text, QString& body, QString& tail) {
     qsizetype end = text.size();
     qsizetype tailStart = end;
     while (end > 0) {
         const qsizetype lineStart = text.lastIndexOf(u'\n', end - 1) + 1;
-        if (!IsCommentOrBlank(QStringView(text).sliced(lineStart, end - lineStart))) break;
+        if (!isCommentOrBlank(QStringView(text).sliced(lineStart, end - lineStart))) break;
         tailStart = lineStart;
         end = lineStart - 1;
     }
@@ -128,7 +128,7 @@ void SplitTrailingComments(const QString& text, QString& body, QString& tail) {
 }
 
 // Names that the file format cannot carry would read back as something else.
-bool IsWritableName(const QString& name, QStringView forbidden) {
+bool isWritableName(const QString& name, QStringView forbidden) {
     if (name.isEmpty() || name.startsWith(u';') || name.startsWith(u'#')) return false;
     for (QChar c : name) {
         if (c == u'\n' || c == u'\r' || c == u'\0' || forbidden.contains(c)) return false;
@@ -137,7 +137,7 @@ bool IsWritableName(const QString& name, QStringView forbidden) {
 }
 
 // The library folds only ASCII letters; so must we, to find the same key it finds.
-bool SameAsciiCaseless(const QString& a, const QString& b) {
+bool sameAsciiCaseless(const QString& a, const QString& b) {
     if (a.size() != b.size()) return false;
     for (qsizetype i = 0; i < a.size(); ++i) {
         const char16_t x = a[i].unicode(), y = b[i].unicode();
@@ -148,31 +148,31 @@ bool SameAsciiCaseless(const QString& a, const QString& b) {
 }
 
 // The existing spelling of a key, so that a rewrite does not change its case.
-QString ExistingKeyName(const CSimpleIniW& ini, const QString& section, const QString& key) {
+QString existingKeyName(const CSimpleIniW& ini, const QString& section, const QString& key) {
     CSimpleIniW::TNamesDepend keys;
-    ini.GetAllKeys(U(section), keys);
+    ini.GetAllKeys(icuText(section), keys);
     for (const auto& entry : keys) {
         const QString name = QString::fromUtf16(entry.pItem);
-        if (SameAsciiCaseless(name, key)) return name;
+        if (sameAsciiCaseless(name, key)) return name;
     }
     return key;
 }
 
 // The library drops the blanks around a value, and a value in one pair of double quotes reads
 // without them: those are the values that must be written quoted to read back whole.
-bool NeedsQuotes(const QString& value) {
+bool needsQuotes(const QString& value) {
     if (value.isEmpty()) return false;
     const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
     const bool quoted = value.size() >= 2 && value.front() == u'"' && value.back() == u'"';
     return blank(value.front()) || blank(value.back()) || quoted;
 }
 
-QString Unquoted(const QString& stored) {
+QString unquoted(const QString& stored) {
     const bool quoted = stored.size() >= 2 && stored.front() == u'"' && stored.back() == u'"';
     return quoted ? stored.sliced(1, stored.size() - 2) : stored;
 }
 
-bool WriteWhole(const QString& path, const QByteArray& bytes) {
+bool writeWhole(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
@@ -180,7 +180,7 @@ bool WriteWhole(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 struct ProfileDocument::Data {
-    Data() { Configure(ini); }
+    Data() { configure(ini); }
     CSimpleIniW ini;
     QString head;  // the comments of a file that holds nothing else, kept above the entries
     QString tail;  // the comments after the last entry
@@ -195,16 +195,16 @@ ProfileDocument& ProfileDocument::operator=(ProfileDocument&&) noexcept = defaul
 ProfileDocument ProfileDocument::read(const QString& path) {
     ProfileDocument doc;
     QString text;
-    doc.m_d->source = ReadText(path, text);
+    doc.m_d->source = readText(path, text);
     if (doc.m_d->source != Source::Loaded) return doc;
     QString body;
-    SplitTrailingComments(text, body, doc.m_d->tail);
+    splitTrailingComments(text, body, doc.m_d->tail);
     if (body.trimmed().isEmpty()) {
         // Nothing but comments: they stay on top, above the new entries.
         doc.m_d->head = std::exchange(doc.m_d->tail, QString());
         body.clear();
     }
-    if (!Parse(body, doc.m_d->ini)) {
+    if (!parse(body, doc.m_d->ini)) {
         doc = ProfileDocument();
         doc.m_d->source = Source::Unusable;
         return doc;
@@ -215,23 +215,25 @@ ProfileDocument ProfileDocument::read(const QString& path) {
 ProfileDocument::Source ProfileDocument::source() const { return m_d->source; }
 
 int ProfileDocument::readInt(const QString& section, const QString& key, int def) const {
-    const UChar* found = m_d->ini.GetValue(U(section.trimmed()), U(key.trimmed()), nullptr);
+    const UChar* found =
+        m_d->ini.GetValue(icuText(section.trimmed()), icuText(key.trimmed()), nullptr);
     if (!found) return def;
     int number = 0;
-    return parseLeadingInt(Unquoted(QString::fromUtf16(found)), number) ? number : 0;
+    return parseLeadingInt(unquoted(QString::fromUtf16(found)), number) ? number : 0;
 }
 
 QString ProfileDocument::readString(const QString& section, const QString& key,
                                     const QString& def) const {
-    const UChar* found = m_d->ini.GetValue(U(section.trimmed()), U(key.trimmed()), nullptr);
-    return found ? Unquoted(QString::fromUtf16(found)) : def;
+    const UChar* found =
+        m_d->ini.GetValue(icuText(section.trimmed()), icuText(key.trimmed()), nullptr);
+    return found ? unquoted(QString::fromUtf16(found)) : def;
 }
 
 bool ProfileDocument::writeString(const QString& section, const QString& key,
                                   const QString& value) {
     const QString sectionName = section.trimmed();
     const QString keyName = key.trimmed();
-    if (!IsWritableName(sectionName, u"]") || !IsWritableName(keyName, u"=") ||
+    if (!isWritableName(sectionName, u"]") || !isWritableName(keyName, u"=") ||
         keyName.startsWith(u'[')) {
         return false;
     }
@@ -240,9 +242,10 @@ bool ProfileDocument::writeString(const QString& section, const QString& key,
     if (value.contains(u'\n') || value.contains(u'\r') || value.contains(QChar(u'\0'))) {
         return false;
     }
-    const QString stored = NeedsQuotes(value) ? u'"' + value + u'"' : value;
-    const QString storedKey = ExistingKeyName(m_d->ini, sectionName, keyName);
-    return m_d->ini.SetValue(U(sectionName), U(storedKey), U(stored), nullptr, true) >= 0;
+    const QString stored = needsQuotes(value) ? u'"' + value + u'"' : value;
+    const QString storedKey = existingKeyName(m_d->ini, sectionName, keyName);
+    return m_d->ini.SetValue(icuText(sectionName), icuText(storedKey), icuText(stored), nullptr,
+                             true) >= 0;
 }
 
 bool ProfileDocument::toUtf8(QByteArray& bytes) const {
@@ -265,7 +268,7 @@ bool updateProfile(const QString& path, const std::function<bool(ProfileDocument
     if (doc.source() == Source::Unusable || !change(doc)) return false;
     // A file that would be too big to read again (one in UTF-16 grows in UTF-8) stays as it is.
     QByteArray bytes;
-    return doc.toUtf8(bytes) && bytes.size() <= kMaxProfileBytes && WriteWhole(path, bytes);
+    return doc.toUtf8(bytes) && bytes.size() <= kMaxProfileBytes && writeWhole(path, bytes);
 }
 
 int readProfileInt(const QString& path, const QString& section, const QString& key, int def) {

@@ -36,7 +36,7 @@ struct WavFree {
 };
 using WavBuffer = std::unique_ptr<Uint8, WavFree>;
 
-void UseStrictWavRules(const SdlAudio& sdl) {
+void useStrictWavRules(const SdlAudio& sdl) {
     // A WAV cut short is a broken file: refuse it rather than play a fragment.
     sdl.setHint(SDL_HINT_WAVE_TRUNCATION, "strict");
 }
@@ -44,7 +44,7 @@ void UseStrictWavRules(const SdlAudio& sdl) {
 // SDL allocates what a chunk claims before it finds the file too short, so a hundred bytes
 // claiming gigabytes would get gigabytes. Walks the chunks up to the samples and refuses any
 // that claims more than the file holds (as the strict truncation rule would, afterwards).
-bool ChunksFitTheFile(const QByteArray& bytes) {
+bool chunksFitTheFile(const QByteArray& bytes) {
     qsizetype pos = 0;
     if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE") {
         pos = 12;
@@ -62,11 +62,12 @@ bool ChunksFitTheFile(const QByteArray& bytes) {
     return true;
 }
 
-bool ConvertWav(const SdlAudio* sdl, const QByteArray& bytes, std::vector<std::uint8_t>& samples) {
-    if (!sdl || bytes.isEmpty() || bytes.size() > kMaxWavBytes || !ChunksFitTheFile(bytes)) {
+bool convertWavWith(const SdlAudio* sdl, const QByteArray& bytes,
+                    std::vector<std::uint8_t>& samples) {
+    if (!sdl || bytes.isEmpty() || bytes.size() > kMaxWavBytes || !chunksFitTheFile(bytes)) {
         return false;
     }
-    UseStrictWavRules(*sdl);
+    useStrictWavRules(*sdl);
     SDL_RWops* rw = sdl->rwFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
     if (!rw) return false;
     SDL_AudioSpec source{};
@@ -111,7 +112,7 @@ bool ConvertWav(const SdlAudio* sdl, const QByteArray& bytes, std::vector<std::u
 }  // namespace
 
 bool convertWav(const QByteArray& bytes, std::vector<std::uint8_t>& samples) {
-    return ConvertWav(systemSdl().functions(), bytes, samples);
+    return convertWavWith(systemSdl().functions(), bytes, samples);
 }
 
 struct WavPlayer::Impl {
@@ -157,7 +158,7 @@ struct WavPlayer::Impl {
         ++conversions;
         std::vector<std::uint8_t> converted;
         Kept entry{path, stamp, nullptr};
-        if (ConvertWav(library->functions(), bytes, converted)) {
+        if (convertWavWith(library->functions(), bytes, converted)) {
             entry.samples = std::make_shared<const std::vector<std::uint8_t>>(std::move(converted));
         }
         kept.push_front(std::move(entry));
@@ -295,16 +296,16 @@ WavPlayer& realSoundPlayer() {
 
 namespace {
 
-SoundPlayer*& InstalledPlayer() {
+SoundPlayer*& installedPlayer() {
     static SoundPlayer* player = nullptr;
     return player;
 }
 
 }  // namespace
 
-SoundPlayer& soundPlayer() { return InstalledPlayer() ? *InstalledPlayer() : realSoundPlayer(); }
+SoundPlayer& soundPlayer() { return installedPlayer() ? *installedPlayer() : realSoundPlayer(); }
 
-void setSoundPlayer(SoundPlayer* player) { InstalledPlayer() = player; }
+void setSoundPlayer(SoundPlayer* player) { installedPlayer() = player; }
 
 unsigned soundQueuedBytesForTesting() { return realSoundPlayer().queuedBytes(); }
 

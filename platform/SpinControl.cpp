@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "platform/DialogBase.h"
+#include "platform/Numbers.h"
 
 namespace platform {
 

@@ -8,7 +8,6 @@ using namespace platform;
 
 const DialogTemplate& aboutTemplate() {
     static const DialogTemplate tpl{
-        IDD_ABOUTBOX,
         QStringLiteral("关于 Tessarin"),
         250,
         85,
@@ -17,7 +16,8 @@ const DialogTemplate& aboutTemplate() {
             {IDC_ABOUT_ICON, ControlKind::Icon, QString(), 8, 26, 20, 20},
             {kNoId, ControlKind::Static, QStringLiteral("Tessarin V1.2.6"), 40, 9, 135, 10,
              StCenterV},
-            {IdOk, ControlKind::DefPushButton, QStringLiteral("确定"), 193, 7, 50, 16, StTabStop},
+            {kOkButton, ControlKind::DefPushButton, QStringLiteral("确定"), 193, 7, 50, 16,
+             StTabStop},
             {IDC_RUN_COUNT, ControlKind::Static, QString(), 162, 60, 81, 18, StBorder | StCenterV},
             // A few words about the game, one per line. Each line is two units taller than the
             // 8 units made for a 12-pixel font, centred on the same place, so that the taller

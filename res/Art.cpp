@@ -1,6 +1,7 @@
 // Texts and art of the program. The art is drawn by tools/artgen at build time; it is PNG and
 // read as such, which loads none of the toolkit's image plugins.
 #include <QImage>
+#include <iterator>
 
 #include "platform/Style.h"
 #include "res/Resources.h"
@@ -9,8 +10,6 @@ namespace res {
 
 QString loadText(int id) {
     switch (id) {
-        case IDS_ABOUTBOX:
-            return QStringLiteral("关于 Tessarin(&A)...");
         case IDS_CONTACT_WEB1:
             return QStringLiteral("https://example.org/tessarin/space");
         case IDS_CONTACT_WEB2:
@@ -20,6 +19,24 @@ QString loadText(int id) {
         default:
             return QString();
     }
+}
+
+namespace {
+
+constexpr const char16_t* kLevelNames[] = {u"入门", u"初级", u"中级", u"高级", u"自定义"};
+constexpr int kLevels = static_cast<int>(std::size(kLevelNames));
+
+}  // namespace
+
+QString levelName(int level) {
+    return level >= 0 && level < kLevels ? QString::fromUtf16(kLevelNames[level]) : QString();
+}
+
+QString levelTitle(int level) {
+    const QString name = levelName(level);
+    // A preset is a grade: the one name that does not say so gets it.
+    const bool preset = level >= 0 && level < kLevels - 1;
+    return preset && !name.endsWith(u'级') ? name + u'级' : name;
 }
 
 QIcon appIcon() {

@@ -12,13 +12,13 @@ const DialogTemplate& customLevelTemplate() {
     constexpr unsigned kEdit = StBorder | StDigits | StAutoHScroll | StTabStop;
     constexpr unsigned kSpin = StArrowKeys | StWrap;
     static const DialogTemplate tpl{
-        IDD_CUSTOM_LEVEL,
         QStringLiteral("设置自定义级别"),
         187,
         72,
         8,
         {
-            {IdOk, ControlKind::DefPushButton, QStringLiteral("确定"), 162, 7, 18, 29, StTabStop},
+            {kOkButton, ControlKind::DefPushButton, QStringLiteral("确定"), 162, 7, 18, 29,
+             StTabStop},
             {IDC_ROWS_EDIT, ControlKind::Edit, QString(), 12, 17, 48, 13, kEdit},
             {kNoId, ControlKind::GroupBox, QStringLiteral("设置行数"), 7, 7, 100, 28},
             {IDC_ROWS_SPIN, ControlKind::Spin, QString(), 60, 17, 12, 13, kSpin},
@@ -27,7 +27,8 @@ const DialogTemplate& customLevelTemplate() {
             {kNoId, ControlKind::GroupBox, QStringLiteral("设置列数"), 7, 37, 100, 28},
             {IDC_COLUMNS_SPIN, ControlKind::Spin, QString(), 60, 47, 12, 13, kSpin},
             {kNoId, ControlKind::Static, QStringLiteral("列(3~8)"), 73, 47, 34, 13, StCenterV},
-            {IdCancel, ControlKind::PushButton, QStringLiteral("取消"), 162, 36, 18, 29, StTabStop},
+            {kCancelButton, ControlKind::PushButton, QStringLiteral("取消"), 162, 36, 18, 29,
+             StTabStop},
             {kNoId, ControlKind::GroupBox, QStringLiteral("当前信息"), 110, 7, 50, 58},
             {IDC_ROW_HEIGHT, ControlKind::Static, QStringLiteral("行宽:"), 114, 17, 44, 13,
              StSunken | StCenterV},

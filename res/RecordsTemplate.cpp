@@ -11,7 +11,6 @@ using namespace platform;
 // scrolls inside it. The last game's line takes two lines of that font.
 const DialogTemplate& recordsTemplate() {
     static const DialogTemplate tpl{
-        IDD_RECORDS,
         QStringLiteral("最佳成绩"),
         330,
         202,
@@ -22,7 +21,8 @@ const DialogTemplate& recordsTemplate() {
             {IDC_RECORDS_FILE, ControlKind::Static, QString(), 7, 181, 196, 14, StCenterV},
             {IDC_CLEAR_RECORDS, ControlKind::PushButton, QStringLiteral("清除记录"), 209, 181, 55,
              14, StTabStop},
-            {IdOk, ControlKind::DefPushButton, QStringLiteral("关闭"), 268, 181, 55, 14, StTabStop},
+            {kOkButton, ControlKind::DefPushButton, QStringLiteral("关闭"), 268, 181, 55, 14,
+             StTabStop},
         }};
     return tpl;
 }

@@ -3,24 +3,15 @@
 
 namespace res {
 
-// Dialogs
-constexpr int IDD_ABOUTBOX = 100;
-constexpr int IDD_MAIN = 102;
-constexpr int IDD_CUSTOM_LEVEL = 140;
-constexpr int IDD_SOUNDS = 141;
-constexpr int IDD_RECORDS = 143;
-
 // Main window controls
 constexpr int IDC_BOARD = 1000;
 constexpr int IDC_PREVIEW = 1004;
-constexpr int IDC_INFO_GROUP = 1006;
 constexpr int IDC_STEPS = 1007;
 constexpr int IDC_TIME = 1008;
 constexpr int IDC_LEVEL = 1010;
 constexpr int IDC_STATUS = 1011;
 
-// Menu 136 commands
-constexpr int IDR_MENU = 136;
+// Menu commands
 constexpr int ID_OPEN_PICTURE = 1001;
 constexpr int ID_RESHUFFLE = 32775;
 constexpr int ID_CHECK_SOLVABLE = 32816;
@@ -45,7 +36,6 @@ constexpr int ID_CONTACT_MAIL = 32827;
 constexpr int ID_APP_ABOUT = 101;
 
 // Art
-constexpr int IDR_MAINFRAME = 128;  // the application icon
 constexpr int IDB_PLAY = 142;
 constexpr int IDC_HAND_UP = 150;
 constexpr int IDC_HAND_DOWN = 153;
@@ -54,7 +44,6 @@ constexpr int IDC_HAND_RIGHT = 156;
 constexpr int IDC_NO_MOVE = 157;
 
 // Texts
-constexpr int IDS_ABOUTBOX = 101;
 constexpr int IDS_CONTACT_WEB1 = 102;
 constexpr int IDS_CONTACT_WEB2 = 103;
 constexpr int IDS_CONTACT_MAIL = 104;

@@ -17,6 +17,13 @@ const platform::MenuTemplate& mainMenuTemplate();      // menu 136
 // Text of the string table, or an empty text for an unknown number.
 QString loadText(int id);
 
+// The names of levels 0..4 (the four preset sizes, then the custom size); empty for any other.
+// As the menu and the status line say it: "入门", "初级", ... "自定义".
+QString levelName(int level);
+// As the level label and the custom level dialog call a preset: "入门级", "初级", ...; the
+// custom level keeps its name.
+QString levelTitle(int level);
+
 // Icon 128 in all its sizes.
 QIcon appIcon();
 // Cursors 150, 153, 155, 156 and 157 (hot spot 12, 1); the arrow for other numbers.

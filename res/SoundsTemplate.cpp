@@ -9,14 +9,15 @@ using namespace platform;
 const DialogTemplate& soundsTemplate() {
     constexpr unsigned kEdit = StBorder | StAutoHScroll | StTabStop;
     static const DialogTemplate tpl{
-        IDD_SOUNDS,
         QStringLiteral("设置音效文件"),
         220,
         114,
         8,
         {
-            {IdOk, ControlKind::DefPushButton, QStringLiteral("确定"), 163, 7, 50, 14, StTabStop},
-            {IdCancel, ControlKind::PushButton, QStringLiteral("取消"), 163, 24, 50, 14, StTabStop},
+            {kOkButton, ControlKind::DefPushButton, QStringLiteral("确定"), 163, 7, 50, 14,
+             StTabStop},
+            {kCancelButton, ControlKind::PushButton, QStringLiteral("取消"), 163, 24, 50, 14,
+             StTabStop},
             {IDC_RESTORE_SOUNDS, ControlKind::PushButton, QStringLiteral("恢复默认值"), 163, 41, 50,
              14, StTabStop},
             {kNoId, ControlKind::GroupBox, QStringLiteral("移动音效"), 7, 7, 150, 29},

@@ -1,9 +1,9 @@
 #pragma once
 // Everything the game keeps between runs, as plain values.
+#include <QColor>
 #include <QString>
 
 #include "game/GridSizes.h"
-#include "platform/Color.h"
 
 namespace settings {
 
@@ -24,8 +24,8 @@ struct Settings {
     int level = 1;  // 0..3 presets, 4 custom; other stored values stay
     game::GridSize size = game::kPresetSizes[1];  // the level's size; for custom, the stored one
     bool showNumbers = false;
-    int numberColor = kRedNumbers;       // stored as is, even out of range
-    platform::ColorRef customColor = 0;  // meaningful with kCustomNumbers
+    int numberColor = kRedNumbers;         // stored as is, even out of range
+    QColor customColor = QColor(0, 0, 0);  // meaningful with kCustomNumbers
     bool soundOn = true;
     SoundFiles sounds;
     bool solvableOnly = true;
@@ -34,10 +34,10 @@ struct Settings {
 
     // The colour the numbers are drawn in: a fixed choice, the custom colour, or red for a
     // choice out of range.
-    platform::ColorRef hintColor() const;
+    QColor hintColor() const;
 };
 
 // Colours of the fixed choices; red for anything else.
-platform::ColorRef fixedHintColor(int choice);
+QColor fixedHintColor(int choice);
 
 }  // namespace settings

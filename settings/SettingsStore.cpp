@@ -13,33 +13,42 @@ namespace {
 
 using platform::ProfileDocument;
 
-QString Str(const char16_t* s) { return QString::fromUtf16(s); }
+QString str(const char16_t* s) { return QString::fromUtf16(s); }
 
-int ReadInt(const ProfileDocument& ini, const IntKey& k) {
-    return ini.readInt(Str(k.section), Str(k.key), k.def);
+int readInt(const ProfileDocument& ini, const IntKey& k) {
+    return ini.readInt(str(k.section), str(k.key), k.def);
 }
-QString ReadString(const ProfileDocument& ini, const StringKey& k) {
-    return ini.readString(Str(k.section), Str(k.key));
+QString readString(const ProfileDocument& ini, const StringKey& k) {
+    return ini.readString(str(k.section), str(k.key));
 }
-void WriteInt(ProfileDocument& ini, const IntKey& k, int value) {
-    ini.writeString(Str(k.section), Str(k.key), QString::number(value));
+void writeInt(ProfileDocument& ini, const IntKey& k, int value) {
+    ini.writeString(str(k.section), str(k.key), QString::number(value));
 }
 // A value the file cannot hold (a path with a line break) leaves the stored one as it was.
-void WriteString(ProfileDocument& ini, const StringKey& k, const QString& value) {
-    ini.writeString(Str(k.section), Str(k.key), value);
+void writeString(ProfileDocument& ini, const StringKey& k, const QString& value) {
+    ini.writeString(str(k.section), str(k.key), value);
 }
 
 // A stored sound that is not found falls back to the shipped one.
-QString StoredSoundOrDefault(const ProfileDocument& ini, const StringKey& k,
+QString storedSoundOrDefault(const ProfileDocument& ini, const StringKey& k,
                              const QString& fallback) {
-    const QString stored = ReadString(ini, k);
+    const QString stored = readString(ini, k);
     return platform::fileExists(stored) ? stored : fallback;
 }
 
 // The count of runs before this one: a stored count below zero is damage and reads as none.
-int StoredRuns(const ProfileDocument& ini) { return std::max(0, ReadInt(ini, kRunTimes)); }
+int storedRuns(const ProfileDocument& ini) { return std::max(0, readInt(ini, kRunTimes)); }
 
-int Increment(int value) { return value < INT_MAX ? value + 1 : INT_MAX; }
+int increment(int value) { return value < INT_MAX ? value + 1 : INT_MAX; }
+
+// The file keeps a colour as the number 0x00BBGGRR; only the colour bits of a stored value count.
+QColor colorFromStored(int value) {
+    const auto bits = static_cast<unsigned>(value);
+    return QColor(bits & 0xFF, (bits >> 8) & 0xFF, (bits >> 16) & 0xFF);
+}
+int storedColor(const QColor& color) {
+    return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
 
 }  // namespace
 
@@ -48,18 +57,18 @@ SoundFiles defaultSoundFiles(const QString& soundsDir) {
             soundsDir + QStringLiteral("FINISH.wav")};
 }
 
-platform::ColorRef fixedHintColor(int choice) {
+QColor fixedHintColor(int choice) {
     switch (choice) {
         case kGreenNumbers:
-            return 0x0000FF00;
+            return QColor(0, 255, 0);
         case kBlueNumbers:
-            return 0x00FF0000;
+            return QColor(0, 0, 255);
         default:
-            return 0x000000FF;
+            return QColor(255, 0, 0);
     }
 }
 
-platform::ColorRef Settings::hintColor() const {
+QColor Settings::hintColor() const {
     return numberColor == kCustomNumbers ? customColor : fixedHintColor(numberColor);
 }
 
@@ -69,29 +78,28 @@ SettingsStore::SettingsStore(QString iniPath, QString soundsDir)
 Settings SettingsStore::load() const {
     const ProfileDocument ini = ProfileDocument::read(m_path);
     Settings s;
-    s.level = ReadInt(ini, kLevel);
+    s.level = readInt(ini, kLevel);
     if (game::isPresetLevel(s.level)) {
         s.size = game::kPresetSizes[s.level];
     } else if (s.level == game::kCustomLevel) {
         // A stored size the board cannot deal is brought to the nearest size it can.
-        s.size.rows = std::clamp(ReadInt(ini, kCustomRows), game::kMinRows, game::kMaxRows);
+        s.size.rows = std::clamp(readInt(ini, kCustomRows), game::kMinRows, game::kMaxRows);
         s.size.columns =
-            std::clamp(ReadInt(ini, kCustomColumns), game::kMinColumns, game::kMaxColumns);
+            std::clamp(readInt(ini, kCustomColumns), game::kMinColumns, game::kMaxColumns);
     }
-    s.showNumbers = ReadInt(ini, kShowNum) != 0;
-    s.numberColor = ReadInt(ini, kNumColor);
+    s.showNumbers = readInt(ini, kShowNum) != 0;
+    s.numberColor = readInt(ini, kNumColor);
     if (s.numberColor == kCustomNumbers) {
-        // Only the colour bits of a stored value count.
-        s.customColor = static_cast<platform::ColorRef>(ReadInt(ini, kCustomNumColor)) & 0x00FFFFFF;
+        s.customColor = colorFromStored(readInt(ini, kCustomNumColor));
     }
-    s.soundOn = ReadInt(ini, kEnableSound) != 0;
-    s.solvableOnly = ReadInt(ini, kCheckAchievable) != 0;
+    s.soundOn = readInt(ini, kEnableSound) != 0;
+    s.solvableOnly = readInt(ini, kCheckAchievable) != 0;
     const SoundFiles shipped = defaultSoundFiles(m_soundsDir);
-    s.sounds.move = StoredSoundOrDefault(ini, kMoveSound, shipped.move);
-    s.sounds.click = StoredSoundOrDefault(ini, kClickSound, shipped.click);
-    s.sounds.finish = StoredSoundOrDefault(ini, kFinishSound, shipped.finish);
-    s.picturePath = ReadString(ini, kPicPath);
-    s.runCount = Increment(StoredRuns(ini));
+    s.sounds.move = storedSoundOrDefault(ini, kMoveSound, shipped.move);
+    s.sounds.click = storedSoundOrDefault(ini, kClickSound, shipped.click);
+    s.sounds.finish = storedSoundOrDefault(ini, kFinishSound, shipped.finish);
+    s.picturePath = readString(ini, kPicPath);
+    s.runCount = increment(storedRuns(ini));
     return s;
 }
 
@@ -100,24 +108,24 @@ void SettingsStore::save(const Settings& s) const {
     // The file as it is now, with every key of this run set in it, replaces it whole: another
     // copy that saved in between keeps everything this one does not write.
     platform::updateProfile(m_path, [&s](ProfileDocument& ini) {
-        WriteInt(ini, kLevel, s.level);
+        writeInt(ini, kLevel, s.level);
         if (s.level == game::kCustomLevel) {
-            WriteInt(ini, kCustomRows, s.size.rows);
-            WriteInt(ini, kCustomColumns, s.size.columns);
+            writeInt(ini, kCustomRows, s.size.rows);
+            writeInt(ini, kCustomColumns, s.size.columns);
         }
         // Counted from the file as it is now, so that runs in between are not lost.
-        WriteInt(ini, kRunTimes, Increment(StoredRuns(ini)));
-        WriteInt(ini, kShowNum, s.showNumbers ? 1 : 0);
-        WriteInt(ini, kNumColor, s.numberColor);
+        writeInt(ini, kRunTimes, increment(storedRuns(ini)));
+        writeInt(ini, kShowNum, s.showNumbers ? 1 : 0);
+        writeInt(ini, kNumColor, s.numberColor);
         if (s.numberColor == kCustomNumbers) {
-            WriteInt(ini, kCustomNumColor, static_cast<int>(s.customColor));
+            writeInt(ini, kCustomNumColor, storedColor(s.customColor));
         }
-        WriteInt(ini, kEnableSound, s.soundOn ? 1 : 0);
-        WriteInt(ini, kCheckAchievable, s.solvableOnly ? 1 : 0);
-        WriteString(ini, kPicPath, s.picturePath);
-        WriteString(ini, kMoveSound, s.sounds.move);
-        WriteString(ini, kClickSound, s.sounds.click);
-        WriteString(ini, kFinishSound, s.sounds.finish);
+        writeInt(ini, kEnableSound, s.soundOn ? 1 : 0);
+        writeInt(ini, kCheckAchievable, s.solvableOnly ? 1 : 0);
+        writeString(ini, kPicPath, s.picturePath);
+        writeString(ini, kMoveSound, s.sounds.move);
+        writeString(ini, kClickSound, s.sounds.click);
+        writeString(ini, kFinishSound, s.sounds.finish);
         return true;
     });
 }

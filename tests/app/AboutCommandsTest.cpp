@@ -29,7 +29,7 @@ TEST_F(AboutAndContacts, AboutShowsTheRunNumberFromTheSettings) {
             m_responder.push([&](const ModalRequest& r) {
                 EXPECT_NE(dynamic_cast<AboutDialog*>(r.dialog), nullptr);
                 shown = r.dialog->controlText(res::IDC_RUN_COUNT);
-                return ModalAnswer{IdOk, {}, 0};
+                return ModalScript::DialogAnswer(QDialog::Accepted);
             });
             Command(res::ID_APP_ABOUT);
             EXPECT_EQ(shown, text);

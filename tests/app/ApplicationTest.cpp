@@ -30,16 +30,15 @@ public:
         for (int i = 0; i < 100 && !m_dlg->ended(); ++i) QCoreApplication::processEvents();
         // From now on no box waits for an answer, nor reaches the player.
         const size_t asked = m_responder.requests.size();
-        EXPECT_EQ(messageBox(m_dlg.get(), QStringLiteral("?"), QStringLiteral("?"),
-                             MsgButtons::YesNo, MsgIcon::Question, IdYes),
-                  IdNo);
+        EXPECT_EQ(messageBox(m_dlg.get(), QStringLiteral("?"), QStringLiteral("?"), kYesNo,
+                             QMessageBox::Question, QMessageBox::Yes),
+                  QMessageBox::No);
         EXPECT_EQ(m_responder.requests.size(), asked);
     }
-    ModalAnswer StopWhileOpen(int signal, int answer) {
+    // `answer` is what the player was about to answer: it does not count.
+    ModalAnswer StopWhileOpen(int signal, const ModalAnswer& answer) {
         Stop(signal);
-        ModalAnswer a;
-        a.result = answer;  // what the player was about to answer: it does not count
-        return a;
+        return answer;
     }
     int QuitQuestions() const {
         int n = 0;
@@ -66,15 +65,17 @@ TEST_F(StopRequestTest, EndsTheGameAsAConfirmedQuitWhateverIsOpen) {
         {"nothing open, SIGINT", SIGINT, [](StopRequestTest& t) { t.Stop(SIGINT); }, 0, true},
         {"the quit question open", SIGTERM,
          [](StopRequestTest& t) {
-             t.m_responder.push(
-                 [&t](const ModalRequest&) { return t.StopWhileOpen(SIGTERM, IdYes); });
+             t.m_responder.push([&t](const ModalRequest&) {
+                 return t.StopWhileOpen(SIGTERM, ModalScript::BoxAnswer(QMessageBox::Yes));
+             });
              t.m_dlg->close();
          },
          1, true},
         {"the custom level dialog open", SIGINT,
          [](StopRequestTest& t) {
-             t.m_responder.push(
-                 [&t](const ModalRequest&) { return t.StopWhileOpen(SIGINT, IdOk); });
+             t.m_responder.push([&t](const ModalRequest&) {
+                 return t.StopWhileOpen(SIGINT, ModalScript::DialogAnswer(QDialog::Accepted));
+             });
              t.Command(res::ID_LEVEL_CUSTOM);
          },
          0, true},
@@ -82,9 +83,10 @@ TEST_F(StopRequestTest, EndsTheGameAsAConfirmedQuitWhateverIsOpen) {
         // again nor started again.
         {"the notice of a reset open", SIGTERM,
          [](StopRequestTest& t) {
-             t.m_responder.pushResult(IdYes);
-             t.m_responder.push(
-                 [&t](const ModalRequest&) { return t.StopWhileOpen(SIGTERM, IdOk); });
+             t.m_responder.pushButton(QMessageBox::Yes);
+             t.m_responder.push([&t](const ModalRequest&) {
+                 return t.StopWhileOpen(SIGTERM, ModalScript::BoxAnswer(QMessageBox::Ok));
+             });
              t.Command(res::ID_RESET_SETTINGS);
          },
          0, false},
@@ -117,10 +119,10 @@ TEST_F(StopRequestTest, EndsTheGameAsAConfirmedQuitWhateverIsOpen) {
     struct sigaction after {};
     ::sigaction(SIGTERM, nullptr, &after);
     EXPECT_EQ(after.sa_handler, before.sa_handler);
-    m_responder.pushResult(IdYes);
-    EXPECT_EQ(messageBox(nullptr, QStringLiteral("?"), QStringLiteral("?"), MsgButtons::YesNo,
-                         MsgIcon::Question),
-              IdYes);
+    m_responder.pushButton(QMessageBox::Yes);
+    EXPECT_EQ(messageBox(nullptr, QStringLiteral("?"), QStringLiteral("?"), kYesNo,
+                         QMessageBox::Question),
+              QMessageBox::Yes);
 }
 
 }  // namespace

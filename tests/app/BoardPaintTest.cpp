@@ -14,26 +14,30 @@
 
 namespace {
 
-// The union of what the window's widgets painted, in client coordinates.
+// The union of what the window's widgets painted, in client coordinates; and apart from that,
+// what every widget but the board painted, the window itself included.
 class PaintRecorder : public QObject {
 public:
-    explicit PaintRecorder(MainWindow& dlg) : m_client(*dlg.clientArea()) {
+    explicit PaintRecorder(MainWindow& dlg) : m_client(*dlg.clientArea()), m_board(dlg.board()) {
+        dlg.installEventFilter(this);
         for (QWidget* widget : dlg.findChildren<QWidget*>()) widget->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             auto* widget = static_cast<QWidget*>(watched);
-            const QRegion region = static_cast<QPaintEvent*>(event)->region();
-            if (widget == &m_client || m_client.isAncestorOf(widget)) {
-                painted += region.translated(widget->mapTo(&m_client, QPoint(0, 0)));
-            }
+            const QRegion region = static_cast<QPaintEvent*>(event)->region().translated(
+                widget->mapTo(m_client.window(), QPoint(0, 0)) - m_client.pos());
+            if (widget == &m_client || m_client.isAncestorOf(widget)) painted += region;
+            if (widget != &m_board) paintedBesideTheBoard += region;
         }
         return QObject::eventFilter(watched, event);
     }
     QRegion painted;
+    QRegion paintedBesideTheBoard;
 
 private:
     QWidget& m_client;
+    const QWidget& m_board;
 };
 
 // Where two images differ first, or nothing.
@@ -87,8 +91,7 @@ protected:
     // The board's part of the window as it shows on the screen, after whatever repaints the
     // window made. The offscreen platform grabs a scaled window only in part, so only at 1.
     QImage ScreenBoard() const {
-        const QPoint topLeft =
-            m_dlg->clientArea()->mapTo(m_dlg.get(), m_dlg->boardRect().topLeft());
+        const QPoint topLeft = m_dlg->clientArea()->mapTo(m_dlg.get(), m_dlg->board().pos());
         return QGuiApplication::primaryScreen()
             ->grabWindow(m_dlg->winId(), topLeft.x(), topLeft.y(), 240, 320)
             .toImage()
@@ -118,7 +121,7 @@ TEST_F(BoardPaint, AMoveRepaintsOnlyItsTwoCells) {
         QApplication::processEvents();
         ASSERT_EQ(m_dlg->session().arrangement().blankIndex(), row * 8 + column);
 
-        const QRect board(m_dlg->boardRect().topLeft(), QSize(240, 320));
+        const QRect board(m_dlg->board().pos(), QSize(240, 320));
         const QRegion cells = QRegion(r.cellRect(gap).translated(board.topLeft())) +
                               r.cellRect(row * 8 + column).translated(board.topLeft());
         // Where the ratio is fractional, the cells' device pixels reach a pixel further.
@@ -129,6 +132,9 @@ TEST_F(BoardPaint, AMoveRepaintsOnlyItsTwoCells) {
         EXPECT_TRUE(
             (painted - cells.boundingRect().adjusted(-margin, -margin, margin, margin)).isEmpty())
             << Describe(painted) << " beyond " << Describe(cells);
+        // The board paints every pixel of its own: nothing under it is painted first.
+        EXPECT_TRUE((recorder.paintedBesideTheBoard & board).isEmpty())
+            << Describe(recorder.paintedBesideTheBoard & board);
         // And the screen shows exactly the board as drawn whole.
         if (m_dlg->devicePixelRatioF() == 1.0) {
             EXPECT_EQ(FirstDifference(ScreenBoard(), r.board()), "");
@@ -149,11 +155,9 @@ TEST_F(BoardPaint, BoardAndPreviewHaveTheScreensResolution) {
     EXPECT_EQ(r.tileWidth(), 30);
     EXPECT_EQ(r.tileHeight(), 32);
     // Painted at the window's ratio, the board and preview are their images pixel for pixel.
-    EXPECT_EQ(
-        FirstDifference(Painted(QRect(m_dlg->boardRect().topLeft(), QSize(240, 320))), r.board()),
-        "");
-    EXPECT_EQ(FirstDifference(Painted(QRect(m_dlg->previewRect().topLeft(), QSize(144, 192))),
-                              r.preview()),
+    EXPECT_EQ(FirstDifference(Painted(QRect(m_dlg->board().pos(), QSize(240, 320))), r.board()),
+              "");
+    EXPECT_EQ(FirstDifference(Painted(QRect(m_dlg->preview().pos(), QSize(144, 192))), r.preview()),
               "");
 }
 
@@ -173,8 +177,8 @@ TEST_F(BoardPaint, StoredPictureShowsTheSameFromItsCopy) {
         tiles.back() = -1;
         Arrange(tiles);
         QApplication::processEvents();
-        shown[start] = {Painted(QRect(m_dlg->boardRect().topLeft(), QSize(240, 320))),
-                        Painted(QRect(m_dlg->previewRect().topLeft(), QSize(144, 192))),
+        shown[start] = {Painted(QRect(m_dlg->board().pos(), QSize(240, 320))),
+                        Painted(QRect(m_dlg->preview().pos(), QSize(144, 192))),
                         m_dlg->renderer().board(), m_dlg->renderer().preview()};
         m_dlg.reset();  // ends without saving: the stored picture stays
     }

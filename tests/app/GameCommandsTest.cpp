@@ -46,7 +46,7 @@ TEST_F(GameFlow, ChoosingAPictureDealsAndStartsTheClockShowingZero) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QStringLiteral("载入的图片尺寸非240*320像素，图片将被拉伸或缩小！"));
     EXPECT_EQ(boxes[0].caption, QStringLiteral("提示：图片尺寸非标准"));
-    EXPECT_EQ(boxes[0].icon, MsgIcon::Information);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
     EXPECT_TRUE(m_dlg->session().hasBoard());
     EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:图片已载入"));
     EXPECT_EQ(Text(res::IDC_STEPS), QStringLiteral("步数: 0 步"));
@@ -96,7 +96,7 @@ TEST_F(GameFlow, WholeGameToCompletion) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QStringLiteral("恭喜！您完成了拼图！"));
     EXPECT_EQ(boxes[0].caption, QStringLiteral("恭喜"));
-    EXPECT_EQ(boxes[0].icon, MsgIcon::None);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::NoIcon);
     EXPECT_EQ(m_dlg->menu().itemText(res::ID_RESHUFFLE), QStringLiteral("再玩一次(&R)"));
     // The board shows the whole picture, pixel for pixel.
     const QImage source(m_picture);
@@ -147,21 +147,21 @@ TEST_F(GameFlow, QuestionsAnsweredNoLeaveTheRunningGameAlone) {
     };
     for (const Case& c : cases) {
         m_responder.requests.clear();
-        m_responder.pushResult(IdNo);
+        m_responder.pushButton(QMessageBox::No);
         Command(c.command);
         ASSERT_EQ(m_responder.requests.size(), 1u);
         const MessageBoxSpec& box = m_responder.requests[0].message;
         EXPECT_EQ(box.text, c.text);
         EXPECT_EQ(box.caption, QStringLiteral("游戏正在进行中"));
-        EXPECT_EQ(box.icon, MsgIcon::Exclamation);
-        EXPECT_EQ(box.defaultButton, IdNo);
+        EXPECT_EQ(box.icon, QMessageBox::Warning);
+        EXPECT_EQ(box.defaultButton, QMessageBox::No);
         EXPECT_EQ(Tiles(), tiles);
         EXPECT_TRUE(m_dlg->session().running());
         EXPECT_TRUE(m_dlg->clockRunning());
         EXPECT_EQ(m_dlg->session().seconds(), seconds);
     }
     // Yes to the re-deal: a fresh board, counters at zero.
-    m_responder.pushResult(IdYes);
+    m_responder.pushButton(QMessageBox::Yes);
     Command(res::ID_RESHUFFLE);
     EXPECT_FALSE(m_dlg->session().running());
     EXPECT_EQ(m_dlg->session().seconds(), 0u);
@@ -189,7 +189,7 @@ TEST_F(GameFlow, FailedPictureChoiceKeepsAPlayableBoard) {
     bad.write("this is not a picture");
     bad.close();
     m_responder.requests.clear();
-    m_responder.pushResult(IdYes);  // yes, load another picture
+    m_responder.pushButton(QMessageBox::Yes);  // yes, load another picture
     m_responder.pushFile(bad.fileName());
     Command(res::ID_OPEN_PICTURE);
     const auto boxes = m_responder.messages();
@@ -273,7 +273,7 @@ TEST_F(GameFlow, CommandsAskOnlyWhileRunning) {
         StartWithPicture();
         c.reach(*this);
         m_responder.requests.clear();
-        m_responder.pushResult(IdCancel);  // the file dialog
+        m_responder.pushResult(QDialog::Rejected);  // the file dialog
         Command(res::ID_OPEN_PICTURE);
         ASSERT_EQ(m_responder.requests.size(), 1u);
         EXPECT_EQ(m_responder.requests[0].kind, ModalRequest::OpenFile);
@@ -350,7 +350,7 @@ TEST_F(GameFlow, DroppedPictureIsTakenAfterTheSameQuestion) {
     EXPECT_FALSE(drop({QUrl::fromLocalFile(other), QUrl::fromLocalFile(m_picture)}));
     EXPECT_TRUE(m_responder.requests.empty());
 
-    m_responder.pushResult(IdNo);
+    m_responder.pushButton(QMessageBox::No);
     EXPECT_TRUE(drop({QUrl::fromLocalFile(other)}));
     ASSERT_EQ(m_responder.messages().size(), 1u);
     EXPECT_EQ(
@@ -360,7 +360,7 @@ TEST_F(GameFlow, DroppedPictureIsTakenAfterTheSameQuestion) {
     EXPECT_TRUE(m_dlg->session().running());
 
     m_responder.requests.clear();
-    m_responder.pushResult(IdYes);
+    m_responder.pushButton(QMessageBox::Yes);
     drop({QUrl::fromLocalFile(other)});
     EXPECT_EQ(m_dlg->settings().picturePath, other);
     EXPECT_EQ(m_dlg->session().phase(), game::Phase::Dealt);
@@ -383,21 +383,21 @@ TEST_F(GameFlow, DropIsAnsweredAsACopyWhateverFollows) {
     struct Case {
         QString file;
         Qt::DropActions offered;
-        int answer;  // to the question asked while the game runs
+        QMessageBox::StandardButton answer;  // to the question asked while the game runs
         bool accepted;
         QString picture;  // the game's picture afterwards
     };
     const Case cases[] = {
-        {other, Qt::CopyAction | Qt::MoveAction, IdNo, true, m_picture},
-        {broken.fileName(), Qt::CopyAction | Qt::MoveAction, IdYes, true, m_picture},
-        {other, Qt::CopyAction | Qt::MoveAction, IdYes, true, other},
-        {m_picture, Qt::MoveAction, IdYes, false, other},
+        {other, Qt::CopyAction | Qt::MoveAction, QMessageBox::No, true, m_picture},
+        {broken.fileName(), Qt::CopyAction | Qt::MoveAction, QMessageBox::Yes, true, m_picture},
+        {other, Qt::CopyAction | Qt::MoveAction, QMessageBox::Yes, true, other},
+        {m_picture, Qt::MoveAction, QMessageBox::Yes, false, other},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QFileInfo(c.file).fileName().toStdString() + " answered " +
                      std::to_string(c.answer));
         m_responder.requests.clear();
-        if (c.accepted && m_dlg->session().running()) m_responder.pushResult(c.answer);
+        if (c.accepted && m_dlg->session().running()) m_responder.pushButton(c.answer);
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(c.file)});
         const QPoint at(100, 100);

@@ -19,8 +19,8 @@ protected:
             auto* dlg = static_cast<CustomLevelDialog*>(r.dialog);
             dlg->edit(res::IDC_ROWS_EDIT)->setText(QString::number(rows));
             dlg->edit(res::IDC_COLUMNS_EDIT)->setText(QString::number(columns));
-            dlg->clickButton(IdOk);
-            return ModalAnswer{IdOk, {}, 0};
+            dlg->clickButton(kOkButton);
+            return ModalScript::DialogAnswer(QDialog::Accepted);
         });
     }
     int LevelMark() { return m_dlg->menu().checkedRadio(kLevelCommands); }
@@ -67,12 +67,12 @@ TEST_F(Levels, CustomDialogStartsAtTheCurrentSizeAndCancelChangesNothing) {
     StartRunningGame();
     const std::vector<int> tiles = Tiles();
     int rowsShown = 0, columnsShown = 0;
-    m_responder.pushResult(IdYes);
+    m_responder.pushButton(QMessageBox::Yes);
     m_responder.push([&](const ModalRequest& r) {
         rowsShown = r.dialog->controlText(res::IDC_ROWS_EDIT).toInt();
         columnsShown = r.dialog->controlText(res::IDC_COLUMNS_EDIT).toInt();
-        r.dialog->clickButton(IdCancel);
-        return ModalAnswer{IdCancel, {}, 0};
+        r.dialog->clickButton(kCancelButton);
+        return ModalScript::DialogAnswer(QDialog::Rejected);
     });
     Command(res::ID_LEVEL_CUSTOM);
     EXPECT_EQ(rowsShown, 4);
@@ -105,18 +105,18 @@ TEST_F(Levels, ChangeDuringAGameAsksFirst) {
     Command(res::ID_LEVEL_1);
     EXPECT_TRUE(m_responder.requests.empty());
     // No keeps everything.
-    m_responder.pushResult(IdNo);
+    m_responder.pushButton(QMessageBox::No);
     Command(res::ID_LEVEL_0);
     ASSERT_EQ(m_responder.messages().size(), 1u);
     EXPECT_EQ(
         m_responder.messages()[0].text,
         QStringLiteral("游戏正在进行中，更换级别将导致游戏重新开始！\n\t您确定要更换级别吗？"));
-    EXPECT_EQ(m_responder.messages()[0].defaultButton, IdNo);
+    EXPECT_EQ(m_responder.messages()[0].defaultButton, QMessageBox::No);
     EXPECT_EQ(Tiles(), tiles);
     EXPECT_TRUE(m_dlg->clockRunning());
     EXPECT_EQ(m_dlg->session().level(), 1);
     // Yes deals a new board of the new size, waiting for the first move.
-    m_responder.pushResult(IdYes);
+    m_responder.pushButton(QMessageBox::Yes);
     Command(res::ID_LEVEL_0);
     EXPECT_EQ(m_dlg->session().arrangement().cellCount(), 9);
     EXPECT_FALSE(m_dlg->session().running());

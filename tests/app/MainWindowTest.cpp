@@ -47,10 +47,13 @@ TEST_F(MainWindowTest, StartsWithEmptyBoardTextsAndGreyReshuffle) {
     StartWindow();
     EXPECT_EQ(m_dlg->windowTitle(), QStringLiteral("Tessarin V1.2.6"));
     EXPECT_EQ(m_dlg->clientArea()->size(), QSize(453, 371));
-    EXPECT_EQ(m_dlg->boardRect().topLeft(), QPoint(18, 29));
-    EXPECT_EQ(m_dlg->previewRect().topLeft(), QPoint(290, 159));
-    EXPECT_FALSE(m_dlg->control(res::IDC_BOARD)->isVisible());
-    EXPECT_FALSE(m_dlg->control(res::IDC_PREVIEW)->isVisible());
+    EXPECT_EQ(m_dlg->board().pos(), QPoint(18, 29));
+    EXPECT_EQ(m_dlg->preview().pos(), QPoint(290, 159));
+    // The board and the preview stand where the template keeps their places.
+    EXPECT_EQ(m_dlg->control(res::IDC_BOARD), &m_dlg->board());
+    EXPECT_EQ(m_dlg->control(res::IDC_PREVIEW), &m_dlg->preview());
+    EXPECT_EQ(m_dlg->board().size(), QSize(240, 320));
+    EXPECT_EQ(m_dlg->preview().size(), QSize(144, 192));
     EXPECT_EQ(Text(res::IDC_TIME), QStringLiteral("时间:图片未载入"));
     EXPECT_EQ(Text(res::IDC_STEPS), QStringLiteral("步数:图片未载入"));
     EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:请选择图片载入"));
@@ -61,10 +64,15 @@ TEST_F(MainWindowTest, StartsWithEmptyBoardTextsAndGreyReshuffle) {
     EXPECT_EQ(m_dlg->renderer().board().size(), QSize(240, 320));
     EXPECT_EQ(m_dlg->renderer().preview().size(), QSize(144, 192));
     EXPECT_EQ(m_dlg->renderer().board().pixel(100, 100), qRgb(255, 255, 255));
-    // Without a board nothing is drawn over the frames.
+    // Without a board nothing is drawn over the frames: the board's and the preview's places
+    // show what lies beside them.
     QImage shot(m_dlg->clientArea()->size(), QImage::Format_RGB32);
     m_dlg->clientArea()->render(&shot);
     EXPECT_NE(shot.pixel(100, 100), qRgb(255, 255, 255));
+    const QPoint b = m_dlg->board().pos();
+    EXPECT_EQ(shot.pixel(b + QPoint(100, 100)), shot.pixel(b + QPoint(-3, 100)));
+    const QPoint p = m_dlg->preview().pos();
+    EXPECT_EQ(shot.pixel(p + QPoint(70, 90)), shot.pixel(p + QPoint(-3, 90)));
 }
 
 TEST_F(MainWindowTest, MenuHasEveryItemInOrder) {
@@ -118,23 +126,23 @@ TEST_F(MainWindowTest, CloseAsksAndNoKeepsTheGameGoing) {
     for (const auto& route : std::vector<std::function<void()>>{
              [&] { m_dlg->close(); }, [&] { Command(res::ID_APP_EXIT); }}) {
         m_responder.requests.clear();
-        m_responder.pushResult(IdNo);
+        m_responder.pushButton(QMessageBox::No);
         route();
         const auto boxes = m_responder.messages();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, QStringLiteral("真的不玩了？"));
         EXPECT_EQ(boxes[0].caption, QStringLiteral("退出"));
-        EXPECT_EQ(boxes[0].buttons, MsgButtons::YesNo);
-        EXPECT_EQ(boxes[0].icon, MsgIcon::Question);
-        EXPECT_EQ(boxes[0].defaultButton, IdNo);
+        EXPECT_EQ(boxes[0].buttons, kYesNo);
+        EXPECT_EQ(boxes[0].icon, QMessageBox::Question);
+        EXPECT_EQ(boxes[0].defaultButton, QMessageBox::No);
         EXPECT_FALSE(m_dlg->ended());
         EXPECT_TRUE(m_dlg->clockRunning());
         EXPECT_FALSE(QFile::exists(IniPath()));
     }
-    m_responder.pushResult(IdYes);
+    m_responder.pushButton(QMessageBox::Yes);
     m_dlg->close();
     EXPECT_TRUE(m_dlg->ended());
-    EXPECT_EQ(m_dlg->result(), IdCancel);
+    EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
     EXPECT_TRUE(QFile::exists(IniPath()));
     EXPECT_FALSE(m_dlg->clockRunning());
 }
@@ -174,9 +182,9 @@ TEST_F(MainWindowTest, StoredPictureIsDealtAtFirstPaint) {
     // The board and preview are copied to the window at their places.
     QImage shot(m_dlg->clientArea()->size(), QImage::Format_RGB32);
     m_dlg->clientArea()->render(&shot);
-    const QPoint b = m_dlg->boardRect().topLeft();
+    const QPoint b = m_dlg->board().pos();
     EXPECT_EQ(shot.pixel(b + QPoint(40, 40)), m_dlg->renderer().board().pixel(40, 40));
-    const QPoint p = m_dlg->previewRect().topLeft();
+    const QPoint p = m_dlg->preview().pos();
     EXPECT_EQ(shot.pixel(p + QPoint(70, 90)), m_dlg->renderer().preview().pixel(70, 90));
     // Later paints do not deal again.
     const std::vector<int> before = Tiles();

@@ -16,11 +16,11 @@ class Options : public AppFixture {
 protected:
     int ColorMark() { return m_dlg->menu().checkedRadio(kColorCommands); }
     // Pixels of the hint colour inside the top-left corner of cell (0, 0).
-    int HintPixels(ColorRef color) {
+    int HintPixels(const QColor& color) {
         const QImage& board = m_dlg->renderer().board();
         int count = 0;
         for (int y = 1; y < 20; ++y) {
-            for (int x = 1; x < 20; ++x) count += fromRgb32(board.pixel(x, y)) == color;
+            for (int x = 1; x < 20; ++x) count += QColor(board.pixel(x, y)) == color;
         }
         return count;
     }
@@ -41,37 +41,37 @@ TEST_F(Options, NumbersBeforeABoardChangeOnlyTheMark) {
     EXPECT_EQ(m_dlg->renderer().board().pixel(5, 5), qRgb(255, 255, 255));
     ChoosePicture(MakePicture(QStringLiteral("pic.bmp")));
     Arrange({0, 1, 2, 3, 4, 5, 6, 7, 8, 10, -1, 9});
-    EXPECT_GT(HintPixels(0x000000FF), 0);
+    EXPECT_GT(HintPixels(QColor(255, 0, 0)), 0);
 }
 
 TEST_F(Options, ColourWhileNumbersAreOffThenNumbersOn) {
     StartWithBoard();
     Command(res::ID_COLOR_GREEN);
     EXPECT_EQ(ColorMark(), res::ID_COLOR_GREEN);
-    EXPECT_EQ(HintPixels(0x0000FF00), 0);
+    EXPECT_EQ(HintPixels(QColor(0, 255, 0)), 0);
     Command(res::ID_SHOW_NUMBERS);
-    EXPECT_GT(HintPixels(0x0000FF00), 0);
+    EXPECT_GT(HintPixels(QColor(0, 255, 0)), 0);
     Command(res::ID_COLOR_BLUE);
     EXPECT_EQ(ColorMark(), res::ID_COLOR_BLUE);
-    EXPECT_EQ(HintPixels(0x0000FF00), 0);
-    EXPECT_GT(HintPixels(0x00FF0000), 0);
+    EXPECT_EQ(HintPixels(QColor(0, 255, 0)), 0);
+    EXPECT_GT(HintPixels(QColor(0, 0, 255)), 0);
     Command(res::ID_SHOW_NUMBERS);
-    EXPECT_EQ(HintPixels(0x00FF0000), 0);
+    EXPECT_EQ(HintPixels(QColor(0, 0, 255)), 0);
 }
 
 TEST_F(Options, CustomColourDialogOkAndCancel) {
     StartWithBoard();
     Command(res::ID_SHOW_NUMBERS);
-    m_responder.pushResult(IdCancel);
+    m_responder.pushResult(QDialog::Rejected);
     Command(res::ID_COLOR_CUSTOM);
     EXPECT_EQ(ColorMark(), res::ID_COLOR_RED);
     EXPECT_EQ(m_dlg->settings().numberColor, 1);
-    m_responder.pushColor(0x00123456);
+    m_responder.pushColor(QColor(0x56, 0x34, 0x12));
     Command(res::ID_COLOR_CUSTOM);
     ASSERT_EQ(m_responder.requests.back().kind, ModalRequest::ChooseColor);
     EXPECT_EQ(ColorMark(), res::ID_COLOR_CUSTOM);
     EXPECT_EQ(m_dlg->settings().numberColor, 4);
-    EXPECT_GT(HintPixels(0x00123456), 0);
+    EXPECT_GT(HintPixels(QColor(0x56, 0x34, 0x12)), 0);
 }
 
 TEST_F(Options, NoRedrawAfterCompletion) {
@@ -92,8 +92,8 @@ TEST_F(Options, SoundFilesDialogOkCopiesPathsAndCancelKeepsThem) {
     const QString oldMove = m_dlg->settings().sounds.move;
     m_responder.push([&](const ModalRequest& r) {
         r.dialog->edit(res::IDC_MOVE_SOUND)->setText(newMove);
-        r.dialog->clickButton(IdCancel);
-        return ModalAnswer{IdCancel, {}, 0};
+        r.dialog->clickButton(kCancelButton);
+        return ModalScript::DialogAnswer(QDialog::Rejected);
     });
     Command(res::ID_SOUND_FILES);
     EXPECT_EQ(m_dlg->settings().sounds.move, oldMove);
@@ -104,8 +104,8 @@ TEST_F(Options, SoundFilesDialogOkCopiesPathsAndCancelKeepsThem) {
         r.dialog->edit(res::IDC_MOVE_SOUND)->setText(newMove);
         r.dialog->edit(res::IDC_CLICK_SOUND)->setText(click);
         r.dialog->edit(res::IDC_FINISH_SOUND)->setText(finish);
-        r.dialog->clickButton(IdOk);
-        return ModalAnswer{IdOk, {}, 0};
+        r.dialog->clickButton(kOkButton);
+        return ModalScript::DialogAnswer(QDialog::Accepted);
     });
     Command(res::ID_SOUND_FILES);
     EXPECT_EQ(m_dlg->settings().sounds.move, newMove);

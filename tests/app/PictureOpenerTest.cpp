@@ -42,8 +42,8 @@ protected:
     // The next file dialogs are answered with these paths in turn (empty: cancel).
     void AnswerOpenFile(const std::vector<QString>& paths) {
         for (const QString& path : paths) {
-            script.fileAnswers.push_back(
-                {path.isEmpty() ? platform::IdCancel : platform::IdOk, path, 0});
+            script.fileAnswers.push_back(ModalScript::DialogAnswer(
+                path.isEmpty() ? QDialog::Rejected : QDialog::Accepted, path));
         }
     }
 
@@ -60,13 +60,18 @@ TEST_F(PictureOpenerTest, OpenDialogStartsInPicsOnlyTheFirstTime) {
     EXPECT_TRUE(opener.choose());
     const std::optional<OpenedPicture> opened = opener.choose();
     ASSERT_EQ(script.requests.size(), 3u);
-    const QString filter = QStringLiteral(
-        "所有支持图像的格式|*.bmp;*.jpg;*.gif;*.tif|Windows位图 (*.bmp)|*.bmp|"
-        "JPEG格式图像 (*.jpg)|*.jpg|GIF格式图像 (*.gif)|*.gif|TIFF格式图像 (*.tif)|*.tif|");
+    // The labels as the player sees them, each pattern in both cases.
+    const QStringList filters = {
+        QStringLiteral("所有支持图像的格式 (*.bmp *.BMP *.jpg *.JPG *.gif *.GIF *.tif *.TIF)"),
+        QStringLiteral("Windows位图 (*.bmp) (*.bmp *.BMP)"),
+        QStringLiteral("JPEG格式图像 (*.jpg) (*.jpg *.JPG)"),
+        QStringLiteral("GIF格式图像 (*.gif) (*.gif *.GIF)"),
+        QStringLiteral("TIFF格式图像 (*.tif) (*.tif *.TIF)"),
+    };
     for (const platform::ModalRequest& r : script.requests) {
         EXPECT_EQ(r.kind, platform::ModalRequest::OpenFile);
         EXPECT_EQ(r.owner, nullptr);
-        EXPECT_EQ(r.openFile.filter, filter);
+        EXPECT_EQ(r.openFile.nameFilters, filters);
     }
     EXPECT_EQ(script.requests[0].openFile.initialDir, QStringLiteral("/samples/Pics/"));
     EXPECT_TRUE(script.requests[1].openFile.initialDir.isEmpty());
@@ -131,8 +136,8 @@ protected:
         EXPECT_EQ(box.owner, nullptr);
         EXPECT_EQ(box.message.text, text);
         EXPECT_EQ(box.message.caption, QStringLiteral("错误"));
-        EXPECT_EQ(box.message.icon, platform::MsgIcon::Error);
-        EXPECT_EQ(box.message.buttons, platform::MsgButtons::Ok);
+        EXPECT_EQ(box.message.icon, QMessageBox::Critical);
+        EXPECT_EQ(box.message.buttons, QMessageBox::Ok);
     }
 };
 

@@ -1,5 +1,8 @@
 // Mouse and keyboard input: hit test, hover cursors, arrow keys.
+#include <QContextMenuEvent>
 #include <QTest>
+#include <QWindow>
+#include <functional>
 
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
@@ -14,10 +17,15 @@ protected:
         StartWindow();
         ChoosePicture(MakePicture(QStringLiteral("pic.bmp")));
     }
-    // The cursor the client area shows: a hand by number, or 0 for the arrow.
-    int CursorShown() {
-        if (!m_dlg->clientArea()->testAttribute(Qt::WA_SetCursor)) return 0;
-        const QCursor shown = m_dlg->clientArea()->cursor();
+    // The cursor shown at a client point: a hand by number, or 0 for the arrow.
+    int CursorShownAt(QPoint point) {
+        QWidget* shower = m_dlg->clientArea()->childAt(point);
+        if (!shower) shower = m_dlg->clientArea();
+        while (!shower->testAttribute(Qt::WA_SetCursor) && !shower->isWindow()) {
+            shower = shower->parentWidget();
+        }
+        if (!shower->testAttribute(Qt::WA_SetCursor)) return 0;
+        const QCursor shown = shower->cursor();
         for (int id : {res::IDC_HAND_UP, res::IDC_HAND_DOWN, res::IDC_HAND_LEFT,
                        res::IDC_HAND_RIGHT, res::IDC_NO_MOVE}) {
             const QCursor c = res::loadCursor(id);
@@ -30,8 +38,8 @@ protected:
     void Hover(QPoint p) { QTest::mouseMove(m_dlg->clientArea(), p); }
     QPoint CellCentre(int row, int column) {
         const BoardRenderer& r = m_dlg->renderer();
-        return m_dlg->boardRect().topLeft() + QPoint(column * r.tileWidth() + r.tileWidth() / 2,
-                                                     row * r.tileHeight() + r.tileHeight() / 2);
+        return m_dlg->board().pos() + QPoint(column * r.tileWidth() + r.tileWidth() / 2,
+                                             row * r.tileHeight() + r.tileHeight() / 2);
     }
 };
 
@@ -41,7 +49,7 @@ TEST_F(PlayerInput, HitTestHasStrictLeftAndTopEdgesAndIgnoresTheStrip) {
     StartWithPicture();
     Command(res::ID_LEVEL_0);  // 3 x 3: tiles 80 x 106, two spare rows at the bottom
     Arrange({1, 0, 2, 3, 4, 5, 6, 7, -1});
-    const QPoint origin = m_dlg->boardRect().topLeft();
+    const QPoint origin = m_dlg->board().pos();
     struct Case {
         QPoint offset;
         bool counts;
@@ -63,7 +71,7 @@ TEST_F(PlayerInput, SevenColumnsLeaveTwoDeadPixelColumns) {
     StartWithPicture();
     m_dlg->applyLevel(4, 4, 7);
     ASSERT_EQ(m_dlg->renderer().tileWidth(), 34);
-    const QPoint origin = m_dlg->boardRect().topLeft();
+    const QPoint origin = m_dlg->board().pos();
     ClickAt(origin + QPoint(238, 40));
     ClickAt(origin + QPoint(239, 40));
     EXPECT_FALSE(m_dlg->session().running());
@@ -76,7 +84,7 @@ TEST_F(PlayerInput, ClickSlidesTheTileAndShowsTheNoMoveHand) {
     Arrange({0, 1, 2, 3, 4, 5, 6, 7, 8, 10, -1, 9});
     ClickCell(3, 0);  // left of the gap: slides right
     EXPECT_EQ(Tiles(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, -1, 10, 9}));
-    EXPECT_EQ(CursorShown(), res::IDC_NO_MOVE);
+    EXPECT_EQ(CursorShownAt(CellCentre(3, 0)), res::IDC_NO_MOVE);
 }
 
 TEST_F(PlayerInput, HoverShowsWhereTheTileWouldGo) {
@@ -93,14 +101,14 @@ TEST_F(PlayerInput, HoverShowsWhereTheTileWouldGo) {
     };
     for (const auto& [point, cursor] : cases) {
         Hover(point);
-        EXPECT_EQ(CursorShown(), cursor) << point.x() << "," << point.y();
+        EXPECT_EQ(CursorShownAt(point), cursor) << point.x() << "," << point.y();
     }
 }
 
 TEST_F(PlayerInput, NoBoardMeansArrowCursorAndNoConsumedArrows) {
     StartWindow();
-    Hover(m_dlg->boardRect().topLeft() + QPoint(40, 40));
-    EXPECT_EQ(CursorShown(), 0);
+    Hover(m_dlg->board().pos() + QPoint(40, 40));
+    EXPECT_EQ(CursorShownAt(m_dlg->board().pos() + QPoint(40, 40)), 0);
     for (int key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down}) {
         EXPECT_FALSE(m_dlg->handleKey(key));
     }
@@ -149,5 +157,60 @@ TEST_F(PlayerInput, ArrowsWithAltMoveNothing) {
         Arrange(gapMiddle);
         QTest::keyClick(m_dlg.get(), Qt::Key_Left, modifiers);
         EXPECT_EQ(Tiles(), moves ? leftSlid : gapMiddle) << modifiers.toInt();
+    }
+}
+
+// A release counts where it lands, wherever the press began: pressed on a label, released over
+// the tile left of the gap.
+TEST_F(PlayerInput, ReleaseOverTheBoardMovesWhereverThePressBegan) {
+    StartWithPicture();
+    Arrange({0, 1, 2, 3, 4, 5, 6, 7, 8, 10, -1, 9});
+    QWidget* status = m_dlg->control(res::IDC_STATUS);
+    QTest::mousePress(status, Qt::LeftButton);
+    // The release goes to the widget pressed, in its own coordinates.
+    QTest::mouseRelease(status, Qt::LeftButton, Qt::NoModifier,
+                        status->mapFrom(m_dlg->clientArea(), CellCentre(3, 0)));
+    EXPECT_EQ(Tiles(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, -1, 10, 9}));
+}
+
+// The board's menu is asked for once per gesture: a right-click on the board, the Menu key or
+// Shift+F10, also where the desktop reports the Menu key twice (as a context menu request,
+// then as the key).
+TEST_F(PlayerInput, BoardMenuIsAskedForOncePerGesture) {
+    StartWithPicture();
+    QWindow* window = m_dlg->windowHandle();
+    const auto inWindow = [&](QPoint client) {
+        return m_dlg->clientArea()->mapTo(m_dlg.get(), client);
+    };
+    struct Case {
+        const char* gesture;
+        std::function<void()> make;
+        int asked;
+    };
+    const Case cases[] = {
+        {"right click on the board",
+         [&] { QTest::mouseClick(window, Qt::RightButton, {}, inWindow(CellCentre(1, 1))); }, 1},
+        {"right click beside the board",
+         [&] { QTest::mouseClick(window, Qt::RightButton, {}, inWindow(QPoint(5, 5))); }, 0},
+        {"Menu key", [&] { QTest::keyClick(m_dlg.get(), Qt::Key_Menu); }, 1},
+        {"Menu key reported twice",
+         [&] {
+             // At the pointer, here over the board.
+             const QPoint at = inWindow(CellCentre(1, 1));
+             QContextMenuEvent request(QContextMenuEvent::Keyboard, at, m_dlg->mapToGlobal(at));
+             QCoreApplication::sendEvent(m_dlg.get(), &request);
+             QTest::keyClick(m_dlg.get(), Qt::Key_Menu);
+         },
+         1},
+        {"Shift+F10", [&] { QTest::keyClick(m_dlg.get(), Qt::Key_F10, Qt::ShiftModifier); }, 1},
+        {"F10", [&] { QTest::keyClick(m_dlg.get(), Qt::Key_F10); }, 0},
+    };
+    for (const Case& c : cases) {
+        int asked = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(&m_dlg->board(), &BoardWidget::menuRequested, [&asked] { ++asked; });
+        c.make();
+        QObject::disconnect(counting);
+        EXPECT_EQ(asked, c.asked) << c.gesture;
     }
 }

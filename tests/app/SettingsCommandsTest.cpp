@@ -24,7 +24,7 @@ public:
         return testfiles::IniValue(IniPath(), section, key);
     }
     void CloseWithYes() {
-        m_responder.pushResult(IdYes);
+        m_responder.pushButton(QMessageBox::Yes);
         m_dlg->close();
         ASSERT_TRUE(m_dlg->ended());
     }
@@ -45,20 +45,7 @@ TEST_F(SettingsStore, FirstStartUsesDefaultsAndCloseWritesEveryKey) {
     EXPECT_EQ(ColorMark(), res::ID_COLOR_RED);
     EXPECT_EQ(LevelMark(), res::ID_LEVEL_1);
     CloseWithYes();
-    const QString dir = ExeDir();
-    const std::vector<Entry> expected = {
-        {"Basic", "Level", "1"},
-        {"Basic", "RunTimes", "1"},
-        {"Basic", "ShowNum", "0"},
-        {"Basic", "NumColor", "1"},
-        {"Basic", "EnableSound", "1"},
-        {"Basic", "CheckAchievable", "1"},
-        {"Basic", "PicPath", ""},
-        {"Sounds", "Move", dir + "Sounds/MOVE.wav"},
-        {"Sounds", "Click", dir + "Sounds/CLICK.wav"},
-        {"Sounds", "Finish", dir + "Sounds/FINISH.wav"},
-    };
-    EXPECT_EQ(ReadEntries(), expected);
+    EXPECT_EQ(ReadEntries(), testfiles::DefaultIniEntries(ExeDir()));
 }
 
 // Stored files and what they show at start and write back at close.
@@ -121,21 +108,21 @@ TEST_F(SettingsStore, StoredValuesAndTheirEffects) {
         {"custom colour without a value is black",
          "[Basic]\nNumColor=4\n",
          [](SettingsStore& t) {
-             EXPECT_EQ(t.m_dlg->renderer().hintColor(), 0u);
+             EXPECT_EQ(t.m_dlg->renderer().hintColor(), QColor(0, 0, 0));
              EXPECT_EQ(t.ColorMark(), res::ID_COLOR_CUSTOM);
          },
          {{"Colors", "CustomNumColor", "0"}}},
         {"green keeps the stored custom colour",
          "[Basic]\nNumColor=2\n[Colors]\nCustomNumColor=16711680\n",
          [](SettingsStore& t) {
-             EXPECT_EQ(t.m_dlg->renderer().hintColor(), 0x0000FF00u);
+             EXPECT_EQ(t.m_dlg->renderer().hintColor(), QColor(0, 255, 0));
              EXPECT_EQ(t.ColorMark(), res::ID_COLOR_GREEN);
          },
          {{"Basic", "NumColor", "2"}, {"Colors", "CustomNumColor", "16711680"}}},
         {"colour choice out of range draws red and marks nothing",
          "[Basic]\nNumColor=7\n",
          [](SettingsStore& t) {
-             EXPECT_EQ(t.m_dlg->renderer().hintColor(), 0x000000FFu);
+             EXPECT_EQ(t.m_dlg->renderer().hintColor(), QColor(255, 0, 0));
              EXPECT_EQ(t.ColorMark(), 0);
          },
          {{"Basic", "NumColor", "7"}}},
@@ -209,12 +196,12 @@ TEST_F(SettingsStore, ChosenPictureIsRestoredAtTheNextStart) {
 TEST_F(SettingsStore, ResetDeletesTheFileAndRestartsWithoutSaving) {
     WriteIni("[Basic]\nLevel=3\nRunTimes=4\n");
     StartWindow();
-    m_responder.pushResult(IdNo);
+    m_responder.pushButton(QMessageBox::No);
     Command(res::ID_RESET_SETTINGS);
     EXPECT_TRUE(QFile::exists(IniPath()));
     EXPECT_EQ(m_process.restarts, 0);
     m_responder.requests.clear();
-    m_responder.pushResult(IdYes);
+    m_responder.pushButton(QMessageBox::Yes);
     Command(res::ID_RESET_SETTINGS);
     const auto boxes = m_responder.messages();
     ASSERT_EQ(boxes.size(), 2u);
@@ -223,18 +210,18 @@ TEST_F(SettingsStore, ResetDeletesTheFileAndRestartsWithoutSaving) {
         QStringLiteral(
             "重置所有设置将导致您当前的游戏设置全部恢复至默认状态！\n\t您确定要执行该操作吗？"));
     EXPECT_EQ(boxes[0].caption, QStringLiteral("警告"));
-    EXPECT_EQ(boxes[0].icon, MsgIcon::Exclamation);
-    EXPECT_EQ(boxes[0].defaultButton, IdNo);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes[0].defaultButton, QMessageBox::No);
     EXPECT_EQ(boxes[1].text, QStringLiteral("所有设置已重置！程序将自动重启！"));
     EXPECT_EQ(boxes[1].caption, QStringLiteral("已重置所有设置"));
-    EXPECT_EQ(boxes[1].icon, MsgIcon::Information);
+    EXPECT_EQ(boxes[1].icon, QMessageBox::Information);
     EXPECT_FALSE(QFile::exists(IniPath()));
     EXPECT_EQ(m_process.restarts, 1);
     // This copy ends as a closed window does, with no question and nothing saved, its objects
     // still alive until the application returns.
     EXPECT_EQ(m_responder.requests.size(), 2u);
     EXPECT_TRUE(m_dlg->ended());
-    EXPECT_EQ(m_dlg->result(), IdCancel);
+    EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
     EXPECT_FALSE(m_dlg->clockRunning());
     m_dlg->close();
     EXPECT_EQ(m_responder.requests.size(), 2u);

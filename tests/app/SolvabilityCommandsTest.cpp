@@ -37,8 +37,8 @@ TEST_F(Solvability, ReportOfTheSolvedBoard) {
                        "逆序和总计\t18\n图形奇偶性\t偶\n\n目标拼图\n------------\n逆序和总计\t18\n"
                        "图形奇偶性\t偶\n\n当前拼图与目标拼图奇偶性相同，\n当前拼图 可以完成！"));
     EXPECT_EQ(box.caption, QStringLiteral("当前拼图可以完成"));
-    EXPECT_EQ(box.buttons, MsgButtons::Ok);
-    EXPECT_EQ(box.icon, MsgIcon::Information);
+    EXPECT_EQ(box.buttons, QMessageBox::Ok);
+    EXPECT_EQ(box.icon, QMessageBox::Information);
 }
 
 TEST_F(Solvability, ReportOfAnUnsolvableBoardAndItsAnswers) {
@@ -46,7 +46,7 @@ TEST_F(Solvability, ReportOfAnUnsolvableBoardAndItsAnswers) {
     Arrange(kSwapped);
     ClickCell(0, 0);  // running
     m_dlg->clockTick();
-    m_responder.pushResult(IdNo);
+    m_responder.pushButton(QMessageBox::No);
     Command(res::ID_CHECK_SOLVABLE);
     ASSERT_EQ(m_responder.messages().size(), 1u);
     const MessageBoxSpec box = m_responder.messages()[0];
@@ -57,15 +57,15 @@ TEST_F(Solvability, ReportOfAnUnsolvableBoardAndItsAnswers) {
                        "图形奇偶性\t偶\n\n当前拼图与目标拼图奇偶性不同，\n当前拼图 无法完成！\n\n"
                        "是否重新排列拼图？"));
     EXPECT_EQ(box.caption, QStringLiteral("当前拼图无法完成"));
-    EXPECT_EQ(box.buttons, MsgButtons::YesNo);
-    EXPECT_EQ(box.icon, MsgIcon::Question);
-    EXPECT_EQ(box.defaultButton, IdYes);
+    EXPECT_EQ(box.buttons, kYesNo);
+    EXPECT_EQ(box.icon, QMessageBox::Question);
+    EXPECT_EQ(box.defaultButton, QMessageBox::Yes);
     // No: nothing changes.
     EXPECT_EQ(Tiles(), kSwapped);
     EXPECT_TRUE(m_dlg->session().running());
     EXPECT_EQ(m_dlg->session().seconds(), 1u);
     // Yes: one solvable deal, the option stays off.
-    m_responder.pushResult(IdYes);
+    m_responder.pushButton(QMessageBox::Yes);
     Command(res::ID_CHECK_SOLVABLE);
     EXPECT_TRUE(m_dlg->session().arrangement().parity().solvable);
     EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:拼图已重新排列"));
@@ -93,16 +93,16 @@ TEST_F(Solvability, SwitchingTheOptionOn) {
         std::vector<int> tiles;
         bool running;
         bool finished;
-        int answer;  // to the question, if one is asked
+        QMessageBox::StandardButton answer;  // to the question, if one is asked
         bool asks;
         bool dealsAgain;
     };
     const Case cases[] = {
-        {"untouched unsolvable board", kSwapped, false, false, IdYes, false, true},
-        {"running unsolvable board, Yes", kSwapped, true, false, IdYes, true, true},
-        {"running unsolvable board, No", kSwapped, true, false, IdNo, true, false},
-        {"running solvable board", kSolvable, true, false, IdYes, false, false},
-        {"finished game", kSolved, false, true, IdYes, false, false},
+        {"untouched unsolvable board", kSwapped, false, false, QMessageBox::Yes, false, true},
+        {"running unsolvable board, Yes", kSwapped, true, false, QMessageBox::Yes, true, true},
+        {"running unsolvable board, No", kSwapped, true, false, QMessageBox::No, true, false},
+        {"running solvable board", kSolvable, true, false, QMessageBox::Yes, false, false},
+        {"finished game", kSolved, false, true, QMessageBox::Yes, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,7 +113,7 @@ TEST_F(Solvability, SwitchingTheOptionOn) {
         ASSERT_EQ(m_dlg->session().running(), c.running);
         ASSERT_EQ(m_dlg->session().finished(), c.finished);
         m_responder.requests.clear();
-        if (c.asks) m_responder.pushResult(c.answer);
+        if (c.asks) m_responder.pushButton(c.answer);
         Command(res::ID_SOLVABLE_ONLY);
         EXPECT_TRUE(m_dlg->settings().solvableOnly);
         EXPECT_TRUE(m_dlg->menu().isChecked(res::ID_SOLVABLE_ONLY));
@@ -123,7 +123,7 @@ TEST_F(Solvability, SwitchingTheOptionOn) {
             EXPECT_EQ(m_responder.messages()[0].text,
                       QStringLiteral("当前拼图无法完成！\n是否重新排列？"));
             EXPECT_EQ(m_responder.messages()[0].caption, QStringLiteral("当前拼图无法完成"));
-            EXPECT_EQ(m_responder.messages()[0].defaultButton, IdYes);
+            EXPECT_EQ(m_responder.messages()[0].defaultButton, QMessageBox::Yes);
         }
         if (c.dealsAgain) {
             EXPECT_TRUE(m_dlg->session().arrangement().parity().solvable);

@@ -106,7 +106,7 @@ QByteArray MakeGif(int width, int height, const std::vector<QRgb>& palette,
 
 void BoardTest::SetUp() {
     ASSERT_TRUE(dir.isValid());
-    renderer.setHintColor(platform::makeColor(255, 0, 255));
+    renderer.setHintColor(QColor(255, 0, 255));
 }
 
 QString BoardTest::WriteImage(const QString& name, const QImage& image, const char* format,

@@ -172,7 +172,7 @@ TEST_F(BoardTest, NumbersAreDrawnInTheHintColourAtTheTileCorner) {
         }
 
         // A colour change redraws the same arrangement in the new colour.
-        renderer.setHintColor(platform::makeColor(0, 255, 255));
+        renderer.setHintColor(QColor(0, 255, 255));
         renderer.drawArrangement(arrangement);
         for (int y = 0; y < 320; ++y) {
             for (int x = 0; x < 240; ++x) {
@@ -180,7 +180,7 @@ TEST_F(BoardTest, NumbersAreDrawnInTheHintColourAtTheTileCorner) {
                 ASSERT_EQ(Board().pixel(x, y), inNumber ? qRgb(0, 255, 255) : plain.pixel(x, y));
             }
         }
-        renderer.setHintColor(platform::makeColor(255, 0, 255));
+        renderer.setHintColor(QColor(255, 0, 255));
     }
 }
 
@@ -279,8 +279,8 @@ TEST_P(TileGeometryTest, TilesHaveTheBoardDividedSize) {
     DealPicture(PatternImage(240, 320), g.rows, g.columns);
     EXPECT_EQ(renderer.tileWidth(), g.tileWidth);
     EXPECT_EQ(renderer.tileHeight(), g.tileHeight);
-    EXPECT_EQ(BoardRenderer::tileWidthFor(g.columns), g.tileWidth);
-    EXPECT_EQ(BoardRenderer::tileHeightFor(g.rows), g.tileHeight);
+    EXPECT_EQ(game::tileWidthFor(g.columns), g.tileWidth);
+    EXPECT_EQ(game::tileHeightFor(g.rows), g.tileHeight);
     // One image for every tile but the last, whose cell is the blank.
     for (int k = 0; k + 1 < g.rows * g.columns; ++k) {
         EXPECT_EQ(renderer.tileImage(k).size(), QSize(g.tileWidth, g.tileHeight));

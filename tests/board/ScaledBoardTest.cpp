@@ -61,9 +61,8 @@ protected:
 
 TEST_P(MoveRedrawTest, MovesDrawnCellByCellMatchTheWholeBoardDrawn) {
     const qreal ratio = GetParam();
-    const platform::ColorRef colours[] = {
-        platform::makeColor(255, 0, 0), platform::makeColor(0, 255, 0),
-        platform::makeColor(0, 0, 255), platform::makeColor(201, 117, 40)};
+    const QColor colours[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255),
+                              QColor(201, 117, 40)};
     for (auto [rows, columns] : {std::pair{10, 8}, std::pair{9, 5}, std::pair{3, 7}}) {
         SCOPED_TRACE(rows * 100 + columns);
         SetUpPictures(rows, columns);

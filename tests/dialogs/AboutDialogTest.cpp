@@ -19,9 +19,9 @@ protected:
         QString shown;
         m_script.driver = [&](DialogBase& d) {
             shown = d.controlText(res::IDC_RUN_COUNT);
-            d.clickButton(IdOk);
+            d.clickButton(kOkButton);
         };
-        EXPECT_EQ(ModalHost::instance().runDialog(dlg), IdOk);
+        EXPECT_EQ(ModalHost::instance().runDialog(dlg), QDialog::Accepted);
         return shown;
     }
 

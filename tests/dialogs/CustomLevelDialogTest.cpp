@@ -58,9 +58,9 @@ TEST_P(CustomLevelSizes, OpensWithLabelsAndClassifiesOnOk) {
         EXPECT_EQ(Text(res::IDC_ROWS_EDIT), QString::number(c.rows));
         EXPECT_EQ(Text(res::IDC_COLUMNS_EDIT), QString::number(c.columns));
         ExpectLabelsFor(c);
-        dlg.clickButton(IdOk);
+        dlg.clickButton(kOkButton);
     });
-    EXPECT_EQ(result, IdOk);
+    EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(m_dlg.level(), c.level);
     EXPECT_EQ(m_dlg.rows(), c.rows);
     EXPECT_EQ(m_dlg.columns(), c.columns);
@@ -73,9 +73,9 @@ TEST_P(CustomLevelSizes, EditsReachingTheSizeUpdateLabels) {
         Type(res::IDC_ROWS_EDIT, QString::number(c.rows));
         Type(res::IDC_COLUMNS_EDIT, QString::number(c.columns));
         ExpectLabelsFor(c);
-        dlg.clickButton(IdOk);
+        dlg.clickButton(kOkButton);
     });
-    EXPECT_EQ(result, IdOk);
+    EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(m_dlg.level(), c.level);
     EXPECT_TRUE(m_script.boxes().empty());
 }
@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CustomLevelTest, OpensWithTallButtonsAndRedLevelName) {
     Run(4, 3, [&](CustomLevelDialog& dlg) {
-        EXPECT_EQ(Text(IdOk), QStringLiteral("确\n定"));
-        EXPECT_EQ(Text(IdCancel), QStringLiteral("取\n消"));
+        EXPECT_EQ(Text(kOkButton), QStringLiteral("确\n定"));
+        EXPECT_EQ(Text(kCancelButton), QStringLiteral("取\n消"));
         EXPECT_EQ(dlg.control(res::IDC_LEVEL_NAME)->palette().color(QPalette::WindowText),
                   QColor(255, 0, 0));
         EXPECT_EQ(dlg.windowTitle(), QStringLiteral("设置自定义级别"));
@@ -175,8 +175,8 @@ TEST_F(CustomLevelTest, ElevenRowsWarnsSelectsAndStillSizesTheRow) {
         const ModalRequest warning = m_script.boxes()[0];
         EXPECT_EQ(warning.message.text, kRowsRange);
         EXPECT_EQ(warning.message.caption, executableBaseName());
-        EXPECT_EQ(warning.message.icon, MsgIcon::Exclamation);
-        EXPECT_EQ(warning.message.buttons, MsgButtons::Ok);
+        EXPECT_EQ(warning.message.icon, QMessageBox::Warning);
+        EXPECT_EQ(warning.message.buttons, QMessageBox::Ok);
         EXPECT_EQ(warning.owner, &dlg);
         EXPECT_EQ(dlg.rows(), 11);  // read before the range check failed
         EXPECT_EQ(Text(res::IDC_ROW_HEIGHT), QStringLiteral("行宽: 29px"));
@@ -193,7 +193,7 @@ TEST_F(CustomLevelTest, EmptyColumnsWarnsAndKeepsLabels) {
         Type(res::IDC_COLUMNS_EDIT, QString());
         ASSERT_EQ(m_script.boxes().size(), 1u);
         EXPECT_EQ(m_script.boxes()[0].message.text, kNotAnInteger);
-        EXPECT_EQ(m_script.boxes()[0].message.icon, MsgIcon::Exclamation);
+        EXPECT_EQ(m_script.boxes()[0].message.icon, QMessageBox::Warning);
         EXPECT_EQ(dlg.columns(), 5);
         EXPECT_EQ(Text(res::IDC_ROW_HEIGHT), QStringLiteral("行宽: 64px"));
         EXPECT_EQ(Text(res::IDC_COLUMN_WIDTH), QStringLiteral("列宽: 48px"));
@@ -249,7 +249,7 @@ TEST_F(CustomLevelTest, OkWithInvalidRowsWarnsOnceAboutRowsAndStaysOpen) {
         Type(res::IDC_ROWS_EDIT, QStringLiteral("11"));
         m_script.requests.clear();
 
-        dlg.clickButton(IdOk);
+        dlg.clickButton(kOkButton);
         // The rows edit is checked first; the empty columns edit is not read at all.
         ASSERT_EQ(m_script.boxes().size(), 1u);
         EXPECT_EQ(m_script.boxes()[0].message.text, kRowsRange);
@@ -259,10 +259,10 @@ TEST_F(CustomLevelTest, OkWithInvalidRowsWarnsOnceAboutRowsAndStaysOpen) {
 
         Type(res::IDC_ROWS_EDIT, QStringLiteral("5"));
         Type(res::IDC_COLUMNS_EDIT, QStringLiteral("7"));
-        dlg.clickButton(IdOk);
+        dlg.clickButton(kOkButton);
         EXPECT_TRUE(dlg.ended());
     });
-    EXPECT_EQ(result, IdOk);
+    EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(m_dlg.level(), 4);
     EXPECT_EQ(m_dlg.rows(), 5);
     EXPECT_EQ(m_dlg.columns(), 7);
@@ -278,11 +278,11 @@ TEST_F(CustomLevelTest, CancelEndsWithoutWarningWhateverTheEditsHold) {
             if (byEscape) {
                 QTest::keyClick(&dlg, Qt::Key_Escape);
             } else {
-                dlg.clickButton(IdCancel);
+                dlg.clickButton(kCancelButton);
             }
             EXPECT_TRUE(dlg.ended());
         };
-        EXPECT_EQ(ModalHost::instance().runDialog(dlg), IdCancel);
+        EXPECT_EQ(ModalHost::instance().runDialog(dlg), QDialog::Rejected);
         EXPECT_TRUE(m_script.boxes().empty());
         EXPECT_EQ(dlg.level(), -1);
     }

@@ -59,22 +59,22 @@ TEST(EnterKey, PressesTheFocusedButtonElseTheDefaultOne) {
     records.add({game::RecordKey::preset(0), 30, 30, false, std::nullopt, settings::today()});
 
     const EnterCase cases[] = {
-        {Which::CustomLevel, IdOk, "accepted"},
-        {Which::CustomLevel, IdCancel, "cancelled"},
+        {Which::CustomLevel, kOkButton, "accepted"},
+        {Which::CustomLevel, kCancelButton, "cancelled"},
         {Which::CustomLevel, res::IDC_ROWS_EDIT, "accepted"},
         {Which::CustomLevel, res::IDC_COLUMNS_EDIT, "accepted"},
-        {Which::SoundFiles, IdOk, "accepted"},
-        {Which::SoundFiles, IdCancel, "cancelled"},
+        {Which::SoundFiles, kOkButton, "accepted"},
+        {Which::SoundFiles, kCancelButton, "cancelled"},
         {Which::SoundFiles, res::IDC_PLAY_MOVE, "played MOVE.wav"},
         {Which::SoundFiles, res::IDC_PLAY_CLICK, "played CLICK.wav"},
         {Which::SoundFiles, res::IDC_PLAY_FINISH, "played FINISH.wav"},
         {Which::SoundFiles, res::IDC_CHANGE_FINISH, "file dialog"},
         {Which::SoundFiles, res::IDC_RESTORE_SOUNDS, "box 已恢复默认音效文件路径！"},
         {Which::SoundFiles, res::IDC_CLICK_SOUND, "accepted"},
-        {Which::Records, IdOk, "accepted"},
+        {Which::Records, kOkButton, "accepted"},
         {Which::Records, res::IDC_CLEAR_RECORDS,
          "box 清除记录将删除所有级别的最佳成绩，且无法恢复！\n\t您确定要清除记录吗？"},
-        {Which::About, IdOk, "accepted"},
+        {Which::About, kOkButton, "accepted"},
     };
     for (const EnterCase& c : cases) {
         std::unique_ptr<DialogBase> dlg;
@@ -83,7 +83,7 @@ TEST(EnterKey, PressesTheFocusedButtonElseTheDefaultOne) {
                 dlg = std::make_unique<CustomLevelDialog>();
                 break;
             case Which::SoundFiles:
-                dlg = std::make_unique<SoundFilesDialog>(sounds);
+                dlg = std::make_unique<SoundFilesDialog>(sounds, dir.path() + u'/');
                 break;
             case Which::Records:
                 dlg = std::make_unique<RecordsDialog>(records, std::nullopt);
@@ -106,7 +106,7 @@ TEST(EnterKey, PressesTheFocusedButtonElseTheDefaultOne) {
             ASSERT_EQ(QApplication::focusWidget(), target);
             QTest::keyClick(target, Qt::Key_Return);
             if (shown.ended()) {
-                outcome = shown.result() == IdOk ? "accepted" : "cancelled";
+                outcome = shown.result() == QDialog::Accepted ? "accepted" : "cancelled";
             } else if (!played.names.isEmpty()) {
                 outcome = "played " + played.names.join(u',').toStdString();
             } else if (!script.openFiles().empty()) {

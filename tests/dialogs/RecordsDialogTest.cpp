@@ -84,7 +84,7 @@ TEST_F(RecordsBox, OneRowPerLevelPlayedWithTheNewRecordMarked) {
         EXPECT_EQ(box.controlText(res::IDC_RECORDS_FILE),
                   "成绩保存在 " + m_dir.filePath(QStringLiteral("Records.ini")));
         EXPECT_TRUE(box.control(res::IDC_CLEAR_RECORDS)->isEnabled());
-        box.clickButton(IdOk);
+        box.clickButton(kOkButton);
     });
 
     // Opened again without a new record, nothing is marked.
@@ -177,7 +177,7 @@ TEST_F(RecordsBox, ClearingAsksFirstAndEmptiesTheBox) {
     m_store.add(Game(RecordKey::preset(2), 300, 120, 1));
     const QString file = m_store.path();
     Open(std::nullopt, {}, [&](RecordsDialog& box) {
-        m_script.pushResult(IdNo);
+        m_script.pushButton(QMessageBox::No);
         box.clickButton(res::IDC_CLEAR_RECORDS);
         ASSERT_EQ(m_script.boxes().size(), 1u);
         const ModalRequest question = m_script.boxes().front();
@@ -185,19 +185,19 @@ TEST_F(RecordsBox, ClearingAsksFirstAndEmptiesTheBox) {
         EXPECT_EQ(question.message.text,
                   "清除记录将删除所有级别的最佳成绩，且无法恢复！\n\t您确定要清除记录吗？");
         EXPECT_EQ(question.message.caption, "警告");
-        EXPECT_EQ(question.message.buttons, MsgButtons::YesNo);
-        EXPECT_EQ(question.message.icon, MsgIcon::Exclamation);
-        EXPECT_EQ(question.message.defaultButton, IdNo);
+        EXPECT_EQ(question.message.buttons, kYesNo);
+        EXPECT_EQ(question.message.icon, QMessageBox::Warning);
+        EXPECT_EQ(question.message.defaultButton, QMessageBox::No);
         EXPECT_TRUE(QFile::exists(file));
         EXPECT_EQ(box.table()->rowCount(), 1);
 
-        m_script.pushResult(IdYes);
+        m_script.pushButton(QMessageBox::Yes);
         box.clickButton(res::IDC_CLEAR_RECORDS);
         EXPECT_EQ(m_script.boxes().size(), 2u) << "no other box after a clear that worked";
         EXPECT_FALSE(QFile::exists(file));
         EXPECT_FALSE(box.table()->isVisible());
         EXPECT_FALSE(box.control(res::IDC_CLEAR_RECORDS)->isEnabled());
-        EXPECT_EQ(box.focusWidget(), box.control(IdOk));
+        EXPECT_EQ(box.focusWidget(), box.control(kOkButton));
         EXPECT_FALSE(box.ended());
     });
     EXPECT_TRUE(m_store.load().empty());
@@ -210,7 +210,9 @@ TEST_F(RecordsBox, EnterAndEscapeClose) {
     const struct {
         Qt::Key key;
         int result;
-    } cases[] = {{Qt::Key_Return, IdOk}, {Qt::Key_Enter, IdOk}, {Qt::Key_Escape, IdCancel}};
+    } cases[] = {{Qt::Key_Return, QDialog::Accepted},
+                 {Qt::Key_Enter, QDialog::Accepted},
+                 {Qt::Key_Escape, QDialog::Rejected}};
     for (const auto& c : cases) {
         const int result = Open(std::nullopt, {}, [&](RecordsDialog& box) {
             box.activateWindow();

@@ -83,6 +83,8 @@ protected:
         f.write(bytes);
     }
     QString Path(const QString& name) const { return m_exeDir + name; }
+    // The shipped sounds, as the window found them at start.
+    QString SoundsDir() const { return Path(QStringLiteral("Sounds/")); }
 
     // Runs a dialog on the three given paths; drive() plays the player.
     int Run(SoundFilesDialog& dlg, const std::function<void(SoundFilesDialog&)>& drive) {
@@ -94,13 +96,13 @@ protected:
     }
     // Exactly one message box so far, over the dialog, with an OK button only.
     void ExpectOneBox(const SoundFilesDialog& dlg, const QString& text, const QString& caption,
-                      MsgIcon icon) {
+                      QMessageBox::Icon icon) {
         ASSERT_EQ(m_script.boxes().size(), 1u);
         const ModalRequest box = m_script.boxes()[0];
         EXPECT_EQ(box.message.text, text);
         EXPECT_EQ(box.message.caption, caption);
         EXPECT_EQ(box.message.icon, icon);
-        EXPECT_EQ(box.message.buttons, MsgButtons::Ok);
+        EXPECT_EQ(box.message.buttons, QMessageBox::Ok);
         EXPECT_EQ(box.owner, &dlg);
     }
 
@@ -129,24 +131,24 @@ protected:
     // The one box of a sound that cannot play, over the dialog.
     void ExpectCannotPlayBox(const SoundFilesDialog& dlg) {
         ExpectOneBox(dlg, QStringLiteral("无法播放当前指定的音效文件！"), QStringLiteral("错误"),
-                     MsgIcon::Error);
+                     QMessageBox::Critical);
     }
     SoundFilesDialog MakeDialog() {
-        return SoundFilesDialog({Path(QStringLiteral("Sounds/MOVE.wav")),
-                                 Path(QStringLiteral("Sounds/CLICK.wav")),
-                                 Path(QStringLiteral("Sounds/FINISH.wav"))});
+        return SoundFilesDialog(
+            {Path(QStringLiteral("Sounds/MOVE.wav")), Path(QStringLiteral("Sounds/CLICK.wav")),
+             Path(QStringLiteral("Sounds/FINISH.wav"))},
+            SoundsDir());
     }
 };
 
 TEST_F(SoundFilesDialogTest, OpensWithThePathsAndThePlayBitmap) {
     SoundFilesDialog dlg(
-        {QStringLiteral("/m.wav"), QStringLiteral("/c.wav"), QStringLiteral("/f.wav")});
-    EXPECT_TRUE(dlg.soundsDir().isEmpty());
+        {QStringLiteral("/m.wav"), QStringLiteral("/c.wav"), QStringLiteral("/f.wav")},
+        SoundsDir());
     Run(dlg, [&](SoundFilesDialog&) {
         EXPECT_EQ(dlg.controlText(res::IDC_MOVE_SOUND), QStringLiteral("/m.wav"));
         EXPECT_EQ(dlg.controlText(res::IDC_CLICK_SOUND), QStringLiteral("/c.wav"));
         EXPECT_EQ(dlg.controlText(res::IDC_FINISH_SOUND), QStringLiteral("/f.wav"));
-        EXPECT_EQ(dlg.soundsDir(), m_exeDir + QStringLiteral("Sounds/"));
         const bool haveBitmap = !res::loadBitmap(res::IDB_PLAY).isNull();
         for (const Row& r : kRows) {
             auto* play = qobject_cast<QPushButton*>(dlg.control(r.play));
@@ -203,29 +205,30 @@ TEST_P(SoundFilesDialogRow, PlayWithoutTheAudioLibraryShowsTheErrorBox) {
 TEST_P(SoundFilesDialogRow, ChangeTakesTheChosenFileAndRewritesAllEdits) {
     SoundFilesDialog dlg = MakeDialog();
     const QString chosen = Path(QStringLiteral("More/a.wav"));
-    m_script.fileAnswers.push_back({IdOk, chosen, 0});
+    m_script.fileAnswers.push_back(ModalScript::DialogAnswer(QDialog::Accepted, chosen));
     Run(dlg, [&](SoundFilesDialog&) {
         for (const Row& r : kRows) Type(dlg, r.edit, QStringLiteral("typed, never read"));
         dlg.clickButton(row().change);
         ASSERT_EQ(m_script.openFiles().size(), 1u);
-        EXPECT_EQ(m_script.openFiles()[0].openFile.filter,
-                  QStringLiteral("WAV声音文件(*.wav)|*.wav|"));
+        EXPECT_EQ(m_script.openFiles()[0].openFile.nameFilters,
+                  QStringList{QStringLiteral("WAV声音文件(*.wav) (*.wav *.WAV)")});
         EXPECT_EQ(m_script.openFiles()[0].owner, &dlg);
         for (const Row& r : kRows) {
             const QString expected = &r == &row() ? chosen : dlg.sounds().*r.member;
             EXPECT_EQ(dlg.controlText(r.edit), expected);
             EXPECT_NE(expected, QStringLiteral("typed, never read"));
         }
-        dlg.clickButton(IdOk);
+        dlg.clickButton(kOkButton);
     });
-    EXPECT_EQ(dlg.result(), IdOk);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(dlg.sounds().*row().member, chosen);
 }
 
 INSTANTIATE_TEST_SUITE_P(MoveClickFinish, SoundFilesDialogRow, ::testing::Values(0, 1, 2));
 
 TEST_F(SoundFilesDialogTest, CancelledChangeKeepsEverything) {
-    SoundFilesDialog dlg({Path(QStringLiteral("Sounds/MOVE.wav")), QString(), QString()});
+    SoundFilesDialog dlg({Path(QStringLiteral("Sounds/MOVE.wav")), QString(), QString()},
+                         SoundsDir());
     Run(dlg, [&](SoundFilesDialog&) {
         Type(dlg, res::IDC_CLICK_SOUND, QStringLiteral("typed"));
         dlg.clickButton(res::IDC_CHANGE_MOVE);  // no answer queued: the player cancels
@@ -236,9 +239,10 @@ TEST_F(SoundFilesDialogTest, CancelledChangeKeepsEverything) {
 }
 
 TEST_F(SoundFilesDialogTest, NextChangeOpensInTheFolderOfTheLastChoice) {
-    SoundFilesDialog dlg{settings::SoundFiles{}};
-    m_script.fileAnswers.push_back({IdOk, Path(QStringLiteral("More/a.wav")), 0});
-    m_script.fileAnswers.push_back({IdCancel, QString(), 0});
+    SoundFilesDialog dlg{settings::SoundFiles{}, SoundsDir()};
+    m_script.fileAnswers.push_back(
+        ModalScript::DialogAnswer(QDialog::Accepted, Path(QStringLiteral("More/a.wav"))));
+    m_script.fileAnswers.push_back(ModalScript::DialogAnswer(QDialog::Rejected));
     Run(dlg, [&](SoundFilesDialog&) {
         dlg.clickButton(res::IDC_CHANGE_MOVE);
         dlg.clickButton(res::IDC_CHANGE_FINISH);
@@ -249,7 +253,8 @@ TEST_F(SoundFilesDialogTest, NextChangeOpensInTheFolderOfTheLastChoice) {
 }
 
 TEST_F(SoundFilesDialogTest, RestoreDefaultsThenOkGivesTheDefaultFiles) {
-    SoundFilesDialog dlg({QStringLiteral("/gone/m.wav"), QString(), QStringLiteral("/gone/f.wav")});
+    SoundFilesDialog dlg({QStringLiteral("/gone/m.wav"), QString(), QStringLiteral("/gone/f.wav")},
+                         SoundsDir());
     const int result = Run(dlg, [&](SoundFilesDialog&) {
         Type(dlg, res::IDC_CLICK_SOUND, QStringLiteral("typed"));
         dlg.clickButton(res::IDC_RESTORE_SOUNDS);
@@ -258,14 +263,26 @@ TEST_F(SoundFilesDialogTest, RestoreDefaultsThenOkGivesTheDefaultFiles) {
         EXPECT_EQ(dlg.controlText(res::IDC_FINISH_SOUND),
                   Path(QStringLiteral("Sounds/FINISH.wav")));
         ExpectOneBox(dlg, QStringLiteral("已恢复默认音效文件路径！"), QStringLiteral("提示"),
-                     MsgIcon::None);
-        dlg.clickButton(IdOk);
+                     QMessageBox::NoIcon);
+        dlg.clickButton(kOkButton);
     });
-    EXPECT_EQ(result, IdOk);
+    EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(m_script.boxes().size(), 1u);
     EXPECT_EQ(dlg.sounds().move, m_exeDir + QStringLiteral("Sounds/MOVE.wav"));
     EXPECT_EQ(dlg.sounds().click, m_exeDir + QStringLiteral("Sounds/CLICK.wav"));
     EXPECT_EQ(dlg.sounds().finish, m_exeDir + QStringLiteral("Sounds/FINISH.wav"));
+}
+
+// The shipped sounds are where the window found them at start, not looked up again: a folder
+// other than the one beside the executable is the one restored.
+TEST_F(SoundFilesDialogTest, RestoreDefaultsTakesTheFolderItWasGiven) {
+    const QString elsewhere = Path(QStringLiteral("More/"));
+    SoundFilesDialog dlg(
+        {QStringLiteral("/m.wav"), QStringLiteral("/c.wav"), QStringLiteral("/f.wav")}, elsewhere);
+    Run(dlg, [&](SoundFilesDialog&) { dlg.clickButton(res::IDC_RESTORE_SOUNDS); });
+    EXPECT_EQ(dlg.controlText(res::IDC_MOVE_SOUND), elsewhere + QStringLiteral("MOVE.wav"));
+    EXPECT_EQ(dlg.controlText(res::IDC_CLICK_SOUND), elsewhere + QStringLiteral("CLICK.wav"));
+    EXPECT_EQ(dlg.controlText(res::IDC_FINISH_SOUND), elsewhere + QStringLiteral("FINISH.wav"));
 }
 
 struct MissingCase {
@@ -288,21 +305,22 @@ TEST_P(SoundFilesDialogMissing, OkReportsOnlyTheFirstMissingFileAndStaysOpen) {
         return *name ? Path(QString::fromLatin1(name)) : QString();
     };
     SoundFilesDialog dlg(
-        {QStringLiteral("/x.wav"), QStringLiteral("/y.wav"), QStringLiteral("/z.wav")});
+        {QStringLiteral("/x.wav"), QStringLiteral("/y.wav"), QStringLiteral("/z.wav")},
+        SoundsDir());
     Run(dlg, [&](SoundFilesDialog&) {
         Type(dlg, res::IDC_MOVE_SOUND, path(c.move));
         Type(dlg, res::IDC_CLICK_SOUND, path(c.click));
         Type(dlg, res::IDC_FINISH_SOUND, path(c.finish));
-        dlg.clickButton(IdOk);
+        dlg.clickButton(kOkButton);
         EXPECT_FALSE(dlg.ended());
         EXPECT_EQ(dlg.controlText(res::IDC_CLICK_SOUND), path(c.click));
     });
-    EXPECT_EQ(dlg.result(), IdCancel);
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
     ASSERT_EQ(m_script.boxes().size(), 1u);
     const ModalRequest box = m_script.boxes()[0];
     EXPECT_EQ(box.message.text, QString::fromUtf16(c.text));
     EXPECT_EQ(box.message.caption, QString::fromUtf16(c.caption));
-    EXPECT_EQ(box.message.icon, MsgIcon::Error);
+    EXPECT_EQ(box.message.icon, QMessageBox::Critical);
     EXPECT_EQ(box.owner, &dlg);
     EXPECT_TRUE(m_player.played.empty());
 }
@@ -328,9 +346,9 @@ TEST_F(SoundFilesDialogTest, OkAcceptsSoundsInADeepFolder) {
     Write(deep + QStringLiteral("MOVE.wav"), MakeWav());
     Write(deep + QStringLiteral("FINISH.wav"), MakeWav());
     ASSERT_GT(move.size(), 400);
-    SoundFilesDialog dlg({move, Path(QStringLiteral("Sounds/CLICK.wav")), finish});
-    const int result = Run(dlg, [&](SoundFilesDialog&) { dlg.clickButton(IdOk); });
-    EXPECT_EQ(result, IdOk);
+    SoundFilesDialog dlg({move, Path(QStringLiteral("Sounds/CLICK.wav")), finish}, SoundsDir());
+    const int result = Run(dlg, [&](SoundFilesDialog&) { dlg.clickButton(kOkButton); });
+    EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_TRUE(m_script.boxes().empty());
     EXPECT_EQ(dlg.sounds().move, move);
     EXPECT_EQ(dlg.sounds().finish, finish);
@@ -338,15 +356,16 @@ TEST_F(SoundFilesDialogTest, OkAcceptsSoundsInADeepFolder) {
 
 TEST_F(SoundFilesDialogTest, CancelAfterChangesEndsWithCancelQuietly) {
     const QString move = Path(QStringLiteral("Sounds/MOVE.wav"));
-    SoundFilesDialog dlg({move, move, move});
-    m_script.fileAnswers.push_back({IdOk, Path(QStringLiteral("More/a.wav")), 0});
+    SoundFilesDialog dlg({move, move, move}, SoundsDir());
+    m_script.fileAnswers.push_back(
+        ModalScript::DialogAnswer(QDialog::Accepted, Path(QStringLiteral("More/a.wav"))));
     const int result = Run(dlg, [&](SoundFilesDialog&) {
         dlg.clickButton(res::IDC_CHANGE_CLICK);
         Type(dlg, res::IDC_FINISH_SOUND, QString());
-        dlg.clickButton(IdCancel);
+        dlg.clickButton(kCancelButton);
         EXPECT_TRUE(dlg.ended());
     });
-    EXPECT_EQ(result, IdCancel);
+    EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_TRUE(m_script.boxes().empty());
 }
 

@@ -19,9 +19,11 @@ namespace {
 
 class FilesTest : public platform_test::TempDirTest {};
 
-TEST_F(FilesTest, ExistenceTestMatchesLikeADirectorySearch) {
+// A name is a name: wildcard characters match only themselves.
+TEST_F(FilesTest, ExistenceTestTakesThePathAsWritten) {
     WriteBytes(path("move.wav"), "x");
     WriteBytes(path("a[1].wav"), "x");
+    WriteBytes(path("star*.wav"), "x");
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("Pics"));
 
     struct Case {
@@ -29,22 +31,11 @@ TEST_F(FilesTest, ExistenceTestMatchesLikeADirectorySearch) {
         bool exists;
     };
     const Case cases[] = {
-        {path("move.wav"), true},
-        {path("Pics"), true},
-        {path("Pics/"), true},
-        {path("missing.wav"), false},
-        {QString(), false},
-        {path("*.wav"), true},
-        {path("m?ve.wav"), true},
-        {path("mo*"), true},
-        {path("*.bmp"), false},
-        {path("x*.wav"), false},
-        {path("????.wav"), true},
-        {path("???.wav"), false},
-        {path("P*"), true},          // directories match too
-        {path("a[1]*"), true},       // brackets are plain characters
-        {path("a[12].wav"), false},  // not a character set
-        {path("nowhere/*.wav"), false},
+        {path("move.wav"), true},     {path("Pics"), true},       {path("Pics/"), true},
+        {path("missing.wav"), false}, {QString(), false},         {path("a[1].wav"), true},
+        {path("star*.wav"), true},    {path("*.wav"), false},     {path("m?ve.wav"), false},
+        {path("mo*"), false},         {path("????.wav"), false},  {path("P*"), false},
+        {path("star?.wav"), false},   {path("a[12].wav"), false}, {path("nowhere/*.wav"), false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fileExists(c.path), c.exists) << c.path.toStdString();
@@ -68,8 +59,8 @@ TEST_F(FilesTest, LongPathsExistAsTheSystemSeesThem) {
     EXPECT_TRUE(fileExists(at259));
     EXPECT_TRUE(fileExists(at260));
     EXPECT_TRUE(fileExists(deepest));
-    EXPECT_TRUE(fileExists(prefix + QString(260 - prefix.size() - 1, u'g') + u'*'));
-    EXPECT_TRUE(fileExists(folder + QStringLiteral("/h*")));
+    EXPECT_FALSE(fileExists(prefix + QString(260 - prefix.size() - 1, u'g') + u'*'));
+    EXPECT_FALSE(fileExists(folder + QStringLiteral("/h*")));
     EXPECT_FALSE(fileExists(deepest + u'x'));
     // Longer than the system takes: missing, not an error.
     EXPECT_FALSE(fileExists(deepest + u'/' + QString(300, u'x')));

@@ -19,8 +19,7 @@ namespace {
 
 MenuTemplate SampleMenu() {
     using I = MenuItemTemplate;
-    return {1,
-            {{I::Popup,
+    return {{{I::Popup,
               0,
               QStringLiteral("&Game"),
               {{I::Command, 10, QStringLiteral("Toggle"), {}},

@@ -44,7 +44,7 @@ TEST_F(SettingsStoreTest, NoFileGivesDefaultsAndSaveWritesEveryKeyInOrder) {
     EXPECT_EQ(s.size, (game::GridSize{4, 3}));
     EXPECT_FALSE(s.showNumbers);
     EXPECT_EQ(s.numberColor, kRedNumbers);
-    EXPECT_EQ(s.hintColor(), 0x000000FFu);
+    EXPECT_EQ(s.hintColor(), QColor(255, 0, 0));
     EXPECT_TRUE(s.soundOn);
     EXPECT_TRUE(s.solvableOnly);
     EXPECT_EQ(s.sounds, defaultSoundFiles(Dir() + QStringLiteral("Sounds/")));
@@ -53,19 +53,7 @@ TEST_F(SettingsStoreTest, NoFileGivesDefaultsAndSaveWritesEveryKeyInOrder) {
     EXPECT_FALSE(QFile::exists(IniPath()));  // reading creates nothing
 
     Store().save(s);
-    const std::vector<Entry> expected = {
-        {"Basic", "Level", "1"},
-        {"Basic", "RunTimes", "1"},
-        {"Basic", "ShowNum", "0"},
-        {"Basic", "NumColor", "1"},
-        {"Basic", "EnableSound", "1"},
-        {"Basic", "CheckAchievable", "1"},
-        {"Basic", "PicPath", ""},
-        {"Sounds", "Move", Dir() + "Sounds/MOVE.wav"},
-        {"Sounds", "Click", Dir() + "Sounds/CLICK.wav"},
-        {"Sounds", "Finish", Dir() + "Sounds/FINISH.wav"},
-    };
-    EXPECT_EQ(ReadEntries(), expected);
+    EXPECT_EQ(ReadEntries(), testfiles::DefaultIniEntries(Dir()));
 }
 
 TEST_F(SettingsStoreTest, StoredValuesLoadSanitisedAndSaveBack) {
@@ -130,24 +118,24 @@ TEST_F(SettingsStoreTest, StoredValuesLoadSanitisedAndSaveBack) {
          {}},
         {"custom colour without a value is black",
          "[Basic]\nNumColor=4\n",
-         [](const Settings& s) { EXPECT_EQ(s.hintColor(), 0u); },
+         [](const Settings& s) { EXPECT_EQ(s.hintColor(), QColor(0, 0, 0)); },
          {{"Colors", "CustomNumColor", "0"}},
          {}},
         {"custom colour keeps only its colour bits",
          "[Basic]\nNumColor=4\n[Colors]\nCustomNumColor=-1\n",
-         [](const Settings& s) { EXPECT_EQ(s.hintColor(), 0x00FFFFFFu); },
+         [](const Settings& s) { EXPECT_EQ(s.hintColor(), QColor(255, 255, 255)); },
          {{"Colors", "CustomNumColor", "16777215"}},
          {}},
         {"green keeps the stored custom colour",
          "[Basic]\nNumColor=2\n[Colors]\nCustomNumColor=16711680\n",
-         [](const Settings& s) { EXPECT_EQ(s.hintColor(), 0x0000FF00u); },
+         [](const Settings& s) { EXPECT_EQ(s.hintColor(), QColor(0, 255, 0)); },
          {{"Basic", "NumColor", "2"}, {"Colors", "CustomNumColor", "16711680"}},
          {}},
         {"colour choice out of range draws red",
          "[Basic]\nNumColor=7\n",
          [](const Settings& s) {
              EXPECT_EQ(s.numberColor, 7);
-             EXPECT_EQ(s.hintColor(), 0x000000FFu);
+             EXPECT_EQ(s.hintColor(), QColor(255, 0, 0));
          },
          {{"Basic", "NumColor", "7"}},
          {"CustomNumColor"}},
@@ -216,7 +204,7 @@ TEST_F(SettingsStoreTest, CopiesSavingTogetherTakeTurns) {
     first.level = 4;
     first.size = {5, 7};
     first.numberColor = kCustomNumbers;
-    first.customColor = 0x00123456;
+    first.customColor = QColor(0x56, 0x34, 0x12);
     first.picturePath = QStringLiteral("/p/first.jpg");
     Settings second = Store().load();
     second.level = 0;
@@ -254,7 +242,7 @@ TEST_F(SettingsStoreTest, CopiesSavingTogetherTakeTurns) {
         EXPECT_FALSE(last.showNumbers);
         EXPECT_TRUE(last.soundOn);
         EXPECT_EQ(last.sounds, first.sounds);
-        EXPECT_EQ(last.hintColor(), 0x00123456u);
+        EXPECT_EQ(last.hintColor(), QColor(0x56, 0x34, 0x12));
     }
 }
 

@@ -79,8 +79,8 @@ void AppFixture::ClickAt(QPoint point) {
 
 void AppFixture::ClickCell(int row, int column) {
     const BoardRenderer& r = m_dlg->renderer();
-    ClickAt(m_dlg->boardRect().topLeft() + QPoint(column * r.tileWidth() + r.tileWidth() / 2,
-                                                  row * r.tileHeight() + r.tileHeight() / 2));
+    ClickAt(m_dlg->board().pos() + QPoint(column * r.tileWidth() + r.tileWidth() / 2,
+                                          row * r.tileHeight() + r.tileHeight() / 2));
 }
 
 void AppFixture::PressKey(Qt::Key key) { QTest::keyClick(m_dlg.get(), key); }

@@ -8,27 +8,34 @@ ModalScript::ModalScript() {
 
 ModalScript::~ModalScript() { ModalHost::instance().setResponder({}); }
 
-void ModalScript::pushResult(int result) {
-    push([result](const ModalRequest&) {
-        ModalAnswer a;
-        a.result = result;
-        return a;
-    });
+ModalAnswer ModalScript::BoxAnswer(QMessageBox::StandardButton button) {
+    ModalAnswer a;
+    a.button = button;
+    return a;
+}
+
+ModalAnswer ModalScript::DialogAnswer(QDialog::DialogCode result, const QString& path) {
+    ModalAnswer a;
+    a.result = result;
+    a.path = path;
+    return a;
+}
+
+void ModalScript::pushButton(QMessageBox::StandardButton button) {
+    push([button](const ModalRequest&) { return BoxAnswer(button); });
+}
+
+void ModalScript::pushResult(QDialog::DialogCode result) {
+    push([result](const ModalRequest&) { return DialogAnswer(result); });
 }
 
 void ModalScript::pushFile(const QString& path) {
-    push([path](const ModalRequest&) {
-        ModalAnswer a;
-        a.result = IdOk;
-        a.path = path;
-        return a;
-    });
+    push([path](const ModalRequest&) { return DialogAnswer(QDialog::Accepted, path); });
 }
 
-void ModalScript::pushColor(ColorRef color) {
+void ModalScript::pushColor(const QColor& color) {
     push([color](const ModalRequest&) {
-        ModalAnswer a;
-        a.result = IdOk;
+        ModalAnswer a = DialogAnswer(QDialog::Accepted);
         a.color = color;
         return a;
     });
@@ -44,8 +51,8 @@ ModalAnswer ModalScript::answer(const ModalRequest& request) {
     ModalAnswer a;
     switch (request.kind) {
         case ModalRequest::Message:
-            a.result =
-                request.message.buttons == MsgButtons::Ok ? IdOk : request.message.defaultButton;
+            a.button = request.message.buttons == QMessageBox::Ok ? QMessageBox::Ok
+                                                                  : request.message.defaultButton;
             break;
         case ModalRequest::OpenFile:
             if (!fileAnswers.empty()) {

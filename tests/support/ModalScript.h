@@ -8,7 +8,6 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Color.h"
 #include "platform/DialogBase.h"
 #include "platform/ModalHost.h"
 
@@ -21,11 +20,19 @@ public:
     ModalScript(const ModalScript&) = delete;
     ModalScript& operator=(const ModalScript&) = delete;
 
+    // Answers for the handlers of a test: a box's button, or a dialog's result (with the chosen
+    // file of a file dialog).
+    static platform::ModalAnswer BoxAnswer(QMessageBox::StandardButton button);
+    static platform::ModalAnswer DialogAnswer(QDialog::DialogCode result, const QString& path = {});
+
     // The next request is answered by this handler.
     void push(Handler handler) { m_queue.push_back(std::move(handler)); }
-    void pushResult(int result);
+    // The next box is answered with this button; the next dialog (file, colour or the program's
+    // own) with this result.
+    void pushButton(QMessageBox::StandardButton button);
+    void pushResult(QDialog::DialogCode result);
     void pushFile(const QString& path);
-    void pushColor(platform::ColorRef color);
+    void pushColor(const QColor& color);
 
     // Drives a program dialog when no queued handler answers it; it is cancelled afterwards.
     std::function<void(platform::DialogBase&)> driver;

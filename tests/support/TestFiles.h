@@ -36,6 +36,23 @@ inline std::vector<IniEntry> ReadIniEntries(const QString& path) {
     return out;
 }
 
+// What a run on the defaults writes, in the file's order; `dir` holds the shipped Sounds folder
+// and ends in a separator.
+inline std::vector<IniEntry> DefaultIniEntries(const QString& dir) {
+    return {
+        {"Basic", "Level", "1"},
+        {"Basic", "RunTimes", "1"},
+        {"Basic", "ShowNum", "0"},
+        {"Basic", "NumColor", "1"},
+        {"Basic", "EnableSound", "1"},
+        {"Basic", "CheckAchievable", "1"},
+        {"Basic", "PicPath", ""},
+        {"Sounds", "Move", dir + "Sounds/MOVE.wav"},
+        {"Sounds", "Click", dir + "Sounds/CLICK.wav"},
+        {"Sounds", "Finish", dir + "Sounds/FINISH.wav"},
+    };
+}
+
 // The value of a key, or "<missing>".
 inline QString IniValue(const QString& path, const QString& section, const QString& key) {
     for (const IniEntry& e : ReadIniEntries(path)) {
