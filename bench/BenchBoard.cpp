@@ -13,8 +13,8 @@ namespace bench {
 
 namespace {
 
-QString Write(const QString& name, const QImage& image, const char* format) {
-    const QString path = BenchDir().filePath(name);
+QString writeFile(const QString& name, const QImage& image, const char* format) {
+    const QString path = benchDir().filePath(name);
     QImageWriter writer(path, format);
     writer.setQuality(90);
     if (!writer.write(image)) {
@@ -42,26 +42,27 @@ void BenchBoard::dealPicture(platform::Picture picture, int rows, int columns, b
     renderer.drawArrangement(arrangement);
 }
 
-const QTemporaryDir& BenchDir() {
+const QTemporaryDir& benchDir() {
     static const QTemporaryDir dir;
     return dir;
 }
 
-const QString& BoardSizePicture() {
-    static const QString path = Write(QStringLiteral("board.bmp"), GrainyGradient(240, 320), "bmp");
+const QString& boardSizePicture() {
+    static const QString path =
+        writeFile(QStringLiteral("board.bmp"), grainyGradient(240, 320), "bmp");
     return path;
 }
 
-const QString& PhotoPicture() {
+const QString& photoPicture() {
     static const QString path =
-        Write(QStringLiteral("photo.jpg"), GrainyGradient(6000, 4000), "jpeg");
+        writeFile(QStringLiteral("photo.jpg"), grainyGradient(6000, 4000), "jpeg");
     return path;
 }
 
 namespace {
 
 // A size line of /proc/self/status, in bytes.
-long long StatusBytes(const char* field) {
+long long statusBytes(const char* field) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
         return 0;
@@ -76,11 +77,11 @@ long long StatusBytes(const char* field) {
 
 }  // namespace
 
-long long ResidentBytes() { return StatusBytes("VmRSS:"); }
+long long residentBytes() { return statusBytes("VmRSS:"); }
 
-long long PeakResidentBytes() { return StatusBytes("VmHWM:"); }
+long long peakResidentBytes() { return statusBytes("VmHWM:"); }
 
-void ResetPeakResident() {
+void resetPeakResident() {
     // Memory freed earlier but still held by the allocator would be reused without showing in
     // the peak: it is given back first.
     malloc_trim(0);

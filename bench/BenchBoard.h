@@ -21,14 +21,14 @@ struct BenchBoard {
 };
 
 // Folder for the pictures of this run; removed at exit.
-const QTemporaryDir& BenchDir();
+const QTemporaryDir& benchDir();
 // A 240 x 320 picture with detail everywhere.
-const QString& BoardSizePicture();
+const QString& boardSizePicture();
 // A 6000 x 4000 JPEG with photo-like detail, made once per run.
-const QString& PhotoPicture();
+const QString& photoPicture();
 // The process's resident memory in bytes, and its peak since the start or the last reset.
-long long ResidentBytes();
-long long PeakResidentBytes();
-void ResetPeakResident();
+long long residentBytes();
+long long peakResidentBytes();
+void resetPeakResident();
 
 }  // namespace bench

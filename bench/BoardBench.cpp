@@ -9,7 +9,7 @@ namespace {
 // Args: rows, columns, solvable only.
 void BM_BuildBoard(benchmark::State& state) {
     BenchBoard b;
-    b.dealPicture(BoardSizePicture(), static_cast<int>(state.range(0)),
+    b.dealPicture(boardSizePicture(), static_cast<int>(state.range(0)),
                   static_cast<int>(state.range(1)));
     b.random.seed(1);
     const int rows = static_cast<int>(state.range(0));
@@ -35,7 +35,7 @@ BENCHMARK(BM_BuildBoard)
 void BM_RenderBoard(benchmark::State& state) {
     BenchBoard b;
     b.renderer.setDevicePixelRatio(static_cast<qreal>(state.range(1)) / 100);
-    b.dealPicture(BoardSizePicture(), 10, 8);
+    b.dealPicture(boardSizePicture(), 10, 8);
     b.renderer.setShowNumbers(state.range(0) != 0);
     for (auto _ : state) {
         b.renderer.drawArrangement(b.arrangement);
@@ -53,7 +53,7 @@ BENCHMARK(BM_RenderBoard)
 void BM_MoveTile(benchmark::State& state) {
     BenchBoard b;
     b.renderer.setDevicePixelRatio(static_cast<qreal>(state.range(1)) / 100);
-    b.dealPicture(BoardSizePicture(), 10, 8);
+    b.dealPicture(boardSizePicture(), 10, 8);
     b.renderer.setShowNumbers(true);
     b.renderer.drawArrangement(b.arrangement);
     const bool changesOnly = state.range(0) != 0;
@@ -76,7 +76,7 @@ BENCHMARK(BM_MoveTile)
 
 void BM_CheckSolvable(benchmark::State& state) {
     BenchBoard b;
-    b.dealPicture(BoardSizePicture(), 10, 8);
+    b.dealPicture(boardSizePicture(), 10, 8);
     for (auto _ : state) {
         benchmark::DoNotOptimize(b.arrangement.parity());
     }

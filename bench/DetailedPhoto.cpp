@@ -11,11 +11,11 @@ namespace bench {
 
 namespace {
 
-int Clamp(int v) { return std::clamp(v, 0, 255); }
+int clamp(int v) { return std::clamp(v, 0, 255); }
 
 }  // namespace
 
-QImage DetailedPhoto(int width, int height) {
+QImage detailedPhoto(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull()) return image;
 
@@ -76,13 +76,13 @@ QImage DetailedPhoto(int width, int height) {
             noise ^= noise >> 17;
             noise ^= noise << 5;
             const int grain = static_cast<int>(noise % 25) - 12;
-            line[x] = qRgb(Clamp(r + grain), Clamp(g + grain), Clamp(b + grain));
+            line[x] = qRgb(clamp(r + grain), clamp(g + grain), clamp(b + grain));
         }
     }
     return image;
 }
 
-QImage GrainyGradient(int width, int height) {
+QImage grainyGradient(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     std::uint32_t noise = 12345;
     for (int y = 0; y < height; ++y) {
@@ -97,8 +97,8 @@ QImage GrainyGradient(int width, int height) {
     return image;
 }
 
-bool WriteDetailedPhoto(const QString& path, int width, int height) {
-    const QImage photo = DetailedPhoto(width, height);
+bool writeDetailedPhoto(const QString& path, int width, int height) {
+    const QImage photo = detailedPhoto(width, height);
     if (photo.isNull()) return false;
     QImageWriter writer(path, "jpeg");
     writer.setQuality(90);

@@ -7,14 +7,14 @@ namespace bench {
 
 // Smooth light, sharp rings whose spacing shrinks from coarse to a few pixels, fine diagonal
 // stripes, a band of small high-contrast blocks and a grain of noise over everything.
-QImage DetailedPhoto(int width, int height);
+QImage detailedPhoto(int width, int height);
 
 // Smooth gradients with a grain of noise: as hard for a JPEG encoder and decoder as a photo,
 // and quick to make at any size.
-QImage GrainyGradient(int width, int height);
+QImage grainyGradient(int width, int height);
 
 // Writes the photo as a quality-90 JPEG, the way a camera picture reaches the game.
 // Returns false when the file cannot be written.
-bool WriteDetailedPhoto(const QString& path, int width, int height);
+bool writeDetailedPhoto(const QString& path, int width, int height);
 
 }  // namespace bench

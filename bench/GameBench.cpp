@@ -37,7 +37,7 @@ struct PaintCounter : QObject {
     long long pixels = 0;
 };
 
-QPoint CellCentre(const MainWindow& dlg, int row, int column) {
+QPoint cellCentre(const MainWindow& dlg, int row, int column) {
     const BoardRenderer& r = dlg.renderer();
     return dlg.board().pos() + QPoint(column * r.tileWidth() + r.tileWidth() / 2,
                                       row * r.tileHeight() + r.tileHeight() / 2);
@@ -73,8 +73,8 @@ void BM_ClickMoveToRepaint(benchmark::State& state) {
     const int gap = *dlg.session().arrangement().blankIndex();
     const int r = gap / 8;
     const int c = gap % 8;
-    const QPoint there = CellCentre(dlg, r, c);
-    const QPoint beside = CellCentre(dlg, r, c == 0 ? 1 : c - 1);
+    const QPoint there = cellCentre(dlg, r, c);
+    const QPoint beside = cellCentre(dlg, r, c == 0 ? 1 : c - 1);
     QApplication::processEvents();
     PaintCounter counter;
     for (QWidget* widget : dlg.findChildren<QWidget*>()) widget->installEventFilter(&counter);

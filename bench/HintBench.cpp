@@ -16,7 +16,7 @@ namespace {
 const QString kTables = QStringLiteral(TESSARIN_SOLVER_TABLES_DIR);
 
 // Asks for a hint and spins the event loop until it comes.
-int Hint(SolverController& controller) {
+int hint(SolverController& controller) {
     QEventLoop loop;
     int cell = -1;
     const auto connection =
@@ -29,7 +29,7 @@ int Hint(SolverController& controller) {
     return cell;
 }
 
-void Deal(game::GameSession& session, SolverController& controller) {
+void deal(game::GameSession& session, SolverController& controller) {
     session.deal(true);
     controller.sessionChanged();
 }
@@ -41,11 +41,11 @@ void BM_HintAtTheDeal(benchmark::State& state) {
     session.setLevel(game::kCustomLevel,
                      {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
     SolverController controller(session, kTables);
-    Deal(session, controller);
-    Hint(controller);  // the thread and the tables, measured below
+    deal(session, controller);
+    hint(controller);  // the thread and the tables, measured below
     for (auto _ : state) {
-        Deal(session, controller);
-        benchmark::DoNotOptimize(Hint(controller));
+        deal(session, controller);
+        benchmark::DoNotOptimize(hint(controller));
     }
 }
 // Ten deals of each size: the optimal solves of 4 x 4 deals vary by orders of magnitude.
@@ -66,8 +66,8 @@ void BM_FirstHintOfARun(benchmark::State& state) {
         game::GameSession session(1);
         session.setLevel(0, game::kPresetSizes[0]);
         SolverController controller(session, kTables);
-        Deal(session, controller);
-        benchmark::DoNotOptimize(Hint(controller));
+        deal(session, controller);
+        benchmark::DoNotOptimize(hint(controller));
     }
 }
 BENCHMARK(BM_FirstHintOfARun)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -80,7 +80,7 @@ struct PlannedDeal {
     game::Plan plan;
 };
 
-PlannedDeal PlanADeal(int rows, int columns) {
+PlannedDeal planADeal(int rows, int columns) {
     PlannedDeal planned;
     planned.tables = game::PatternTables::loadFromDirectory(TESSARIN_SOLVER_TABLES_DIR);
     game::DealRandom random(3);
@@ -96,7 +96,7 @@ PlannedDeal PlanADeal(int rows, int columns) {
 
 void BM_HintAlongAPlan(benchmark::State& state) {
     const PlannedDeal planned =
-        PlanADeal(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        planADeal(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(planned.plan.step(planned.positions[i]));
@@ -108,7 +108,7 @@ BENCHMARK(BM_HintAlongAPlan)->ArgNames({"rows", "columns"})->Args({4, 4})->Args(
 
 void BM_HintBySolvingAgain(benchmark::State& state) {
     const PlannedDeal planned =
-        PlanADeal(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        planADeal(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(game::solvePuzzle(planned.positions[i], &planned.tables));
@@ -122,7 +122,7 @@ BENCHMARK(BM_HintBySolvingAgain)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_PlanOfALargeBoard(benchmark::State& state) {
-    const PlannedDeal planned = PlanADeal(10, 8);
+    const PlannedDeal planned = planADeal(10, 8);
     for (auto _ : state) {
         benchmark::DoNotOptimize(game::Plan(planned.positions.front(), planned.solution));
     }

@@ -29,18 +29,18 @@ struct Photo {
 };
 constexpr Photo kPhotos[] = {{"landscape", 6000, 4000}, {"portrait", 4000, 6000}};
 
-const QTemporaryDir& PhotoDir() {
+const QTemporaryDir& photoDir() {
     static const QTemporaryDir dir;
     return dir;
 }
 
-QString PhotoPath(const Photo& photo) {
+QString photoPath(const Photo& photo) {
     static std::map<QString, QString> written;
     const QString name = QString::fromLatin1(photo.name);
     auto it = written.find(name);
     if (it == written.end()) {
-        const QString path = PhotoDir().filePath(name + QStringLiteral(".jpg"));
-        if (!bench::WriteDetailedPhoto(path, photo.width, photo.height)) {
+        const QString path = photoDir().filePath(name + QStringLiteral(".jpg"));
+        if (!bench::writeDetailedPhoto(path, photo.width, photo.height)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             std::exit(1);
         }
@@ -55,7 +55,7 @@ struct Drawn {
     QImage board, preview;
 };
 
-QImage DrawOne(const platform::Picture& picture, QSize size) {
+QImage drawOne(const platform::Picture& picture, QSize size) {
     platform::Surface surface;
     surface.create(size.width(), size.height());
     surface.setHalftone();
@@ -63,12 +63,12 @@ QImage DrawOne(const platform::Picture& picture, QSize size) {
     return surface.bitmap;
 }
 
-Drawn DrawBoth(const platform::Picture& picture) {
-    return {DrawOne(picture, kBoard), DrawOne(picture, kPreview)};
+Drawn drawBoth(const platform::Picture& picture) {
+    return {drawOne(picture, kBoard), drawOne(picture, kPreview)};
 }
 
 // The same drawing for a decode that did not come through the game's loader.
-QImage DrawOne(const QImage& decoded, QSize size) {
+QImage drawOne(const QImage& decoded, QSize size) {
     QImage surface(size, QImage::Format_RGB32);
     surface.fill(Qt::white);
     QPainter painter(&surface);
@@ -83,8 +83,8 @@ QImage DrawOne(const QImage& decoded, QSize size) {
     return surface;
 }
 
-Drawn DrawBoth(const QImage& decoded) {
-    return {DrawOne(decoded, kBoard), DrawOne(decoded, kPreview)};
+Drawn drawBoth(const QImage& decoded) {
+    return {drawOne(decoded, kBoard), drawOne(decoded, kPreview)};
 }
 
 struct Difference {
@@ -92,7 +92,7 @@ struct Difference {
     int largest = 0;
 };
 
-Difference Compare(const QImage& a, const QImage& b) {
+Difference compare(const QImage& a, const QImage& b) {
     Difference d;
     if (a.size() != b.size()) return {255, 255};
     double sum = 0;
@@ -114,20 +114,20 @@ Difference Compare(const QImage& a, const QImage& b) {
 }
 
 // The whole photo, decoded at full size and smoothed down: what every candidate is held to.
-const Drawn& Reference(const Photo& photo) {
+const Drawn& reference(const Photo& photo) {
     static std::map<QString, Drawn> drawn;
     const QString name = QString::fromLatin1(photo.name);
     auto it = drawn.find(name);
     if (it == drawn.end()) {
-        QImageReader reader(PhotoPath(photo));
+        QImageReader reader(photoPath(photo));
         reader.setAutoTransform(false);
-        it = drawn.emplace(name, DrawBoth(reader.read())).first;
+        it = drawn.emplace(name, drawBoth(reader.read())).first;
     }
     return it->second;
 }
 
 // A decode through Qt's reader at a size in proportion to the photo that covers `needed`.
-QImage DecodeCovering(const QString& path, QSize needed) {
+QImage decodeCovering(const QString& path, QSize needed) {
     QImageReader reader(path);
     reader.setAutoTransform(false);
     const QSize size = reader.size();
@@ -140,16 +140,16 @@ QImage DecodeCovering(const QString& path, QSize needed) {
     return reader.read();
 }
 
-QImage DecodeWhole(const QString& path) {
+QImage decodeWhole(const QString& path) {
     QImageReader reader(path);
     reader.setAutoTransform(false);
     return reader.read();
 }
 
-void Report(benchmark::State& state, const Photo& photo, const Drawn& drawn, QSize decoded) {
-    const Drawn& reference = Reference(photo);
-    const Difference board = Compare(drawn.board, reference.board);
-    const Difference preview = Compare(drawn.preview, reference.preview);
+void report(benchmark::State& state, const Photo& photo, const Drawn& drawn, QSize decoded) {
+    const Drawn& expected = reference(photo);
+    const Difference board = compare(drawn.board, expected.board);
+    const Difference preview = compare(drawn.preview, expected.preview);
     state.counters["decoded_w"] = decoded.width();
     state.counters["decoded_h"] = decoded.height();
     state.counters["board_mean"] = board.mean;
@@ -162,22 +162,22 @@ void Report(benchmark::State& state, const Photo& photo, const Drawn& drawn, QSi
 // board, in proportion) and the board itself in proportion (Qt's decoder step plus smoothing).
 void BM_DecodeWithReader(benchmark::State& state, const Photo& photo,
                          std::function<QImage(const QString&)> decode) {
-    const QString path = PhotoPath(photo);
-    Reference(photo);
+    const QString path = photoPath(photo);
+    reference(photo);
     QImage decoded;
     Drawn drawn;
     for (auto _ : state) {
         decoded = decode(path);
-        drawn = DrawBoth(decoded);
+        drawn = drawBoth(decoded);
         benchmark::DoNotOptimize(drawn.board.constBits());
     }
-    Report(state, photo, drawn, decoded.size());
+    report(state, photo, drawn, decoded.size());
 }
 
 // The game's own loader, as it ships.
 void BM_DecodeWithLoader(benchmark::State& state, const Photo& photo) {
-    const QString path = PhotoPath(photo);
-    Reference(photo);
+    const QString path = photoPath(photo);
+    reference(photo);
     QSize decoded;
     Drawn drawn;
     for (auto _ : state) {
@@ -186,14 +186,14 @@ void BM_DecodeWithLoader(benchmark::State& state, const Photo& photo) {
             state.SkipWithError("the loader refused the photo");
             return;
         }
-        drawn = DrawBoth(picture);
+        drawn = drawBoth(picture);
         decoded = picture.image().size();
         benchmark::DoNotOptimize(drawn.board.constBits());
     }
-    Report(state, photo, drawn, decoded);
+    report(state, photo, drawn, decoded);
 }
 
-void RegisterAll() {
+void registerAll() {
     for (const Photo& photo : kPhotos) {
         const std::string suffix = std::string("/") + photo.name;
         const auto reader = [&](const char* name, std::function<QImage(const QString&)> decode) {
@@ -202,9 +202,9 @@ void RegisterAll() {
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
         };
-        reader("whole", DecodeWhole);
-        reader("twice_board", [](const QString& p) { return DecodeCovering(p, kBoard * 2); });
-        reader("board_in_proportion", [](const QString& p) { return DecodeCovering(p, kBoard); });
+        reader("whole", decodeWhole);
+        reader("twice_board", [](const QString& p) { return decodeCovering(p, kBoard * 2); });
+        reader("board_in_proportion", [](const QString& p) { return decodeCovering(p, kBoard); });
         benchmark::RegisterBenchmark(("loader" + suffix).c_str(), BM_DecodeWithLoader, photo)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
@@ -218,7 +218,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RegisterAll();
+    registerAll();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

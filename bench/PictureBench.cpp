@@ -13,7 +13,7 @@ namespace bench {
 namespace {
 
 void BM_PhotoLoadAndDeal(benchmark::State& state) {
-    const QString& photo = PhotoPicture();
+    const QString& photo = photoPicture();
     BenchBoard b;
     for (auto _ : state) {
         b.dealPicture(photo, 4, 3);
@@ -24,9 +24,9 @@ BENCHMARK(BM_PhotoLoadAndDeal)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same photo at the next start: read from the reduced copy that its load kept, then dealt.
 void BM_PhotoFromCopyAndDeal(benchmark::State& state) {
-    const QString& photo = PhotoPicture();
+    const QString& photo = photoPicture();
     BenchBoard b;
-    const platform::PictureCache cache(BenchDir().filePath(QStringLiteral("cache")));
+    const platform::PictureCache cache(benchDir().filePath(QStringLiteral("cache")));
     platform::Picture picture;
     platform::FileStamp stamp;
     if (!picture.load(photo, &stamp)) qFatal("cannot load %s", qPrintable(photo));
@@ -54,7 +54,7 @@ void BM_PhotoFromCopyAndDeal(benchmark::State& state) {
 BENCHMARK(BM_PhotoFromCopyAndDeal)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PhotoFullDecode(benchmark::State& state) {
-    const QString& photo = PhotoPicture();
+    const QString& photo = photoPicture();
     for (auto _ : state) {
         QImageReader reader(photo);
         QImage image = reader.read();
@@ -66,14 +66,14 @@ BENCHMARK(BM_PhotoFullDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Memory held once a picture is loaded and dealt: the decoded picture's own bytes, and how
 // much the process grew. Arg: 1 for the photo, 0 for a 240 x 320 picture.
 void BM_MemoryAfterLoad(benchmark::State& state) {
-    const QString& path = state.range(0) ? PhotoPicture() : BoardSizePicture();
+    const QString& path = state.range(0) ? photoPicture() : boardSizePicture();
     double pictureBytes = 0;
     double residentGrowth = 0;
     for (auto _ : state) {
-        const long long before = ResidentBytes();
+        const long long before = residentBytes();
         BenchBoard b;
         b.dealPicture(path, 4, 3);
-        residentGrowth = static_cast<double>(ResidentBytes() - before);
+        residentGrowth = static_cast<double>(residentBytes() - before);
         // The board's own copy is private; a second load shows what one picture keeps.
         platform::Picture picture;
         picture.load(path);

@@ -21,7 +21,7 @@
 
 namespace {
 
-long long PeakResidentKb() {
+long long peakResidentKb() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
@@ -31,7 +31,7 @@ long long PeakResidentKb() {
     return -1;
 }
 
-QByteArray Encode(const QImage& image, const char* format) {
+QByteArray encodeImage(const QImage& image, const char* format) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -44,7 +44,7 @@ struct Fixture {
     QString path;  // empty: the child loads nothing
 };
 
-std::vector<Fixture>& Fixtures() {
+std::vector<Fixture>& fixtures() {
     static QTemporaryDir dir;
     static std::vector<Fixture> fixtures;
     if (!fixtures.empty()) return fixtures;
@@ -55,7 +55,7 @@ std::vector<Fixture>& Fixtures() {
         }
         return file.fileName();
     };
-    const QImage photo = bench::GrainyGradient(6000, 4000);
+    const QImage photo = bench::grainyGradient(6000, 4000);
     fixtures = {
         {"no picture", QString()},
         {"crafted progressive 16384x16384",
@@ -64,18 +64,20 @@ std::vector<Fixture>& Fixtures() {
          write("progressive.jpg", platform_test::EncodeJpeg(photo, true))},
         {"24MP baseline", write("baseline.jpg", platform_test::EncodeJpeg(photo, false))},
         // The largest picture that decodes whole within the budget: 120 MiB of pixels.
-        {"RGB PNG 5600x5600", write("rgb.png", Encode(bench::GrainyGradient(5600, 5600), "png"))},
+        {"RGB PNG 5600x5600",
+         write("rgb.png", encodeImage(bench::grainyGradient(5600, 5600), "png"))},
         // 29 MB of grey that would need a 116 MB copy beside it to be drawn.
         {"grey PNG 5800x5000",
          write("grey.png",
-               Encode(bench::GrainyGradient(5800, 5000).convertToFormat(QImage::Format_Grayscale8),
-                      "png"))},
+               encodeImage(
+                   bench::grainyGradient(5800, 5000).convertToFormat(QImage::Format_Grayscale8),
+                   "png"))},
     };
     return fixtures;
 }
 
 // Runs this program again to load one file; answers the child's peak in kB.
-long long ChildPeakKb(const QString& mode, const QString& path) {
+long long childPeakKb(const QString& mode, const QString& path) {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {mode, path});
     if (!child.waitForFinished(120000) || child.exitCode() != 0) return -1;
@@ -84,13 +86,13 @@ long long ChildPeakKb(const QString& mode, const QString& path) {
 
 // Args: fixture, 1 for the game's loader or 0 for a plain decode at the reduced size.
 void BM_PeakMemoryOfOneLoad(benchmark::State& state) {
-    const Fixture& f = Fixtures()[static_cast<size_t>(state.range(0))];
+    const Fixture& f = fixtures()[static_cast<size_t>(state.range(0))];
     const QString mode = state.range(1) ? QStringLiteral("--load") : QStringLiteral("--plain");
     state.SetLabel(f.name);
     long long peak = 0, nothing = 0;
     for (auto _ : state) {
-        nothing = ChildPeakKb(mode, QString());
-        peak = ChildPeakKb(mode, f.path);
+        nothing = childPeakKb(mode, QString());
+        peak = childPeakKb(mode, f.path);
     }
     if (peak < 0 || nothing < 0) state.SkipWithError("the child failed");
     state.counters["peak_MB"] = peak / 1024.0;
@@ -98,7 +100,7 @@ void BM_PeakMemoryOfOneLoad(benchmark::State& state) {
 }
 
 // The child: load (or not), then print the peak resident size.
-int RunChild(const char* mode, const char* path) {
+int runChild(const char* mode, const char* path) {
     if (std::strlen(path) != 0) {
         if (std::strcmp(mode, "--load") == 0) {
             platform::Picture picture;
@@ -115,7 +117,7 @@ int RunChild(const char* mode, const char* path) {
             reader.read();
         }
     }
-    std::printf("%lld\n", PeakResidentKb());
+    std::printf("%lld\n", peakResidentKb());
     return 0;
 }
 
@@ -125,9 +127,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc == 3 && (qstrcmp(argv[1], "--load") == 0 || qstrcmp(argv[1], "--plain") == 0)) {
-        return RunChild(argv[1], argv[2]);
+        return runChild(argv[1], argv[2]);
     }
-    const int count = static_cast<int>(Fixtures().size());
+    const int count = static_cast<int>(fixtures().size());
     for (int mode : {1, 0}) {
         for (int i = 1; i < count; ++i) {
             benchmark::RegisterBenchmark("BM_PeakMemoryOfOneLoad", BM_PeakMemoryOfOneLoad)

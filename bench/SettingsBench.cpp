@@ -21,7 +21,7 @@ const QByteArray kOrdinary =
     "Finish=/home/player/Sounds/FINISH.wav\n";
 
 // The ordinary keys, then a section of other entries up to `bytes` in all.
-QByteArray SettingsFile(qsizetype bytes) {
+QByteArray settingsFile(qsizetype bytes) {
     QByteArray text = kOrdinary;
     if (text.size() >= bytes) return text;
     text += "\n\n[History]\n";
@@ -42,7 +42,7 @@ public:
         m_path = m_dir.filePath(QStringLiteral("Puzzle.ini"));
         QFile file(m_path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(SettingsFile(state.range(0) * 1024)) < 0) {
+            file.write(settingsFile(state.range(0) * 1024)) < 0) {
             qFatal("cannot write %s", qPrintable(m_path));
         }
     }

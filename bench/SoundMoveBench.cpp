@@ -17,9 +17,9 @@ namespace bench {
 namespace {
 
 // A short click at 22.05 kHz mono, so every conversion resamples and widens it.
-const QString& MoveSound() {
+const QString& moveSound() {
     static const QString path = [] {
-        const QString p = BenchDir().filePath(QStringLiteral("move.wav"));
+        const QString p = benchDir().filePath(QStringLiteral("move.wav"));
         QFile file(p);
         if (!file.open(QIODevice::WriteOnly) ||
             file.write(platform_test::MakeWav({1, 1, 22050, 16}, 0.25)) < 0) {
@@ -33,10 +33,10 @@ const QString& MoveSound() {
 // Arg: sound on. One move (with its render) per iteration, the same tile back and forth.
 void BM_MoveWithSound(benchmark::State& state) {
     BenchBoard b;
-    b.dealPicture(BoardSizePicture(), 10, 8);
+    b.dealPicture(boardSizePicture(), 10, 8);
     b.renderer.setShowNumbers(true);
     const bool soundOn = state.range(0) != 0;
-    const QString& sound = MoveSound();
+    const QString& sound = moveSound();
     if (soundOn && !platform::soundPlayer().play(sound))
         state.SkipWithError("the sound cannot play");
     for (auto _ : state) {
@@ -52,14 +52,14 @@ BENCHMARK(BM_MoveWithSound)->ArgName("sound")->Arg(0)->Arg(1)->Unit(benchmark::k
 
 // The play call alone, for a sound already kept: what sound on adds to every move.
 void BM_PlayKeptSound(benchmark::State& state) {
-    const QString& sound = MoveSound();
+    const QString& sound = moveSound();
     if (!platform::soundPlayer().play(sound)) state.SkipWithError("the sound cannot play");
     for (auto _ : state) benchmark::DoNotOptimize(platform::soundPlayer().play(sound));
 }
 BENCHMARK(BM_PlayKeptSound)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadAndConvertWav(benchmark::State& state) {
-    QFile file(MoveSound());
+    QFile file(moveSound());
     if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("no sound");
     std::vector<std::uint8_t> samples;
     for (auto _ : state) {
@@ -79,7 +79,7 @@ constexpr OneHertzWav kOneHertzWavs[] = {
     {"16-bit stereo 1 Hz, 1845 B", "oom-b65734db72d26ef502a83b4aae4028ac3fa59d53"},
 };
 
-QByteArray OneHertzBytes(const OneHertzWav& wav) {
+QByteArray oneHertzBytes(const OneHertzWav& wav) {
     QFile file(QStringLiteral(TESSARIN_FUZZ_CORPUS "/wav/") + QString::fromLatin1(wav.file));
     if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", wav.file);
     return file.readAll();
@@ -89,15 +89,15 @@ QByteArray OneHertzBytes(const OneHertzWav& wav) {
 void BM_ConvertOneHertzWav(benchmark::State& state) {
     const OneHertzWav& wav = kOneHertzWavs[state.range(0)];
     state.SetLabel(wav.label);
-    const QByteArray bytes = OneHertzBytes(wav);
+    const QByteArray bytes = oneHertzBytes(wav);
     long long peakAbove = 0;
     size_t kept = 0;
     for (auto _ : state) {
-        ResetPeakResident();
-        const long long before = ResidentBytes();
+        resetPeakResident();
+        const long long before = residentBytes();
         std::vector<std::uint8_t> samples;
         benchmark::DoNotOptimize(platform::convertWav(bytes, samples));
-        peakAbove = std::max(peakAbove, PeakResidentBytes() - before);
+        peakAbove = std::max(peakAbove, peakResidentBytes() - before);
         kept = samples.capacity();
     }
     state.counters["peak_MB"] = peakAbove / 1e6;
@@ -110,23 +110,23 @@ BENCHMARK(BM_ConvertOneHertzWav)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_MoveWithTwoOneHertzSounds(benchmark::State& state) {
     QStringList paths;
     for (const OneHertzWav& wav : kOneHertzWavs) {
-        const QString p = BenchDir().filePath(QString::fromLatin1(wav.file) + ".wav");
+        const QString p = benchDir().filePath(QString::fromLatin1(wav.file) + ".wav");
         QFile file(p);
-        if (!file.open(QIODevice::WriteOnly) || file.write(OneHertzBytes(wav)) < 0) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(oneHertzBytes(wav)) < 0) {
             qFatal("cannot write %s", qPrintable(p));
         }
         paths << p;
     }
     platform::WavPlayer& player = platform::realSoundPlayer();
     for (const QString& p : paths) player.play(p);
-    ResetPeakResident();
-    const long long before = ResidentBytes();
+    resetPeakResident();
+    const long long before = residentBytes();
     const int conversions = player.conversions();
     int moves = 0;
     for (auto _ : state) benchmark::DoNotOptimize(player.play(paths[moves++ % 2]));
     state.counters["conversions_per_move"] =
         double(player.conversions() - conversions) / std::max(moves, 1);
-    state.counters["peak_MB"] = (PeakResidentBytes() - before) / 1e6;
+    state.counters["peak_MB"] = (peakResidentBytes() - before) / 1e6;
 }
 BENCHMARK(BM_MoveWithTwoOneHertzSounds)->Unit(benchmark::kMillisecond);
 

@@ -45,7 +45,7 @@ private:
     bool m_seen = false;
 };
 
-int RunChild(int argc, char** argv) {
+int runChild(int argc, char** argv) {
     platform::setExecutableDirOverride(qEnvironmentVariable("TESSARIN_BENCH_DIR"));
     Application app(argc, argv);
     MainWindow dialog;
@@ -83,7 +83,7 @@ BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], kChildFlag) == 0) return RunChild(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], kChildFlag) == 0) return runChild(argc, argv);
     QCoreApplication app(argc, argv);
     g_self = QCoreApplication::applicationFilePath();
     benchmark::Initialize(&argc, argv);

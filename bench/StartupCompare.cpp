@@ -59,7 +59,7 @@ struct Program {
 }
 
 // Takes this program's own options out of argv, leaving Google Benchmark's.
-Options TakeOptions(int& argc, char** argv) {
+Options takeOptions(int& argc, char** argv) {
     Options o;
     const QString dir = QCoreApplication::applicationDirPath();
     o.game = dir + QStringLiteral("/../tessarin");
@@ -96,14 +96,14 @@ Options TakeOptions(int& argc, char** argv) {
     return o;
 }
 
-void CopyFolder(const QString& from, const QString& to) {
+void copyFolder(const QString& from, const QString& to) {
     QDir().mkpath(to);
     const QDir source(from);
     for (const QFileInfo& entry :
          source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString target = to + u'/' + entry.fileName();
         if (entry.isDir()) {
-            CopyFolder(entry.filePath(), target);
+            copyFolder(entry.filePath(), target);
         } else if (!QFile::copy(entry.filePath(), target)) {
             Fail(QStringLiteral("cannot copy ") + entry.filePath());
         }
@@ -112,7 +112,7 @@ void CopyFolder(const QString& from, const QString& to) {
 
 // A folder the game runs from as a player has it: the executable, Pics/, Sounds/ and a
 // Puzzle.ini with the given lines.
-QString GameFolder(const QTemporaryDir& work, const QString& name, const QString& game,
+QString gameFolder(const QTemporaryDir& work, const QString& name, const QString& game,
                    const QByteArray& ini) {
     const QString folder = work.filePath(name);
     QDir().mkpath(folder);
@@ -123,7 +123,7 @@ QString GameFolder(const QTemporaryDir& work, const QString& name, const QString
     }
     for (const char* sub : {"Pics", "Sounds"}) {
         const QString source = exe.absolutePath() + u'/' + QLatin1String(sub);
-        if (QFileInfo(source).isDir()) CopyFolder(source, folder + u'/' + QLatin1String(sub));
+        if (QFileInfo(source).isDir()) copyFolder(source, folder + u'/' + QLatin1String(sub));
     }
     QFile file(folder + QStringLiteral("/Puzzle.ini"));
     if (!file.open(QIODevice::WriteOnly) || file.write(ini) != ini.size()) {
@@ -132,11 +132,11 @@ QString GameFolder(const QTemporaryDir& work, const QString& name, const QString
     return folder;
 }
 
-bench::Launch LaunchIn(const QString& program, const QStringList& args, const QString& dir) {
+bench::Launch launchIn(const QString& program, const QStringList& args, const QString& dir) {
     return {program, args, dir, dir + QStringLiteral("/output.log")};
 }
 
-double Median(std::vector<double> values) {
+double median(std::vector<double> values) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
@@ -144,22 +144,22 @@ double Median(std::vector<double> values) {
 }
 
 template <typename Field>
-double MedianOf(const Program& p, Field field) {
+double medianOf(const Program& p, Field field) {
     std::vector<double> values;
     for (const bench::StartTimes& s : p.samples) values.push_back(field(s));
-    return Median(values);
+    return median(values);
 }
 
-double Painted(const bench::StartTimes& s) { return s.painted; }
-double Mapped(const bench::StartTimes& s) { return s.mapped; }
-double Created(const bench::StartTimes& s) { return s.mainCreated; }
-double PeakMb(const bench::StartTimes& s) { return s.peakRssKb / 1024.0; }
-double CpuMs(const bench::StartTimes& s) { return s.cpuMs; }
+double painted(const bench::StartTimes& s) { return s.painted; }
+double mapped(const bench::StartTimes& s) { return s.mapped; }
+double created(const bench::StartTimes& s) { return s.mainCreated; }
+double peakMb(const bench::StartTimes& s) { return s.peakRssKb / 1024.0; }
+double cpuMs(const bench::StartTimes& s) { return s.cpuMs; }
 
 // One start of `p`; an empty answer when it went well, else what went wrong with the
 // program's last output.
-QString Measure(bench::StartWatch& watch, const QString& display, Program& p, int settleMs,
-                bool keep) {
+QString measureStart(bench::StartWatch& watch, const QString& display, Program& p, int settleMs,
+                     bool keep) {
     QString error;
     const std::optional<bench::StartTimes> times =
         watch.measure(p.launch, display, settleMs, &error);
@@ -177,23 +177,23 @@ QString Measure(bench::StartWatch& watch, const QString& display, Program& p, in
     return {};
 }
 
-void Register(std::vector<Program>& programs, int rounds) {
+void registerStarts(std::vector<Program>& programs, int rounds) {
     for (Program& p : programs) {
         for (const auto& [phase, field] :
-             {std::pair{"to_mapped", &Mapped}, std::pair{"to_painted", &Painted}}) {
+             {std::pair{"to_mapped", &mapped}, std::pair{"to_painted", &painted}}) {
             auto next = std::make_shared<size_t>(0);
-            const bool painted = field == &Painted;
+            const bool toPainted = field == &painted;
             benchmark::RegisterBenchmark(
                 ("startup/" + p.key + "/" + phase).c_str(),
-                [samples = &p.samples, field, next, painted](benchmark::State& state) {
+                [samples = &p.samples, field, next, toPainted](benchmark::State& state) {
                     const bench::StartTimes* s = nullptr;
                     for (auto _ : state) {
                         s = &(*samples)[(*next)++ % samples->size()];
                         state.SetIterationTime(field(*s) / 1000.0);
                     }
-                    if (painted && s) {
-                        state.counters["peak_rss_MB"] = PeakMb(*s);
-                        state.counters["cpu_ms"] = CpuMs(*s);
+                    if (toPainted && s) {
+                        state.counters["peak_rss_MB"] = peakMb(*s);
+                        state.counters["cpu_ms"] = cpuMs(*s);
                     }
                 })
                 ->Iterations(1)
@@ -205,7 +205,7 @@ void Register(std::vector<Program>& programs, int rounds) {
     }
 }
 
-void PrintRatio(const char* what, double ratio, double aim) {
+void printRatio(const char* what, double ratio, double aim) {
     if (aim > 0) {
         std::printf("  %-46s %6.3f   aim <= %.2f: %s\n", what, ratio, aim,
                     ratio <= aim ? "met" : "NOT MET");
@@ -214,7 +214,7 @@ void PrintRatio(const char* what, double ratio, double aim) {
     }
 }
 
-void Summarise(const std::vector<Program>& programs, const Options& o) {
+void summarise(const std::vector<Program>& programs, const Options& o) {
     const Program& reference = programs[0];
     const Program& game = programs[1];
     const Program& photo = programs[2];
@@ -225,8 +225,8 @@ void Summarise(const std::vector<Program>& programs, const Options& o) {
     for (const Program& p : programs) {
         const QRect w = p.samples.front().window;
         std::printf("  %-22s %11.1f ms %7.1f ms %7.1f ms %9.1f MB %7.1f ms %6dx%d\n", p.label,
-                    MedianOf(p, Created), MedianOf(p, Mapped), MedianOf(p, Painted),
-                    MedianOf(p, PeakMb), MedianOf(p, CpuMs), w.width(), w.height());
+                    medianOf(p, created), medianOf(p, mapped), medianOf(p, painted),
+                    medianOf(p, peakMb), medianOf(p, cpuMs), w.width(), w.height());
     }
     std::printf(
         "  (times from process start; main window: created on the X server; CPU: user and\n"
@@ -237,30 +237,30 @@ void Summarise(const std::vector<Program>& programs, const Options& o) {
     std::printf("\nPhases (medians):          start to window   window to map   map to paint\n");
     for (const Program& p : programs) {
         std::printf(
-            "  %-22s %14.1f ms %12.1f ms %11.1f ms\n", p.label, MedianOf(p, Created),
-            MedianOf(p, [](const bench::StartTimes& s) { return s.mapped - s.mainCreated; }),
-            MedianOf(p, [](const bench::StartTimes& s) { return s.painted - s.mapped; }));
+            "  %-22s %14.1f ms %12.1f ms %11.1f ms\n", p.label, medianOf(p, created),
+            medianOf(p, [](const bench::StartTimes& s) { return s.mapped - s.mainCreated; }),
+            medianOf(p, [](const bench::StartTimes& s) { return s.painted - s.mapped; }));
     }
     std::printf("\nRatios (of the medians):\n");
-    PrintRatio("game with photo / game, to painted",
-               MedianOf(photo, Painted) / MedianOf(game, Painted), kPhotoAim);
-    PrintRatio("game with photo / game, to mapped",
-               MedianOf(photo, Mapped) / MedianOf(game, Mapped), 0);
-    PrintRatio("game / reference, to painted",
-               MedianOf(game, Painted) / MedianOf(reference, Painted), kTimeAim);
-    PrintRatio("game / reference, to mapped", MedianOf(game, Mapped) / MedianOf(reference, Mapped),
+    printRatio("game with photo / game, to painted",
+               medianOf(photo, painted) / medianOf(game, painted), kPhotoAim);
+    printRatio("game with photo / game, to mapped",
+               medianOf(photo, mapped) / medianOf(game, mapped), 0);
+    printRatio("game / reference, to painted",
+               medianOf(game, painted) / medianOf(reference, painted), kTimeAim);
+    printRatio("game / reference, to mapped", medianOf(game, mapped) / medianOf(reference, mapped),
                kTimeAim);
-    PrintRatio("game / reference, peak RSS", MedianOf(game, PeakMb) / MedianOf(reference, PeakMb),
+    printRatio("game / reference, peak RSS", medianOf(game, peakMb) / medianOf(reference, peakMb),
                kMemoryAim);
-    PrintRatio("game with photo / game, CPU", MedianOf(photo, CpuMs) / MedianOf(game, CpuMs), 0);
-    PrintRatio("game / reference, CPU", MedianOf(game, CpuMs) / MedianOf(reference, CpuMs), 0);
-    PrintRatio("game with photo / game, peak RSS", MedianOf(photo, PeakMb) / MedianOf(game, PeakMb),
+    printRatio("game with photo / game, CPU", medianOf(photo, cpuMs) / medianOf(game, cpuMs), 0);
+    printRatio("game / reference, CPU", medianOf(game, cpuMs) / medianOf(reference, cpuMs), 0);
+    printRatio("game with photo / game, peak RSS", medianOf(photo, peakMb) / medianOf(game, peakMb),
                0);
     if (programs.size() > 4) {
-        PrintRatio("baseline with photo / baseline, to painted",
-                   MedianOf(programs[4], Painted) / MedianOf(programs[3], Painted), kPhotoAim);
-        PrintRatio("game with photo / baseline with photo, painted",
-                   MedianOf(photo, Painted) / MedianOf(programs[4], Painted), 0);
+        printRatio("baseline with photo / baseline, to painted",
+                   medianOf(programs[4], painted) / medianOf(programs[3], painted), kPhotoAim);
+        printRatio("game with photo / baseline with photo, painted",
+                   medianOf(photo, painted) / medianOf(programs[4], painted), 0);
     }
     if (game.samples.front().window.size() != reference.samples.front().window.size()) {
         std::printf("  note: the reference window is not the game's size\n");
@@ -271,7 +271,7 @@ void Summarise(const std::vector<Program>& programs, const Options& o) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const Options o = TakeOptions(argc, argv);
+    const Options o = takeOptions(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
@@ -280,11 +280,11 @@ int main(int argc, char** argv) {
     // Every program started from here inherits it: the player's own cache is never touched.
     qputenv("XDG_CACHE_HOME", QFile::encodeName(work.filePath(QStringLiteral("cache"))));
     const QString photoPath = work.filePath(QStringLiteral("photo.jpg"));
-    if (!bench::WriteDetailedPhoto(photoPath, 6000, 4000))
+    if (!bench::writeDetailedPhoto(photoPath, 6000, 4000))
         Fail(QStringLiteral("cannot write the photo"));
     const QByteArray photoIni = "[Basic]\nPicPath=" + photoPath.toUtf8() + "\nLevel=1\n";
-    const QString plain = GameFolder(work, QStringLiteral("game"), o.game, "[Basic]\nLevel=1\n");
-    const QString stored = GameFolder(work, QStringLiteral("photo"), o.game, photoIni);
+    const QString plain = gameFolder(work, QStringLiteral("game"), o.game, "[Basic]\nLevel=1\n");
+    const QString stored = gameFolder(work, QStringLiteral("photo"), o.game, photoIni);
     const QString refDir = work.filePath(QStringLiteral("reference"));
     QDir().mkpath(refDir);
     if (!QFileInfo(o.reference).isExecutable()) {
@@ -295,33 +295,33 @@ int main(int argc, char** argv) {
     programs.push_back({"reference",
                         "reference window",
                         QStringLiteral("Reference"),
-                        LaunchIn(QFileInfo(o.reference).absoluteFilePath(), {}, refDir),
+                        launchIn(QFileInfo(o.reference).absoluteFilePath(), {}, refDir),
                         {}});
     programs.push_back({"game",
                         "game",
                         kGameCaption,
-                        LaunchIn(plain + QStringLiteral("/tessarin"), {}, plain),
+                        launchIn(plain + QStringLiteral("/tessarin"), {}, plain),
                         {}});
     programs.push_back({"game_photo",
                         "game with 24 MP photo",
                         kGameCaption,
-                        LaunchIn(stored + QStringLiteral("/tessarin"), {}, stored),
+                        launchIn(stored + QStringLiteral("/tessarin"), {}, stored),
                         {}});
 
     if (!o.baseline.isEmpty()) {
         const QString before =
-            GameFolder(work, QStringLiteral("baseline"), o.baseline, "[Basic]\nLevel=1\n");
+            gameFolder(work, QStringLiteral("baseline"), o.baseline, "[Basic]\nLevel=1\n");
         const QString beforePhoto =
-            GameFolder(work, QStringLiteral("baseline_photo"), o.baseline, photoIni);
+            gameFolder(work, QStringLiteral("baseline_photo"), o.baseline, photoIni);
         programs.push_back({"baseline",
                             "baseline",
                             kGameCaption,
-                            LaunchIn(before + QStringLiteral("/tessarin"), {}, before),
+                            launchIn(before + QStringLiteral("/tessarin"), {}, before),
                             {}});
         programs.push_back({"baseline_photo",
                             "baseline with photo",
                             kGameCaption,
-                            LaunchIn(beforePhoto + QStringLiteral("/tessarin"), {}, beforePhoto),
+                            launchIn(beforePhoto + QStringLiteral("/tessarin"), {}, beforePhoto),
                             {}});
     }
 
@@ -336,11 +336,11 @@ int main(int argc, char** argv) {
     }
     const int count = static_cast<int>(programs.size());
     // The photo's first start decodes the file and keeps its reduced copy for the others.
-    error = Measure(watch, display.name(), programs[2], o.settleMs, false);
+    error = measureStart(watch, display.name(), programs[2], o.settleMs, false);
     for (int round = 0; error.isEmpty() && round < o.warmup + o.rounds; ++round) {
         for (int i = 0; error.isEmpty() && i < count; ++i) {
-            error = Measure(watch, display.name(), programs[(round + i) % count], o.settleMs,
-                            round >= o.warmup);
+            error = measureStart(watch, display.name(), programs[(round + i) % count], o.settleMs,
+                                 round >= o.warmup);
         }
     }
     if (!error.isEmpty()) {
@@ -348,9 +348,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Register(programs, o.rounds);
+    registerStarts(programs, o.rounds);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    Summarise(programs, o);
+    summarise(programs, o);
     return 0;
 }

@@ -24,12 +24,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double MsSince(Clock::time_point start) {
+double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 // The environment of this process, with the display and the Qt platform replaced.
-std::vector<std::string> ChildEnvironment(const QString& display) {
+std::vector<std::string> childEnvironment(const QString& display) {
     std::vector<std::string> env;
     const auto replaced = [](const std::string& entry) {
         for (const char* name : {"DISPLAY=", "QT_QPA_PLATFORM=", "WAYLAND_DISPLAY="}) {
@@ -46,7 +46,7 @@ std::vector<std::string> ChildEnvironment(const QString& display) {
     return env;
 }
 
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
+std::vector<char*> pointersTo(std::vector<std::string>& strings) {
     std::vector<char*> pointers;
     for (std::string& s : strings) pointers.push_back(s.data());
     pointers.push_back(nullptr);
@@ -55,10 +55,10 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 // fork + exec with everything prepared beforehand, so that the child only calls what is
 // safe between the two. Output goes to `log` (or nowhere); `keepFd` stays open in the child.
-pid_t Spawn(std::vector<std::string> argv, std::vector<std::string> env, const std::string& cwd,
-            const std::string& log, int keepFd = -1) {
-    std::vector<char*> args = Pointers(argv);
-    std::vector<char*> vars = Pointers(env);
+pid_t spawnChild(std::vector<std::string> argv, std::vector<std::string> env,
+                 const std::string& cwd, const std::string& log, int keepFd = -1) {
+    std::vector<char*> args = pointersTo(argv);
+    std::vector<char*> vars = pointersTo(env);
     const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
     const int out = log.empty()
                         ? open("/dev/null", O_WRONLY | O_CLOEXEC)
@@ -79,7 +79,7 @@ pid_t Spawn(std::vector<std::string> argv, std::vector<std::string> env, const s
 }
 
 // Ends a child: politely, then for certain. Fills `usage` when it was ours to reap.
-bool EndChild(pid_t pid, rusage* usage) {
+bool endChild(pid_t pid, rusage* usage) {
     if (pid <= 0) return false;
     kill(pid, SIGTERM);
     int status = 0;
@@ -100,8 +100,8 @@ struct Freed {
 }  // namespace
 
 VirtualDisplay::~VirtualDisplay() {
-    EndChild(m_manager, nullptr);
-    EndChild(m_server, nullptr);
+    endChild(m_manager, nullptr);
+    endChild(m_server, nullptr);
 }
 
 bool VirtualDisplay::start(bool windowManager, QString* error) {
@@ -111,9 +111,9 @@ bool VirtualDisplay::start(bool windowManager, QString* error) {
         return false;
     }
     // Xvfb picks a free display itself and writes its number once it accepts clients.
-    m_server = Spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-                      "1280x1024x24", "-nolisten", "tcp"},
-                     ChildEnvironment(QString()), std::string(), std::string(), pipeFds[1]);
+    m_server = spawnChild({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
+                           "1280x1024x24", "-nolisten", "tcp"},
+                          childEnvironment(QString()), std::string(), std::string(), pipeFds[1]);
     close(pipeFds[1]);
     std::string number;
     pollfd wait{pipeFds[0], POLLIN, 0};
@@ -127,7 +127,7 @@ bool VirtualDisplay::start(bool windowManager, QString* error) {
     m_name = QStringLiteral(":") + QString::fromStdString(number);
     if (!windowManager) return true;
 
-    m_manager = Spawn({"openbox"}, ChildEnvironment(m_name), std::string(), std::string());
+    m_manager = spawnChild({"openbox"}, childEnvironment(m_name), std::string(), std::string());
     // The manager is ready once it has announced itself on the root window.
     xcb_connection_t* conn = xcb_connect(qPrintable(m_name), nullptr);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(conn)).data->root;
@@ -219,8 +219,8 @@ std::optional<StartTimes> StartWatch::measure(const Launch& launch, const QStrin
     for (const QString& a : launch.arguments) argv.push_back(a.toStdString());
 
     const Clock::time_point start = Clock::now();
-    const pid_t pid = Spawn(argv, ChildEnvironment(display), launch.workingDir.toStdString(),
-                            launch.logPath.toStdString());
+    const pid_t pid = spawnChild(argv, childEnvironment(display), launch.workingDir.toStdString(),
+                                 launch.logPath.toStdString());
 
     StartTimes times;
     std::map<xcb_window_t, double> created;
@@ -229,7 +229,7 @@ std::optional<StartTimes> StartWatch::measure(const Launch& launch, const QStrin
     rusage usage{};
     bool reaped = false;
     while (!painted && error->isEmpty()) {
-        if (MsSince(start) > 30000) {
+        if (msSince(start) > 30000) {
             *error = QStringLiteral("no window painted within 30 s");
             break;
         }
@@ -243,7 +243,7 @@ std::optional<StartTimes> StartWatch::measure(const Launch& launch, const QStrin
         pollfd ready{xcb_get_file_descriptor(m_conn), POLLIN, 0};
         poll(&ready, 1, 5);
         while (xcb_generic_event_t* event = xcb_poll_for_event(m_conn)) {
-            const double at = MsSince(start);
+            const double at = msSince(start);
             const uint8_t type = event->response_type & 0x7f;
             if (type == XCB_CREATE_NOTIFY) {
                 const auto* e = reinterpret_cast<xcb_create_notify_event_t*>(event);
@@ -280,7 +280,7 @@ std::optional<StartTimes> StartWatch::measure(const Launch& launch, const QStrin
         times.caption = caption(main);
         std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
     }
-    if (!reaped) reaped = EndChild(pid, &usage);
+    if (!reaped) reaped = endChild(pid, &usage);
     times.peakRssKb = usage.ru_maxrss;
     times.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
                   (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;

@@ -19,13 +19,13 @@
 
 namespace fuzz {
 
-inline QByteArray Bytes(const std::uint8_t* data, std::size_t size) {
+inline QByteArray toBytes(const std::uint8_t* data, std::size_t size) {
     return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 }
 
-inline bool LoadPicture(const std::uint8_t* data, std::size_t size) {
+inline bool loadPicture(const std::uint8_t* data, std::size_t size) {
     platform::Picture picture;
-    const bool loaded = picture.loadFromBytes(Bytes(data, size));
+    const bool loaded = picture.loadFromBytes(toBytes(data, size));
     if (!loaded) return picture.isNull() && picture.width() == 0 && picture.height() == 0;
     // A loaded picture has a size and pixels, and what is kept fits the memory budget.
     const qint64 budget = qint64(platform::Picture::kMemoryBudgetMb) * 1024 * 1024;
@@ -33,22 +33,22 @@ inline bool LoadPicture(const std::uint8_t* data, std::size_t size) {
            picture.image().sizeInBytes() <= budget;
 }
 
-inline bool ConvertSound(const std::uint8_t* data, std::size_t size) {
+inline bool convertSound(const std::uint8_t* data, std::size_t size) {
     std::vector<std::uint8_t> samples;
-    if (!platform::convertWav(Bytes(data, size), samples)) return true;
+    if (!platform::convertWav(toBytes(data, size), samples)) return true;
     // Whole 16-bit stereo frames, as the queue takes them, and no more than a sound may hold.
     return samples.size() % 4 == 0 && samples.capacity() <= platform::kMaxSoundBytes;
 }
 
 // Loads the settings from a Puzzle.ini holding the bytes, as the game does at start, then saves
 // them as it does when it closes: what was loaded must be sane, and must read back the same.
-inline bool ReadSettings(const std::uint8_t* data, std::size_t size) {
+inline bool readSettings(const std::uint8_t* data, std::size_t size) {
     static QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("Puzzle.ini"));
     {
         QFile file(ini);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-        file.write(Bytes(data, size));
+        file.write(toBytes(data, size));
     }
     const settings::SettingsStore store(ini, dir.filePath(QStringLiteral("Sounds/")));
     const settings::Settings loaded = store.load();
@@ -74,13 +74,13 @@ inline bool ReadSettings(const std::uint8_t* data, std::size_t size) {
 // Reads the records from a Records.ini holding the bytes, as the records box does, then adds a
 // game as a finished one does: what was read must be sane, the game must be added to exactly
 // that and come back from the file, and the Puzzle.ini beside it must stay as it was.
-inline bool ReadRecords(const std::uint8_t* data, std::size_t size) {
+inline bool readRecords(const std::uint8_t* data, std::size_t size) {
     static QTemporaryDir dir;
     const QString settingsPath = dir.filePath(QStringLiteral("Puzzle.ini"));
     const QString recordsPath = settings::recordsPathBeside(settingsPath);
     const QByteArray settingsBytes = "[Basic]\nLevel=4\nCustomLineNum=3\nCustomRowNum=3\n";
     for (const auto& [path, bytes] :
-         {std::pair{settingsPath, settingsBytes}, std::pair{recordsPath, Bytes(data, size)}}) {
+         {std::pair{settingsPath, settingsBytes}, std::pair{recordsPath, toBytes(data, size)}}) {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
         file.write(bytes);
@@ -110,8 +110,8 @@ inline bool ReadRecords(const std::uint8_t* data, std::size_t size) {
 }
 
 // The settings target's input as each file the store keeps: Puzzle.ini and Records.ini.
-inline bool ReadStoredFiles(const std::uint8_t* data, std::size_t size) {
-    return ReadSettings(data, size) && ReadRecords(data, size);
+inline bool readStoredFiles(const std::uint8_t* data, std::size_t size) {
+    return readSettings(data, size) && readRecords(data, size);
 }
 
 }  // namespace fuzz

@@ -11,6 +11,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (!fuzz::LoadPicture(data, size)) std::abort();
+    if (!fuzz::loadPicture(data, size)) std::abort();
     return 0;
 }

@@ -5,6 +5,6 @@
 #include "fuzz/FuzzBodies.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (!fuzz::ReadStoredFiles(data, size)) std::abort();
+    if (!fuzz::readStoredFiles(data, size)) std::abort();
     return 0;
 }

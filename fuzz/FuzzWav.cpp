@@ -4,6 +4,6 @@
 #include "fuzz/FuzzBodies.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (!fuzz::ConvertSound(data, size)) std::abort();
+    if (!fuzz::convertSound(data, size)) std::abort();
     return 0;
 }

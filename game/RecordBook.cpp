@@ -8,7 +8,7 @@ namespace game {
 namespace {
 
 // Keeps `candidate` when it beats the best so far; equal is not better.
-bool Improve(std::optional<Best>& best, int candidate, Date date) {
+bool improve(std::optional<Best>& best, int candidate, Date date) {
     if (best && best->value <= candidate) return false;
     best = Best{candidate, date};
     return true;
@@ -42,8 +42,8 @@ RecordOutcome RecordBook::add(const FinishedGame& game) {
     record.finished = record.finished < INT_MAX ? record.finished + 1 : INT_MAX;
     // A clock that ran past what a record holds keeps the longest time it can.
     const int seconds = static_cast<int>(std::min<unsigned>(game.seconds, INT_MAX));
-    outcome.newBestTime = Improve(record.bestTime, seconds, game.date);
-    outcome.newFewestSteps = Improve(record.fewestSteps, std::max(game.steps, 0), game.date);
+    outcome.newBestTime = improve(record.bestTime, seconds, game.date);
+    outcome.newFewestSteps = improve(record.fewestSteps, std::max(game.steps, 0), game.date);
     return outcome;
 }
 

@@ -68,7 +68,7 @@ QString findDataFolder(const QString& name, const QStringList& searchDirs) {
 namespace {
 
 // A base directory: the variable's value when it is an absolute path, else `fallback` under home.
-QString BaseDirFrom(const QString& variable, const QString& home, const QString& fallback) {
+QString baseDirFrom(const QString& variable, const QString& home, const QString& fallback) {
     if (!variable.isEmpty() && QDir::isAbsolutePath(variable)) return QDir::cleanPath(variable);
     // Without a home the root is what the toolkit reports too; it beats a relative path.
     const QString base = home.isEmpty() ? QDir::rootPath() : home;
@@ -78,11 +78,11 @@ QString BaseDirFrom(const QString& variable, const QString& home, const QString&
 }  // namespace
 
 QString configHomeFrom(const QString& xdgConfigHome, const QString& home) {
-    return BaseDirFrom(xdgConfigHome, home, QStringLiteral(".config"));
+    return baseDirFrom(xdgConfigHome, home, QStringLiteral(".config"));
 }
 
 QString cacheHomeFrom(const QString& xdgCacheHome, const QString& home) {
-    return BaseDirFrom(xdgCacheHome, home, QStringLiteral(".cache"));
+    return baseDirFrom(xdgCacheHome, home, QStringLiteral(".cache"));
 }
 
 QString choosePictureCacheDir(const QString& cacheHome, const QString& settingsPath) {

@@ -36,21 +36,21 @@ constexpr int kMaxSide = 16384;
 constexpr qint64 kMaxRecordedPixels = qint64(1) << 31;
 
 // The program and toolkit that made a copy: either may smooth or decode differently.
-QByteArray MadeBy() { return QByteArrayLiteral(TESSARIN_VERSION " Qt ") + qVersion(); }
+QByteArray madeBy() { return QByteArrayLiteral(TESSARIN_VERSION " Qt ") + qVersion(); }
 
 template <typename T>
-void Put(QByteArray& out, T value) {
+void put(QByteArray& out, T value) {
     char bytes[sizeof(T)];
     qToLittleEndian(value, bytes);
     out.append(bytes, sizeof(T));
 }
 
-void PutBytes(QByteArray& out, const QByteArray& bytes) {
-    Put<quint32>(out, static_cast<quint32>(bytes.size()));
+void putBytes(QByteArray& out, const QByteArray& bytes) {
+    put<quint32>(out, static_cast<quint32>(bytes.size()));
     out.append(bytes);
 }
 
-bool SizesAreSane(const std::vector<QSize>& sizes) {
+bool sizesAreSane(const std::vector<QSize>& sizes) {
     if (sizes.empty() || sizes.size() > kMaxImages) return false;
     return std::all_of(sizes.begin(), sizes.end(), [](const QSize& size) {
         return size.width() > 0 && size.height() > 0 && size.width() <= kMaxSide &&
@@ -58,32 +58,32 @@ bool SizesAreSane(const std::vector<QSize>& sizes) {
     });
 }
 
-qint64 PixelBytes(const std::vector<QSize>& sizes) {
+qint64 pixelBytes(const std::vector<QSize>& sizes) {
     qint64 bytes = 0;
     for (const QSize& size : sizes) bytes += qint64(size.width()) * size.height() * 4;
     return bytes;
 }
 
 // Everything before the picture's own size: the same bytes for the same key.
-QByteArray Header(const PictureCopyKey& key) {
+QByteArray keyHeader(const PictureCopyKey& key) {
     QByteArray block;
-    Put<qint64>(block, key.stamp.size);
-    Put<qint64>(block, key.stamp.modifiedNs);
-    Put<qint64>(block, key.stamp.changedNs);
-    Put<quint64>(block, key.stamp.device);
-    Put<quint64>(block, key.stamp.inode);
-    Put<quint64>(block, std::bit_cast<quint64>(static_cast<double>(key.ratio)));
-    Put<quint32>(block, static_cast<quint32>(key.sizes.size()));
+    put<qint64>(block, key.stamp.size);
+    put<qint64>(block, key.stamp.modifiedNs);
+    put<qint64>(block, key.stamp.changedNs);
+    put<quint64>(block, key.stamp.device);
+    put<quint64>(block, key.stamp.inode);
+    put<quint64>(block, std::bit_cast<quint64>(static_cast<double>(key.ratio)));
+    put<quint32>(block, static_cast<quint32>(key.sizes.size()));
     for (const QSize& size : key.sizes) {
-        Put<qint32>(block, size.width());
-        Put<qint32>(block, size.height());
+        put<qint32>(block, size.width());
+        put<qint32>(block, size.height());
     }
-    PutBytes(block, key.path.toUtf8());
-    PutBytes(block, MadeBy());
+    putBytes(block, key.path.toUtf8());
+    putBytes(block, madeBy());
 
     QByteArray header(kMark, sizeof kMark - 1);
-    Put<quint32>(header, kFormatVersion);
-    Put<quint32>(header, static_cast<quint32>(block.size()));
+    put<quint32>(header, kFormatVersion);
+    put<quint32>(header, static_cast<quint32>(block.size()));
     return header + block;
 }
 
@@ -91,23 +91,23 @@ constexpr qint64 kPictureFieldsBytes = 12;  // width, height, alpha
 constexpr qint64 kChecksumBytes = 4;
 
 // What an entry for this key must measure; nothing for a key no copy is made for.
-std::optional<qint64> EntryBytes(const PictureCopyKey& key, qint64 headerBytes) {
-    if (!SizesAreSane(key.sizes)) return std::nullopt;
-    const qint64 bytes = headerBytes + kPictureFieldsBytes + PixelBytes(key.sizes) + kChecksumBytes;
+std::optional<qint64> entryBytes(const PictureCopyKey& key, qint64 headerBytes) {
+    if (!sizesAreSane(key.sizes)) return std::nullopt;
+    const qint64 bytes = headerBytes + kPictureFieldsBytes + pixelBytes(key.sizes) + kChecksumBytes;
     if (bytes > PictureCache::kMaxBytes) return std::nullopt;
     return bytes;
 }
 
-quint32 Crc(quint32 crc, const void* data, qint64 bytes) {
+quint32 crc32Of(quint32 crc, const void* data, qint64 bytes) {
     return static_cast<quint32>(
         ::crc32(crc, static_cast<const Bytef*>(data), static_cast<uInt>(bytes)));
 }
 
 // Folders of the cache are the user's own, as the base directory rules ask.
-bool MakeFolder(const QString& path) {
+bool makeFolder(const QString& path) {
     if (QFileInfo(path).isDir()) return true;
     const QString parent = QFileInfo(path).path();
-    if (parent == path || !MakeFolder(parent)) return false;
+    if (parent == path || !makeFolder(parent)) return false;
     return ::mkdir(QFile::encodeName(path).constData(), 0700) == 0 ||
            (errno == EEXIST && QFileInfo(path).isDir());
 }
@@ -115,8 +115,8 @@ bool MakeFolder(const QString& path) {
 }  // namespace
 
 std::optional<QByteArray> encodePictureCopy(const PictureCopyKey& key, const Picture& picture) {
-    QByteArray bytes = Header(key);
-    const std::optional<qint64> total = EntryBytes(key, bytes.size());
+    QByteArray bytes = keyHeader(key);
+    const std::optional<qint64> total = entryBytes(key, bytes.size());
     const std::vector<QImage>& images = picture.prepared();
     if (!total || picture.isNull() || images.size() != key.sizes.size()) return std::nullopt;
     const QImage::Format format = picture.image().format();
@@ -127,30 +127,30 @@ std::optional<QByteArray> encodePictureCopy(const PictureCopyKey& key, const Pic
         return std::nullopt;
     }
     bytes.reserve(*total);
-    Put<qint32>(bytes, picture.width());
-    Put<qint32>(bytes, picture.height());
-    Put<quint32>(bytes, picture.hasAlpha() ? 1 : 0);
+    put<qint32>(bytes, picture.width());
+    put<qint32>(bytes, picture.height());
+    put<quint32>(bytes, picture.hasAlpha() ? 1 : 0);
     for (const QImage& image : images) {
         const qsizetype row = qsizetype(image.width()) * 4;
         for (int y = 0; y < image.height(); ++y) {
             bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), row);
         }
     }
-    Put<quint32>(bytes, Crc(::crc32(0, nullptr, 0), bytes.constData(), bytes.size()));
+    put<quint32>(bytes, crc32Of(::crc32(0, nullptr, 0), bytes.constData(), bytes.size()));
     return bytes;
 }
 
 std::optional<Picture> decodePictureCopy(QIODevice& device, const PictureCopyKey& key) {
-    const QByteArray header = Header(key);
-    const std::optional<qint64> total = EntryBytes(key, header.size());
+    const QByteArray header = keyHeader(key);
+    const std::optional<qint64> total = entryBytes(key, header.size());
     // The length comes first: nothing is read or allocated for an entry of any other size.
     if (!total || device.isSequential() || device.size() != *total) return std::nullopt;
     if (device.read(header.size()) != header) return std::nullopt;
-    quint32 crc = Crc(::crc32(0, nullptr, 0), header.constData(), header.size());
+    quint32 crc = crc32Of(::crc32(0, nullptr, 0), header.constData(), header.size());
 
     const QByteArray fields = device.read(kPictureFieldsBytes);
     if (fields.size() != kPictureFieldsBytes) return std::nullopt;
-    crc = Crc(crc, fields.constData(), fields.size());
+    crc = crc32Of(crc, fields.constData(), fields.size());
     const qint32 width = qFromLittleEndian<qint32>(fields.constData());
     const qint32 height = qFromLittleEndian<qint32>(fields.constData() + 4);
     const quint32 alpha = qFromLittleEndian<quint32>(fields.constData() + 8);
@@ -169,7 +169,7 @@ std::optional<Picture> decodePictureCopy(QIODevice& device, const PictureCopyKey
         if (image.isNull() || image.sizeInBytes() != bytes) return std::nullopt;
         char* pixels = reinterpret_cast<char*>(image.bits());
         if (device.read(pixels, bytes) != bytes) return std::nullopt;
-        crc = Crc(crc, pixels, bytes);
+        crc = crc32Of(crc, pixels, bytes);
         images.push_back(std::move(image));
     }
     const QByteArray stored = device.read(kChecksumBytes);
@@ -200,7 +200,7 @@ std::optional<Picture> PictureCache::fetch(const PictureCopyKey& key) const {
 bool PictureCache::store(const PictureCopyKey& key, const Picture& picture) const {
     if (m_dir.isEmpty()) return false;
     const std::optional<QByteArray> bytes = encodePictureCopy(key, picture);
-    if (!bytes || !MakeFolder(m_dir)) return false;
+    if (!bytes || !makeFolder(m_dir)) return false;
 
     // Written beside the entry, then renamed over it: a reader sees the old copy or the new one,
     // and whatever stood at the entry's name (a link, say) is replaced, never written through.

@@ -56,7 +56,7 @@ QString decode(const QByteArray& bytes) {
 // Byte order marks before the first thing on a line (a file saved with two, files joined
 // together) would hide the section or key there until a rewrite brought the line to the top,
 // where marks are always dropped: so they are dropped at the start of every line.
-void RemoveLeadingMarks(QString& text) {
+void removeLeadingMarks(QString& text) {
     if (!text.contains(QChar(QChar::ByteOrderMark))) return;  // nearly every file
     QChar* kept = text.data();
     bool lineStart = true;  // only blanks and marks so far on this line
@@ -91,7 +91,7 @@ Source readText(const QString& path, QString& text) {
     text.replace(QChar(u'\0'), QChar(QChar::ReplacementCharacter));
     // The library ends lines at CR as well as at LF; so must the comment handling below.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    RemoveLeadingMarks(text);
+    removeLeadingMarks(text);
     return Source::Loaded;
 }
 

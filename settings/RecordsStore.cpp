@@ -25,7 +25,7 @@ const QString kBestTimeDate = QStringLiteral("BestTimeDate");
 const QString kFewestSteps = QStringLiteral("FewestSteps");
 const QString kFewestStepsDate = QStringLiteral("FewestStepsDate");
 
-QString SectionName(const RecordKey& key) {
+QString sectionName(const RecordKey& key) {
     if (key.isCustom()) {
         return QStringLiteral("Custom%1x%2").arg(key.size.rows).arg(key.size.columns);
     }
@@ -33,7 +33,7 @@ QString SectionName(const RecordKey& key) {
 }
 
 // Every key a record can be kept under, in the file's order.
-const std::vector<RecordKey>& AllKeys() {
+const std::vector<RecordKey>& allKeys() {
     static const std::vector<RecordKey> keys = [] {
         std::vector<RecordKey> all;
         for (int level = 0; level < game::kPresetLevels; ++level) {
@@ -50,7 +50,7 @@ const std::vector<RecordKey>& AllKeys() {
 }
 
 // Only plain decimal digits within int: anything else in a value is damage, not a number.
-std::optional<int> ReadCount(const ProfileDocument& ini, const QString& section,
+std::optional<int> readCount(const ProfileDocument& ini, const QString& section,
                              const QString& key) {
     const QString text = ini.readString(section, key);
     if (text.isEmpty() || text.size() > 10) return std::nullopt;
@@ -63,29 +63,29 @@ std::optional<int> ReadCount(const ProfileDocument& ini, const QString& section,
 }
 
 // A best holds its value and the day it was set, as yyyy-MM-dd, or is not kept.
-std::optional<Best> ReadBest(const ProfileDocument& ini, const QString& section,
+std::optional<Best> readBest(const ProfileDocument& ini, const QString& section,
                              const QString& valueKey, const QString& dateKey) {
-    const std::optional<int> value = ReadCount(ini, section, valueKey);
+    const std::optional<int> value = readCount(ini, section, valueKey);
     const QString dateText = ini.readString(section, dateKey);
     const QDate date = QDate::fromString(dateText, QStringLiteral("yyyy-MM-dd"));
     if (!value || dateText.size() != 10 || !date.isValid()) return std::nullopt;
     return Best{*value, toGameDate(date)};
 }
 
-RecordBook ReadBook(const ProfileDocument& ini) {
+RecordBook readBook(const ProfileDocument& ini) {
     RecordBook book;
-    for (const RecordKey& key : AllKeys()) {
-        const QString section = SectionName(key);
+    for (const RecordKey& key : allKeys()) {
+        const QString section = sectionName(key);
         LevelRecord record;
-        record.finished = ReadCount(ini, section, kFinished).value_or(0);
-        record.bestTime = ReadBest(ini, section, kBestTime, kBestTimeDate);
-        record.fewestSteps = ReadBest(ini, section, kFewestSteps, kFewestStepsDate);
+        record.finished = readCount(ini, section, kFinished).value_or(0);
+        record.bestTime = readBest(ini, section, kBestTime, kBestTimeDate);
+        record.fewestSteps = readBest(ini, section, kFewestSteps, kFewestStepsDate);
         book.set(key, record);
     }
     return book;
 }
 
-void WriteBest(ProfileDocument& ini, const QString& section, const std::optional<Best>& best,
+void writeBest(ProfileDocument& ini, const QString& section, const std::optional<Best>& best,
                const QString& valueKey, const QString& dateKey) {
     if (!best) return;
     ini.writeString(section, valueKey, QString::number(best->value));
@@ -94,13 +94,13 @@ void WriteBest(ProfileDocument& ini, const QString& section, const std::optional
 
 // The file holds nothing but the records, so it is written afresh: whatever damage the old
 // one held goes with it.
-ProfileDocument WriteBook(const RecordBook& book) {
+ProfileDocument writeBook(const RecordBook& book) {
     ProfileDocument ini;
     for (const auto& [key, record] : book.levels()) {
-        const QString section = SectionName(key);
+        const QString section = sectionName(key);
         ini.writeString(section, kFinished, QString::number(record.finished));
-        WriteBest(ini, section, record.bestTime, kBestTime, kBestTimeDate);
-        WriteBest(ini, section, record.fewestSteps, kFewestSteps, kFewestStepsDate);
+        writeBest(ini, section, record.bestTime, kBestTime, kBestTimeDate);
+        writeBest(ini, section, record.fewestSteps, kFewestSteps, kFewestStepsDate);
     }
     return ini;
 }
@@ -125,7 +125,7 @@ game::Date today() { return toGameDate(QDate::currentDate()); }
 RecordsStore::RecordsStore(QString path) : m_path(std::move(path)) {}
 
 game::RecordBook RecordsStore::load() const {
-    return m_detached ? m_book : ReadBook(ProfileDocument::read(m_path));
+    return m_detached ? m_book : readBook(ProfileDocument::read(m_path));
 }
 
 RecordsUpdate RecordsStore::add(const game::FinishedGame& game) {
@@ -147,9 +147,9 @@ RecordsUpdate RecordsStore::add(const game::FinishedGame& game) {
     update.saved = platform::updateProfile(m_path, [&](ProfileDocument& ini) {
         // The file as it is now: another copy may have set a record since this one read it.
         readable = true;
-        update.book = ReadBook(ini);
+        update.book = readBook(ini);
         update.outcome = update.book.add(game);
-        ini = WriteBook(update.book);
+        ini = writeBook(update.book);
         return true;
     });
     if (!readable) update.outcome = update.book.add(game);
@@ -166,7 +166,7 @@ bool RecordsStore::clear() {
     // With the file gone the next record may well be written again.
     if (platform::classifyPath(m_path) == platform::PathKind::Missing) m_detached = false;
     // Something that is not a records file (a folder in its place) holds no records either.
-    return ReadBook(ProfileDocument::read(m_path)).empty();
+    return readBook(ProfileDocument::read(m_path)).empty();
 }
 
 }  // namespace settings

@@ -35,9 +35,9 @@ TEST(FuzzCorpusTest, EveryStoredInputKeepsTheReadersPromises) {
         const char* name;
         bool (*body)(const std::uint8_t*, std::size_t);
     };
-    const Target targets[] = {{"picture", fuzz::LoadPicture},
-                              {"wav", fuzz::ConvertSound},
-                              {"settings", fuzz::ReadStoredFiles}};
+    const Target targets[] = {{"picture", fuzz::loadPicture},
+                              {"wav", fuzz::convertSound},
+                              {"settings", fuzz::readStoredFiles}};
     for (const Target& t : targets) {
         const QDir dir(CorpusDir(QString::fromLatin1(t.name)));
         const QStringList files = dir.entryList(QDir::Files, QDir::Name);
