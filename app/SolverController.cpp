@@ -2,9 +2,9 @@
 
 #include <utility>
 
-SolverController::SolverController(game::GameSession& session, QString tablesDir,
+SolverController::SolverController(game::GameSession& session, TablesFolder tablesFolder,
                                    game::SolverBudgets budgets, QObject* parent)
-    : QObject(parent), m_session(session), m_solver(std::move(tablesDir), budgets) {
+    : QObject(parent), m_session(session), m_solver(std::move(tablesFolder), budgets) {
     connect(&m_solver, &BackgroundSolver::answered, this, &SolverController::takeAnswer);
 }
 

@@ -28,7 +28,7 @@ public:
     };
     Q_ENUM(Availability)
 
-    SolverController(game::GameSession& session, QString tablesDir,
+    SolverController(game::GameSession& session, TablesFolder tablesFolder,
                      game::SolverBudgets budgets = {}, QObject* parent = nullptr);
 
     void sessionChanged();
