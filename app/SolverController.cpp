@@ -110,6 +110,11 @@ bool SolverController::planOptimal() const {
     return m_plan.optimal() && m_plan.contains(m_session.arrangement());
 }
 
+std::optional<int> SolverController::movesLeft() const {
+    const game::PlanStep step = m_plan.step(m_session.arrangement());
+    return step.onPlan ? std::optional<int>(step.remaining) : std::nullopt;
+}
+
 void SolverController::updateAvailability() {
     Availability now = Availability::Available;
     if (!m_session.hasBoard()) {
