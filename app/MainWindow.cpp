@@ -148,6 +148,8 @@ void MainWindow::dragMoveEvent(QDragMoveEvent* event) { takeAsCopy(event); }
 void MainWindow::dropEvent(QDropEvent* event) {
     const std::optional<QString> path = takeAsCopy(event);
     if (!path) return;
+    // A drop is the player's doing too, though it comes from another program.
+    m_autoCompleter.stop();
     // The drag source waits for the drop to end: the question and boxes come after it.
     QTimer::singleShot(0, this, [this, file = *path] { openPicture(file); });
 }
@@ -155,6 +157,9 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (m_closing) return;
+    // The window manager's close button is the player's too: no move is played behind the
+    // question.
+    m_autoCompleter.stop();
     if (messageBox(this, texts::kQuitText, texts::kQuitCaption, kYesNo, QMessageBox::Question,
                    QMessageBox::No) != QMessageBox::Yes) {
         return;

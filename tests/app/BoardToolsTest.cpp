@@ -279,23 +279,42 @@ TEST_F(BoardTools, UndoAndRedoRestorePositionsAndStepsAfterHintsAndAutoComplete)
     EXPECT_FALSE(Action(Item::Redo)->isEnabled());
 }
 
-// A click stops the played solution at once, on a whole move, then acts as a click does; the
-// game goes on in the player's hands, to the end.
+// A click, a key or the window's close button stops the played solution at once, on a whole
+// move; the click or key then acts as it does. The game goes on in the player's hands, to the
+// end.
 TEST_F(BoardTools, AStoppedAutoCompleteLeavesAPlayableGame) {
+    struct Case {
+        const char* stop;
+        std::function<void(BoardTools&)> act;
+        int stepsAdded;
+    };
+    const Case cases[] = {
+        {"a click on the board", [](BoardTools& t) { t.PlayerMove(); }, 1},
+        {"a key", [](BoardTools& t) { t.PressKey(Qt::Key_Shift); }, 0},
+        {"the close button, answered No",
+         [](BoardTools& t) {
+             t.m_responder.pushButton(QMessageBox::No);
+             t.m_dlg->close();
+         },
+         0},
+    };
     StartDealt(2);
-    m_dlg->autoComplete();
-    NextAutoMove();
-    NextAutoMove();
-    ASSERT_TRUE(m_dlg->autoCompleter().running());
-    const int steps = Session().steps();
-    PlayerMove();
-    EXPECT_FALSE(m_dlg->autoCompleter().running());
-    EXPECT_FALSE(m_dlg->board().sliding());
-    EXPECT_EQ(Session().steps(), steps + 1);
-    EXPECT_TRUE(Session().running());
-    // No move of the stopped play comes after it.
-    QCoreApplication::processEvents();
-    EXPECT_EQ(Session().steps(), steps + 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stop);
+        m_dlg->autoComplete();
+        NextAutoMove();
+        NextAutoMove();
+        ASSERT_TRUE(m_dlg->autoCompleter().running());
+        const int steps = Session().steps();
+        c.act(*this);
+        EXPECT_FALSE(m_dlg->autoCompleter().running());
+        EXPECT_FALSE(m_dlg->board().sliding());
+        EXPECT_EQ(Session().steps(), steps + c.stepsAdded);
+        EXPECT_TRUE(Session().running());
+        // No move of the stopped play comes after it.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Session().steps(), steps + c.stepsAdded);
+    }
     for (int hints = 0; !Session().finished() && hints < 2000; ++hints) ClickIndex(HintCell());
     EXPECT_TRUE(Session().finished());
 }

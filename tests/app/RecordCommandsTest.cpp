@@ -133,6 +133,7 @@ TEST_F(Records, ANewRecordIsKeptAndShownAfterTheCongratulations) {
     std::optional<game::LevelRecord> keptDuringBox;
     m_responder.push([&](const platform::ModalRequest& request) {
         EXPECT_EQ(request.message.text, texts::kCongratulations);
+        EXPECT_TRUE(m_boxes.empty()) << "the records box came before the congratulations";
         if (const game::LevelRecord* kept = Kept()) keptDuringBox = *kept;
         return ModalScript::BoxAnswer(QMessageBox::Ok);
     });
