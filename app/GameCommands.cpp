@@ -135,7 +135,7 @@ void MainWindow::completeGame() {
     m_renderer.drawFinishedPicture();
     setStatus(texts::kStatusFinished);
     refreshBoard();
-    // Kept before the box: a game ended while it is open has its records written.
+    // Written before the box: a game killed while the box is open keeps its record.
     recordFinishedGame();
     messageBox(this, texts::kCongratulations, texts::kCongratulationsCaption, QMessageBox::Ok,
                QMessageBox::NoIcon);
