@@ -62,10 +62,10 @@ void SolverWorker::readTables(const game::PatternLayout& layout) {
     const QString path =
         QDir(*m_tablesDir).filePath(QString::fromStdString(game::PatternTables::fileName(layout)));
     if (!platform::openRegularFile(path, file) || file.size() > kMaxTableBytes) return;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size()) return;
-    std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
-    m_tables.addFile(layout, data);
+    // Read straight into the bytes the tables are taken from: no third copy at the peak.
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.size()));
+    if (file.read(reinterpret_cast<char*>(bytes.data()), file.size()) != file.size()) return;
+    m_tables.addFile(layout, bytes);
 }
 
 void SolverWorker::run() {
