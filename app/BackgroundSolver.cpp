@@ -1,7 +1,8 @@
 #include "app/BackgroundSolver.h"
 
-BackgroundSolver::BackgroundSolver(QString tablesDir, game::SolverBudgets budgets, QObject* parent)
-    : QObject(parent), m_tablesDir(std::move(tablesDir)), m_budgets(budgets) {}
+BackgroundSolver::BackgroundSolver(TablesFolder tablesFolder, game::SolverBudgets budgets,
+                                   QObject* parent)
+    : QObject(parent), m_tablesFolder(std::move(tablesFolder)), m_budgets(budgets) {}
 
 BackgroundSolver::~BackgroundSolver() {
     if (!m_thread) return;
@@ -15,7 +16,7 @@ BackgroundSolver::~BackgroundSolver() {
 void BackgroundSolver::startThread() {
     m_thread = std::make_unique<QThread>();
     m_thread->setObjectName(QStringLiteral("solver"));
-    m_worker = std::make_unique<SolverWorker>(m_tablesDir, m_budgets);
+    m_worker = std::make_unique<SolverWorker>(m_tablesFolder, m_budgets);
     m_worker->moveToThread(m_thread.get());
     connect(m_worker.get(), &SolverWorker::started, this, &BackgroundSolver::started);
     connect(m_worker.get(), &SolverWorker::answered, this, &BackgroundSolver::answered);

@@ -1,7 +1,8 @@
 #pragma once
 // Solves positions on a thread of its own, for a window that must never wait. The thread starts
 // at the first request, never before, so a game that never deals a board never has it; the
-// tables are read on that thread when a board first needs them. Each request gets exactly one
+// tables' folder is looked for, and the tables read, on that thread when a board first needs
+// them. Each request gets exactly one
 // answer, as a queued signal on the asker's thread; a newer request cancels the one running,
 // whose answer then says Cancelled. Destruction cancels and joins.
 #include <QObject>
@@ -16,7 +17,7 @@ class BackgroundSolver : public QObject {
     Q_OBJECT
 
 public:
-    explicit BackgroundSolver(QString tablesDir, game::SolverBudgets budgets = {},
+    explicit BackgroundSolver(TablesFolder tablesFolder, game::SolverBudgets budgets = {},
                               QObject* parent = nullptr);
     ~BackgroundSolver() override;
 
@@ -38,7 +39,7 @@ private:
     // A request that never ran is answered at once, from the event loop.
     void answerDropped(std::optional<SolverAnswer> dropped);
 
-    const QString m_tablesDir;
+    const TablesFolder m_tablesFolder;
     const game::SolverBudgets m_budgets;
     quint64 m_lastId = 0;
     std::unique_ptr<QThread> m_thread;

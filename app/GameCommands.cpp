@@ -16,6 +16,7 @@ void MainWindow::updateStepsText() { m_stepsLabel->setText(texts::stepsText(m_se
 void MainWindow::clockTick() {
     // The text shows the count reached so far; the session then advances it.
     if (const std::optional<unsigned> shown = m_session.tick()) {
+        m_shownSeconds = *shown;
         m_timeLabel->setText(texts::timeText(formatElapsed(*shown)));
     }
 }
@@ -31,8 +32,11 @@ void MainWindow::playSound(const QString& path) {
     if (m_settings.soundOn) soundPlayer().play(path);
 }
 
-void MainWindow::dealBoard(bool solvableOnly) {
+void MainWindow::dealBoard(bool solvableOnly, SolveStart solve) {
     if (!m_renderer.hasPicture()) return;
+    m_autoCompleter.stop();
+    m_board->finishSlide();
+    m_board->stopFlash();
     const game::GridSize size = m_session.size();
     m_renderer.cutTiles(size.rows, size.columns);
     m_session.deal(solvableOnly);
@@ -40,6 +44,13 @@ void MainWindow::dealBoard(bool solvableOnly) {
     // A new deal ends a finished game: the command that deals again has its own name back.
     menu().enableItem(res::ID_RESHUFFLE, true);
     menu().setItemText(res::ID_RESHUFFLE, texts::kReshuffleItem);
+    if (solve == SolveStart::Now) {
+        gameChanged();
+    } else {
+        // The board shows first; the solver's thread starts right after.
+        updateBoardTools();
+        QTimer::singleShot(0, this, [this] { gameChanged(); });
+    }
 }
 
 void MainWindow::adoptPicture(OpenedPicture opened) {
@@ -94,25 +105,40 @@ void MainWindow::reshuffle() {
 }
 
 void MainWindow::tryMove(int row, int column) {
-    const game::ClickResult result = m_session.click(row, column);
+    showAttempt(m_session.click(row, column), playerSlideMs());
+}
+
+void MainWindow::showAttempt(const game::ClickResult& result, int slideMs) {
     if (result.outcome == game::ClickResult::Ignored) return;
     if (result.started) setStatus(texts::kStatusRunning);
     if (result.outcome == game::ClickResult::Moved) {
+        // A slide still under way lands before the next; the move that completes the game
+        // shows at once, as the whole picture does.
+        m_board->finishSlide();
         // Only the two cells of the move are drawn and painted again.
-        m_board->refresh(m_renderer.drawChanges(m_session.arrangement()));
+        const QRegion changed = m_renderer.drawChanges(m_session.arrangement());
+        if (!result.completed) m_board->slideTile(result.move.from, result.move.to, slideMs);
+        m_board->refresh(changed);
         updateStepsText();
         playSound(m_settings.sounds.move);
     } else {
         playSound(m_settings.sounds.click);
     }
-    if (!result.completed) return;
+    gameChanged();
+    if (result.completed) completeGame();
+}
 
+void MainWindow::completeGame() {
+    m_autoCompleter.stop();
     playSound(m_settings.sounds.finish);
     stopClock();
     m_renderer.drawFinishedPicture();
     setStatus(texts::kStatusFinished);
     refreshBoard();
+    // Written before the box: a game killed while the box is open keeps its record.
+    recordFinishedGame();
     messageBox(this, texts::kCongratulations, texts::kCongratulationsCaption, QMessageBox::Ok,
                QMessageBox::NoIcon);
     menu().setItemText(res::ID_RESHUFFLE, texts::kPlayAgainItem);
+    if (m_lastGame && m_lastGame->outcome.newRecord()) showRecords();
 }

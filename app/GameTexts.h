@@ -33,4 +33,19 @@ inline const QString kSizeNoticeCaption = QStringLiteral("提示：图片尺寸�
 inline const QString kCongratulations = QStringLiteral("恭喜！您完成了拼图！");
 inline const QString kCongratulationsCaption = QStringLiteral("恭喜");
 
+// The board's own menu.
+inline const QString kBoardMenuName = QStringLiteral("拼图区菜单");
+inline const QString kHintItem = QStringLiteral("提示(&H)");
+inline const QString kAutoCompleteItem = QStringLiteral("自动完成(&A)");
+inline const QString kUndoItem = QStringLiteral("撤销(&U)");
+inline const QString kRedoItem = QStringLiteral("重做(&R)");
+inline const QString kSlideAnimationItem = QStringLiteral("滑动动画(&S)");
+inline const QString kRecordsItem = QStringLiteral("最佳成绩(&B)...");
+// On a board that cannot be completed the helpers stay enabled and say why they cannot help.
+inline const QString kCannotHelpTip = QStringLiteral("当前拼图无法完成，选择后可重新排列");
+
+// What the unsolvable board's box asks, and its caption.
+inline const QString kDealAgainQuestion = QStringLiteral("当前拼图无法完成！\n是否重新排列？");
+inline const QString kUnsolvableCaption = QStringLiteral("当前拼图无法完成");
+
 }  // namespace texts

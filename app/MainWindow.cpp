@@ -29,7 +29,17 @@ MainWindow::MainWindow()
                [this] {
                    return PictureSizes{m_renderer.pictureSizes(), m_renderer.devicePixelRatio()};
                }),
-      m_menu(static_cast<MenuBar*>(menuBar())) {
+      m_menu(static_cast<MenuBar*>(menuBar())),
+      // The tables' folder is looked for when the solver first needs it, not at start.
+      m_solver(m_session, [places = m_places] { return platform::solverTablesDir(places); }),
+      m_autoCompleter(
+          m_solver,
+          [this](int cell, int slideMs) {
+              const int columns = m_session.arrangement().columns();
+              showAttempt(m_session.click(cell / columns, cell % columns), slideMs);
+          },
+          [this] { m_board->finishSlide(); }),
+      m_records(settings::recordsPathBeside(m_places.settingsPath)) {
     // A window of its own with a caption, system menu and minimise box, but no maximise
     // box and no sizing border.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -74,6 +84,7 @@ void MainWindow::connectCommands() {
     on(res::ID_CONTACT_WEB2, [this] { onContact(res::IDS_CONTACT_WEB2); });
     on(res::ID_CONTACT_MAIL, [this] { onContact(res::IDS_CONTACT_MAIL); });
     connect(m_board, &BoardWidget::cellClicked, this, &MainWindow::tryMove);
+    connectBoardTools();
 }
 
 void MainWindow::onInitDialog() {
@@ -89,7 +100,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     applyDevicePixelRatio();
     // The stored picture's board is dealt at the first paint.
     if (m_restorePicture && !m_session.hasBoard() && !m_closing && m_renderer.hasPicture()) {
-        dealBoard(m_settings.solvableOnly);
+        dealBoard(m_settings.solvableOnly, SolveStart::AfterPaint);
         restartCounters();
         setStatus(texts::kStatusRestored);
         refreshBoard();
@@ -137,6 +148,8 @@ void MainWindow::dragMoveEvent(QDragMoveEvent* event) { takeAsCopy(event); }
 void MainWindow::dropEvent(QDropEvent* event) {
     const std::optional<QString> path = takeAsCopy(event);
     if (!path) return;
+    // A drop is the player's doing too, though it comes from another program.
+    m_autoCompleter.stop();
     // The drag source waits for the drop to end: the question and boxes come after it.
     QTimer::singleShot(0, this, [this, file = *path] { openPicture(file); });
 }
@@ -144,6 +157,9 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (m_closing) return;
+    // The window manager's close button is the player's too: no move is played behind the
+    // question.
+    m_autoCompleter.stop();
     if (messageBox(this, texts::kQuitText, texts::kQuitCaption, kYesNo, QMessageBox::Question,
                    QMessageBox::No) != QMessageBox::Yes) {
         return;
@@ -201,6 +217,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 void MainWindow::redrawBoard() {
     m_renderer.drawArrangement(m_session.arrangement());
     refreshBoard();
+    gameChanged();
 }
 
 void MainWindow::refreshBoard() {

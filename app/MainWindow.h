@@ -1,13 +1,17 @@
 #pragma once
-// The main window: owns the game session, the board renderer, the settings and the clock; turns
-// what the player does on the board, with the keys and in the menus into game operations, and
-// their answers into texts, sounds, boxes and pictures. Its handlers are spread over the
-// *Commands.cpp files of this folder, one file per menu area.
+// The main window: owns the game session, the board renderer, the settings, the clock, the
+// solver's controller and the records; turns what the player does on the board, with the keys
+// and in the menus into game operations, and their answers into texts, sounds, boxes and
+// pictures. Its handlers are spread over the *Commands.cpp files of this folder, one file per
+// menu area.
 #include <QLabel>
 #include <QString>
 #include <QTimer>
 
+#include "app/AutoCompleter.h"
+#include "app/BoardMenu.h"
 #include "app/PictureOpener.h"
+#include "app/SolverController.h"
 #include "board/BoardRenderer.h"
 #include "board/BoardWidget.h"
 #include "board/PreviewWidget.h"
@@ -15,6 +19,7 @@
 #include "platform/DataPaths.h"
 #include "platform/DialogBase.h"
 #include "res/ResourceIds.h"
+#include "settings/RecordsStore.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
 
@@ -38,6 +43,10 @@ public:
     bool clockRunning() const { return m_clock.isActive(); }
     BoardWidget& board() const { return *m_board; }
     PreviewWidget& preview() const { return *m_preview; }
+    const BoardMenu& boardMenu() const { return m_boardMenu; }
+    SolverController& solver() { return m_solver; }
+    AutoCompleter& autoCompleter() { return m_autoCompleter; }
+    const settings::RecordsStore& records() const { return m_records; }
     // Tests lay out positions and phases directly, then have the board drawn again.
     game::GameSession& session() { return m_session; }
     void redrawBoard();
@@ -64,6 +73,13 @@ public:
     // Levels
     void applyLevel(int level, int rows, int columns);
 
+    // The board's tools
+    void showHint();
+    void autoComplete();
+    void undoMove();
+    void redoMove();
+    void showRecords();
+
 protected:
     void onInitDialog() override;
     void paintEvent(QPaintEvent* event) override;
@@ -83,7 +99,13 @@ private:
     void resetSettings();
 
     // Game flow (GameCommands.cpp)
-    void dealBoard(bool solvableOnly);
+    enum class SolveStart { Now, AfterPaint };
+    void dealBoard(bool solvableOnly, SolveStart solve = SolveStart::Now);
+    // What a click, a key, an undo, a redo or a played move did: the board drawn, the tile
+    // sliding over `slideMs` (none: at once), the steps, the sound and, when the picture is
+    // whole, the completion sequence.
+    void showAttempt(const game::ClickResult& result, int slideMs);
+    void completeGame();
     void updateStepsText();
     void restartCounters();
     void playSound(const QString& path);
@@ -111,6 +133,21 @@ private:
     void onSolvableOnly();
     void setSolvableOnly(bool on);
     void reshuffleWithoutQuestion();
+    // The question for an unsolvable board, and the one solvable deal a Yes gets.
+    bool askToDealAgain();
+    void dealOneSolvable();
+
+    // The board's tools and the records (BoardCommands.cpp)
+    void connectBoardTools();
+    // After anything that changed the game: the solver told, the tools' states brought up.
+    void gameChanged();
+    void updateBoardTools();
+    // On a board that cannot be completed the helpers offer a solvable deal instead; true when
+    // the board was such a board.
+    bool offeredSolvableDeal();
+    void onSlideAnimation(bool on);
+    int playerSlideMs() const;
+    void recordFinishedGame();
 
     // About box and contact links (AboutCommands.cpp)
     void onAbout();
@@ -143,4 +180,18 @@ private:
     bool m_restorePicture = false;
     QString m_startPicture;
     bool m_closing = false;
+    unsigned m_shownSeconds = 0;  // what the clock shows
+
+    SolverController m_solver;
+    AutoCompleter m_autoCompleter;
+    BoardMenu m_boardMenu{this};
+    settings::RecordsStore m_records;
+    // The game finished last in this run, what it set, and the board it was played on (its par
+    // may come after it).
+    struct LastGame {
+        game::FinishedGame game;
+        game::RecordOutcome outcome;
+        std::uint64_t board = 0;
+    };
+    std::optional<LastGame> m_lastGame;
 };

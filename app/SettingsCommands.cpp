@@ -24,6 +24,7 @@ void MainWindow::applySettings() {
     setNumberColor(m_settings.numberColor, m_settings.hintColor());
     menu().checkItem(res::ID_SOUND_SWITCH, m_settings.soundOn);
     setSolvableOnly(m_settings.solvableOnly);
+    updateBoardTools();
 
     // The stored picture is read now and dealt at the first paint. Only a picture that loads
     // keeps its path: one that does not is forgotten at the next save.

@@ -1,4 +1,5 @@
 // The solvability check command and the solvable-only switch.
+#include "app/GameTexts.h"
 #include "app/MainWindow.h"
 #include "platform/Menu.h"
 #include "platform/ModalHost.h"
@@ -11,8 +12,6 @@ namespace {
 QString parityWord(int total) {
     return total % 2 == 0 ? QStringLiteral("偶") : QStringLiteral("奇");
 }
-
-const QString kUnsolvableCaption = QStringLiteral("当前拼图无法完成");
 
 }  // namespace
 
@@ -48,15 +47,24 @@ void MainWindow::onCheckSolvable() {
     }
     report += QStringLiteral(
         "\n当前拼图与目标拼图奇偶性不同，\n当前拼图 无法完成！\n\n是否重新排列拼图？");
-    if (messageBox(this, report, kUnsolvableCaption, kYesNo, QMessageBox::Question,
+    if (messageBox(this, report, texts::kUnsolvableCaption, kYesNo, QMessageBox::Question,
                    QMessageBox::Yes) != QMessageBox::Yes) {
         return;
     }
+    dealOneSolvable();
+}
+
+void MainWindow::dealOneSolvable() {
     // One solvable deal, without turning the option on.
     const bool solvableOnly = m_settings.solvableOnly;
     m_settings.solvableOnly = true;
     reshuffleWithoutQuestion();
     m_settings.solvableOnly = solvableOnly;
+}
+
+bool MainWindow::askToDealAgain() {
+    return messageBox(this, texts::kDealAgainQuestion, texts::kUnsolvableCaption, kYesNo,
+                      QMessageBox::Question, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void MainWindow::setSolvableOnly(bool on) {
@@ -73,10 +81,6 @@ void MainWindow::onSolvableOnly() {
     setSolvableOnly(true);
     if (!m_session.hasBoard() || m_session.finished()) return;
     if (m_session.arrangement().parity().solvable) return;
-    if (m_session.running() &&
-        messageBox(this, QStringLiteral("当前拼图无法完成！\n是否重新排列？"), kUnsolvableCaption,
-                   kYesNo, QMessageBox::Question, QMessageBox::Yes) != QMessageBox::Yes) {
-        return;
-    }
+    if (m_session.running() && !askToDealAgain()) return;
     reshuffleWithoutQuestion();
 }

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-SolverController::SolverController(game::GameSession& session, QString tablesDir,
+SolverController::SolverController(game::GameSession& session, TablesFolder tablesFolder,
                                    game::SolverBudgets budgets, QObject* parent)
-    : QObject(parent), m_session(session), m_solver(std::move(tablesDir), budgets) {
+    : QObject(parent), m_session(session), m_solver(std::move(tablesFolder), budgets) {
     connect(&m_solver, &BackgroundSolver::answered, this, &SolverController::takeAnswer);
 }
 
@@ -108,6 +108,11 @@ void SolverController::serve() {
 
 bool SolverController::planOptimal() const {
     return m_plan.optimal() && m_plan.contains(m_session.arrangement());
+}
+
+std::optional<int> SolverController::movesLeft() const {
+    const game::PlanStep step = m_plan.step(m_session.arrangement());
+    return step.onPlan ? std::optional<int>(step.remaining) : std::nullopt;
 }
 
 void SolverController::updateAvailability() {

@@ -28,7 +28,7 @@ public:
     };
     Q_ENUM(Availability)
 
-    SolverController(game::GameSession& session, QString tablesDir,
+    SolverController(game::GameSession& session, TablesFolder tablesFolder,
                      game::SolverBudgets budgets = {}, QObject* parent = nullptr);
 
     void sessionChanged();
@@ -46,6 +46,8 @@ public:
 
     // The plan in hand covers the position and its moves are proven shortest.
     bool planOptimal() const;
+    // The moves left along the plan from the position in play; nothing off the plan.
+    std::optional<int> movesLeft() const;
     // The fewest moves from this board's deal, once the solver has proved it (boards of up to
     // 16 cells); nothing before or otherwise.
     std::optional<int> par() const { return m_par; }

@@ -1,11 +1,28 @@
 #include "app/SolverWorker.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMutexLocker>
 #include <utility>
+#include <vector>
 
-SolverWorker::SolverWorker(QString tablesDir, game::SolverBudgets budgets)
-    : m_tablesDir(std::move(tablesDir)), m_budgets(budgets) {}
+#include "game/PatternLayout.h"
+#include "platform/Files.h"
+
+namespace {
+
+// Larger than any table file: something else in its place is not read whole.
+constexpr qint64 kMaxTableBytes = 64 << 20;
+
+bool fitsIn(const game::PatternLayout& layout, int rows, int columns) {
+    return (layout.rows <= rows && layout.columns <= columns) ||
+           (layout.columns <= rows && layout.rows <= columns);
+}
+
+}  // namespace
+
+SolverWorker::SolverWorker(TablesFolder tablesFolder, game::SolverBudgets budgets)
+    : m_tablesFolder(std::move(tablesFolder)), m_budgets(budgets) {}
 
 std::optional<SolverAnswer> SolverWorker::dropWaiting() {
     std::optional<SolverAnswer> dropped = std::exchange(m_waiting, std::nullopt);
@@ -29,12 +46,26 @@ std::optional<SolverAnswer> SolverWorker::cancelAll() {
 }
 
 const game::PatternTables* SolverWorker::tablesFor(const game::Arrangement& position) {
-    if (position.rows() < 3 || position.columns() < 3) return nullptr;
-    if (!m_tables) {
-        m_tables =
-            game::PatternTables::loadFromDirectory(QFile::encodeName(m_tablesDir).toStdString());
+    for (const game::PatternLayout& layout : game::patternLayouts()) {
+        if (fitsIn(layout, position.rows(), position.columns()) && m_tried.insert(&layout).second) {
+            readTables(layout);
+        }
     }
-    return m_tables->empty() ? nullptr : &*m_tables;
+    return m_tables.empty() ? nullptr : &m_tables;
+}
+
+void SolverWorker::readTables(const game::PatternLayout& layout) {
+    if (!m_tablesDir) m_tablesDir = m_tablesFolder ? m_tablesFolder() : QString();
+    if (m_tablesDir->isEmpty()) return;
+    // Regular files only: a pipe or a device in their place would block or never end.
+    QFile file;
+    const QString path =
+        QDir(*m_tablesDir).filePath(QString::fromStdString(game::PatternTables::fileName(layout)));
+    if (!platform::openRegularFile(path, file) || file.size() > kMaxTableBytes) return;
+    // Read straight into the bytes the tables are taken from: no third copy at the peak.
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.size()));
+    if (file.read(reinterpret_cast<char*>(bytes.data()), file.size()) != file.size()) return;
+    m_tables.addFile(layout, bytes);
 }
 
 void SolverWorker::run() {

@@ -1,13 +1,16 @@
 #pragma once
 // The solver's side of the background solve: an object that lives on the solver's own thread,
-// reads the pattern tables there the first time a board needs them, and solves one request at a
-// time. Requests and cancels come from any thread through a small slot guarded by a mutex that
-// is never held while solving, so whoever asks never waits for a solve.
+// looks for the pattern tables' folder and reads the tables of a shape there the first time a
+// board needs them, and solves one request at a time. Requests and cancels come from any thread
+// through a small slot guarded by a mutex that is never held while solving, so whoever asks never
+// waits for a solve.
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "game/Arrangement.h"
 #include "game/CancelToken.h"
@@ -16,6 +19,10 @@
 
 // The solver's answer to one request, with what it was asked, so that the asker can tell
 // whether it is still wanted.
+// Where the pattern tables are; asked on the solver's thread when a board first needs them, so
+// that nothing, not even the folder, is looked for before.
+using TablesFolder = std::function<QString()>;
+
 struct SolverAnswer {
     quint64 id = 0;
     game::Arrangement position;
@@ -26,7 +33,7 @@ class SolverWorker : public QObject {
     Q_OBJECT
 
 public:
-    SolverWorker(QString tablesDir, game::SolverBudgets budgets);
+    SolverWorker(TablesFolder tablesFolder, game::SolverBudgets budgets);
 
     // Any thread. The request waits for run(); a solve running is cancelled, since a newer
     // request wins. One already waiting never runs: its answer, Cancelled, is returned.
@@ -44,13 +51,18 @@ signals:
 private:
     std::optional<SolverAnswer> dropWaiting();
 
-    // Read at the first board that can use them: every board of at least 3 x 3 finishes with
-    // a block the tables solve.
+    // The tables of every shape that fits in the board, each read at the first board that can
+    // use it: a board solves with tables only blocks of itself. A 3 x 3 board reads a few
+    // hundred KB instead of every table.
     const game::PatternTables* tablesFor(const game::Arrangement& position);
+    void readTables(const game::PatternLayout& layout);
 
-    const QString m_tablesDir;
+    const TablesFolder m_tablesFolder;
     const game::SolverBudgets m_budgets;
-    std::optional<game::PatternTables> m_tables;  // the worker's thread only
+    // The worker's thread only.
+    std::optional<QString> m_tablesDir;
+    game::PatternTables m_tables;
+    std::set<const game::PatternLayout*> m_tried;  // read, or found missing or invalid
 
     QMutex m_mutex;                         // guards the two below
     std::optional<SolverAnswer> m_waiting;  // its solution not yet found

@@ -1,7 +1,10 @@
-// The board's own work: cutting and dealing, drawing, moving, and the parity test.
+// The board's own work: cutting and dealing, drawing, moving, a frame of a sliding tile, and the
+// parity test.
 #include <benchmark/benchmark.h>
 
 #include "BenchBoard.h"
+#include "board/BoardWidget.h"
+#include "game/GameSession.h"
 
 namespace bench {
 namespace {
@@ -73,6 +76,38 @@ BENCHMARK(BM_MoveTile)
     ->ArgNames({"changes", "ratio%"})
     ->ArgsProduct({{0, 1}, {100, 200}})
     ->Unit(benchmark::kMicrosecond);
+
+// One frame of a tile sliding into the gap as the board widget paints it, over the two cells
+// the slide covers, on 10 x 8 with numbers. Args: device pixel ratio in percent.
+void BM_SlideFrame(benchmark::State& state) {
+    const qreal ratio = static_cast<qreal>(state.range(0)) / 100;
+    BenchBoard b;
+    b.renderer.setDevicePixelRatio(ratio);
+    b.renderer.setShowNumbers(true);
+    b.dealPicture(boardSizePicture(), 10, 8);
+    game::GameSession session;
+    session.setLevel(game::kCustomLevel, {10, 8});
+    session.deal(false);
+    session.setArrangement(b.arrangement);
+    const int gap = *b.arrangement.blankIndex();
+    const int column = gap % 8;
+    const game::ClickResult moved = session.click(gap / 8, column == 0 ? 1 : column - 1);
+    b.renderer.drawChanges(session.arrangement());
+    BoardWidget widget(session, b.renderer);
+    widget.slideTile(moved.move.from, moved.move.to, 100);
+    const QRegion area =
+        QRegion(b.renderer.cellRect(moved.move.from)) + b.renderer.cellRect(moved.move.to);
+    QImage screen(qRound(240 * ratio), qRound(320 * ratio), QImage::Format_RGB32);
+    screen.setDevicePixelRatio(ratio);
+    double progress = 0;
+    for (auto _ : state) {
+        progress = progress >= 0.9 ? 0.05 : progress + 0.1;
+        widget.setSlideProgress(progress);
+        widget.render(&screen, QPoint(), area);
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+BENCHMARK(BM_SlideFrame)->ArgName("ratio%")->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 void BM_CheckSolvable(benchmark::State& state) {
     BenchBoard b;

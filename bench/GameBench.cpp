@@ -1,9 +1,11 @@
-// A move as the player makes it: a click released over a tile beside the gap, through the
-// window's input handling and the game flow, to the repainted window. 10 x 8 with numbers.
+// The game through its real window: a move as the player makes it, a click released over a tile
+// beside the gap, through the window's input handling and the game flow to the repainted window
+// (10 x 8 with numbers); and a hint, from the H key to the board painting its flash.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPaintEvent>
 #include <QTemporaryDir>
@@ -43,31 +45,48 @@ QPoint cellCentre(const MainWindow& dlg, int row, int column) {
                                       row * r.tileHeight() + r.tileHeight() / 2);
 }
 
-void BM_ClickMoveToRepaint(benchmark::State& state) {
-    QTemporaryDir dir;
-    platform::setExecutableDirOverride(dir.path());
-    SilentSound sound;
-    platform::setSoundPlayer(&sound);
-    const QString picture = dir.filePath(QStringLiteral("pic.bmp"));
-    QImage image(240, 320, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    image.save(picture, "BMP");
-    platform::ModalHost::instance().setResponder([&](const platform::ModalRequest& r) {
-        platform::ModalAnswer a;
-        a.button = QMessageBox::Ok;
-        a.result = QDialog::Accepted;
-        if (r.kind == platform::ModalRequest::OpenFile) a.path = picture;
-        return a;
-    });
+// The real window with a picture chosen at a grid size, its boxes answered, silent, in a
+// folder of its own that holds this build's solver tables.
+struct BenchWindow {
+    BenchWindow(benchmark::State& state, int rows, int columns) {
+        platform::setExecutableDirOverride(dir.path());
+        QFile::link(QStringLiteral(TESSARIN_SOLVER_TABLES_DIR),
+                    dir.filePath(QStringLiteral("Solver")));
+        platform::setSoundPlayer(&sound);
+        const QString picture = dir.filePath(QStringLiteral("pic.bmp"));
+        QImage image(240, 320, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        image.save(picture, "BMP");
+        platform::ModalHost::instance().setResponder([picture](const platform::ModalRequest& r) {
+            platform::ModalAnswer a;
+            a.button = QMessageBox::Ok;
+            a.result = QDialog::Accepted;
+            if (r.kind == platform::ModalRequest::OpenFile) a.path = picture;
+            return a;
+        });
+        dlg.initialize();
+        dlg.show();
+        if (!QTest::qWaitForWindowExposed(&dlg)) state.SkipWithError("the window never showed");
+        dlg.clientArea()->repaint();
+        dlg.applyLevel(4, rows, columns);
+        dlg.menu().trigger(res::ID_OPEN_PICTURE);
+        dlg.menu().trigger(res::ID_SHOW_NUMBERS);
+        QApplication::processEvents();
+    }
+    ~BenchWindow() {
+        platform::ModalHost::instance().setResponder({});
+        platform::setSoundPlayer(nullptr);
+        platform::setExecutableDirOverride(QString());
+    }
 
+    QTemporaryDir dir;
+    SilentSound sound;
     MainWindow dlg;
-    dlg.initialize();
-    dlg.show();
-    if (!QTest::qWaitForWindowExposed(&dlg)) state.SkipWithError("the window never showed");
-    dlg.clientArea()->repaint();
-    dlg.menu().trigger(res::ID_OPEN_PICTURE);
-    dlg.applyLevel(4, 10, 8);
-    dlg.menu().trigger(res::ID_SHOW_NUMBERS);
+};
+
+void BM_ClickMoveToRepaint(benchmark::State& state) {
+    BenchWindow window(state, 10, 8);
+    MainWindow& dlg = window.dlg;
 
     // Slide the tile beside the gap back and forth.
     const int gap = *dlg.session().arrangement().blankIndex();
@@ -90,10 +109,69 @@ void BM_ClickMoveToRepaint(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(counter.paints), benchmark::Counter::kAvgIterations);
     state.counters["painted px/move"] =
         benchmark::Counter(static_cast<double>(counter.pixels), benchmark::Counter::kAvgIterations);
-    platform::ModalHost::instance().setResponder({});
-    platform::setSoundPlayer(nullptr);
-    platform::setExecutableDirOverride(QString());
 }
 BENCHMARK(BM_ClickMoveToRepaint)->Unit(benchmark::kMicrosecond);
+
+// Marks the board's first paint that shows a hint flashing.
+struct FlashWatch : QObject {
+    explicit FlashWatch(BoardWidget& board) : board(board) { board.installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && board.flashingCell()) flashed = true;
+        return QObject::eventFilter(watched, event);
+    }
+    BoardWidget& board;
+    bool flashed = false;
+};
+
+// H pressed on the window until the board has painted the hint's flash: the wait a player
+// sees. Args: rows, columns, and whether the board is dealt just before (the deal's solve is
+// waited for, the deal included), or H is pressed along a plan in hand (one hint after another,
+// each followed by its move, as a player who follows them plays).
+void BM_HintKeyToFlash(benchmark::State& state) {
+    BenchWindow window(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    MainWindow& dlg = window.dlg;
+    dlg.activateWindow();
+    if (!QTest::qWaitForWindowActive(&dlg)) state.SkipWithError("the window is not active");
+    const bool atTheDeal = state.range(2) != 0;
+    FlashWatch watch(dlg.board());
+    const auto deal = [&dlg] {
+        dlg.session().setPhase(game::Phase::Dealt);
+        dlg.reshuffle();
+    };
+    const auto hint = [&] {
+        watch.flashed = false;
+        QTest::keyClick(&dlg, Qt::Key_H);
+        while (!watch.flashed) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
+    hint();
+    for (auto _ : state) {
+        if (atTheDeal) {
+            deal();
+        } else {
+            state.PauseTiming();
+            const int cell = dlg.board().flashingCell().value_or(-1);
+            const int columns = dlg.session().arrangement().columns();
+            dlg.tryMove(cell / columns, cell % columns);
+            dlg.board().stopFlash();
+            QApplication::processEvents();
+            // A new board's plan is made before the next hint is timed.
+            if (dlg.session().finished()) {
+                deal();
+                hint();
+            }
+            state.ResumeTiming();
+        }
+        hint();
+    }
+}
+BENCHMARK(BM_HintKeyToFlash)
+    ->ArgNames({"rows", "columns", "at deal"})
+    ->ArgsProduct({{3}, {3}, {0, 1}})
+    ->Args({4, 4, 0})
+    ->Args({4, 4, 1})
+    ->Args({10, 8, 0})
+    ->Args({10, 8, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kTables = QStringLiteral(TESSARIN_SOLVER_TABLES_DIR);
+const TablesFolder kTables = [] { return QStringLiteral(TESSARIN_SOLVER_TABLES_DIR); };
 
 // Asks for a hint and spins the event loop until it comes.
 int hint(SolverController& controller) {

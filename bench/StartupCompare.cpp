@@ -110,8 +110,8 @@ void copyFolder(const QString& from, const QString& to) {
     }
 }
 
-// A folder the game runs from as a player has it: the executable, Pics/, Sounds/ and a
-// Puzzle.ini with the given lines.
+// A folder the game runs from as a player has it: the executable, Pics/, Sounds/, the solver's
+// tables in Solver/ and a Puzzle.ini with the given lines.
 QString gameFolder(const QTemporaryDir& work, const QString& name, const QString& game,
                    const QByteArray& ini) {
     const QString folder = work.filePath(name);
@@ -121,7 +121,7 @@ QString gameFolder(const QTemporaryDir& work, const QString& name, const QString
         Fail(QStringLiteral("cannot copy the game from ") + exe.filePath() +
              QStringLiteral(" (build it, or give --game=PATH)"));
     }
-    for (const char* sub : {"Pics", "Sounds"}) {
+    for (const char* sub : {"Pics", "Sounds", "Solver"}) {
         const QString source = exe.absolutePath() + u'/' + QLatin1String(sub);
         if (QFileInfo(source).isDir()) copyFolder(source, folder + u'/' + QLatin1String(sub));
     }

@@ -1,8 +1,13 @@
 #include "board/BoardWidget.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "board/BoardRenderer.h"
 #include "board/BoardTexts.h"
@@ -10,6 +15,10 @@
 #include "res/Resources.h"
 
 namespace {
+
+constexpr int kFlashMs = 1000;
+constexpr int kFlashPulses = 3;
+const QColor kFlashFrame(255, 220, 0);
 
 // The hand that points where the tile would slide; the crossed-out hand where it cannot.
 int cursorFor(game::Direction direction) {
@@ -40,6 +49,8 @@ BoardWidget::BoardWidget(const game::GameSession& session, const BoardRenderer& 
     setAccessibleDescription(texts::kBoardDescription);
     resize(sizeHint());
     if (parent) parent->installEventFilter(this);
+    m_frames.setTimerType(Qt::PreciseTimer);
+    connect(&m_frames, &QTimer::timeout, this, &BoardWidget::nextFrame);
 }
 
 QSize BoardWidget::sizeHint() const { return QSize(game::kBoardWidth, game::kBoardHeight); }
@@ -99,6 +110,13 @@ void BoardWidget::paintEvent(QPaintEvent*) {
     // The image carries the device pixel ratio: it covers the widget at every scale.
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_renderer.board());
+    if (m_slide) paintSlide(painter);
+    if (m_flash && flashStillTrue()) paintFlash(painter);
+}
+
+bool BoardWidget::flashStillTrue() const {
+    // A hint is for the tile it named where it was: once that tile has moved it is not shown.
+    return m_flash && inPlay() && m_session.arrangement().tileAt(m_flash->cell) == m_flash->tile;
 }
 
 void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
@@ -129,4 +147,105 @@ void BoardWidget::releasedAt(QPoint point) {
 
 void BoardWidget::contextMenuEvent(QContextMenuEvent* event) {
     emit menuRequested(event->globalPos());
+}
+
+void BoardWidget::startFrames() {
+    if (m_frames.isActive()) return;
+    // One frame per refresh of the display the board is on.
+    const qreal rate = screen() ? screen()->refreshRate() : 60.0;
+    m_frames.start(std::clamp(static_cast<int>(std::lround(1000.0 / std::max(rate, 1.0))), 4, 50));
+}
+
+void BoardWidget::nextFrame() {
+    if (m_slide) {
+        setSlideProgress(static_cast<double>(m_slideClock.elapsed()) / m_slide->durationMs);
+    }
+    if (m_flash) {
+        if (m_flashClock.elapsed() >= kFlashMs || !flashStillTrue()) {
+            stopFlash();
+        } else {
+            update(m_renderer.cellRect(m_flash->cell));
+        }
+    }
+    if (!m_slide && !m_flash) m_frames.stop();
+}
+
+void BoardWidget::slideTile(int fromCell, int toCell, int durationMs) {
+    finishSlide();
+    if (durationMs <= 0) return;
+    m_slide = Slide{fromCell, toCell, durationMs};
+    m_slideClock.start();
+    update(slideArea());
+    startFrames();
+}
+
+void BoardWidget::finishSlide() { setSlideProgress(1.0); }
+
+double BoardWidget::slideProgress() const { return m_slide ? m_slide->progress : 1.0; }
+
+void BoardWidget::setSlideProgress(double progress) {
+    if (!m_slide) return;
+    update(slideArea());
+    if (progress >= 1.0) {
+        m_slide.reset();
+        return;
+    }
+    m_slide->progress = std::max(progress, 0.0);
+}
+
+QRect BoardWidget::slideArea() const {
+    return m_renderer.cellRect(m_slide->from) | m_renderer.cellRect(m_slide->to);
+}
+
+void BoardWidget::paintSlide(QPainter& painter) const {
+    // The board shows the tile landed: its cell becomes the gap again, and the tile, as the
+    // board shows it there, is drawn on its way.
+    const QRect from = m_renderer.cellRect(m_slide->from);
+    const QRect to = m_renderer.cellRect(m_slide->to);
+    const QImage& board = m_renderer.board();
+    const qreal ratio = board.devicePixelRatio();
+    const QRectF source(to.x() * ratio, to.y() * ratio, to.width() * ratio, to.height() * ratio);
+    const double t = m_slide->progress;
+    const QPointF at = QPointF(from.topLeft()) * (1.0 - t) + QPointF(to.topLeft()) * t;
+    painter.fillRect(to, Qt::black);
+    painter.drawImage(QRectF(at, QSizeF(to.size())), board, source);
+}
+
+void BoardWidget::flashHint(int cell) {
+    stopFlash();
+    const game::Arrangement& arrangement = m_session.arrangement();
+    if (cell < 0 || cell >= arrangement.cellCount()) return;
+    m_flash = Flash{cell, arrangement.tileAt(cell)};
+    m_flashClock.start();
+    update(m_renderer.cellRect(cell));
+    startFrames();
+    const int columns = arrangement.columns();
+    setAccessibleDescription(
+        m_flash->tile == game::kBlank
+            ? texts::kHintAnyAttempt
+            : texts::hintAnnouncement(m_flash->tile + 1,
+                                      arrangement.blankDirection(cell / columns, cell % columns)));
+}
+
+std::optional<int> BoardWidget::flashingCell() const {
+    return m_flash ? std::optional<int>(m_flash->cell) : std::nullopt;
+}
+
+void BoardWidget::stopFlash() {
+    if (!m_flash) return;
+    update(m_renderer.cellRect(m_flash->cell));
+    m_flash.reset();
+    setAccessibleDescription(texts::kBoardDescription);
+}
+
+void BoardWidget::paintFlash(QPainter& painter) const {
+    // Pulses that never fade out entirely, inside a frame that stays: seen at any moment of
+    // the second.
+    const double phase = static_cast<double>(m_flashClock.elapsed()) * kFlashPulses / kFlashMs;
+    const int alpha = 60 + static_cast<int>(120 * std::abs(std::cos(phase * std::numbers::pi)));
+    const QRect cell = m_renderer.cellRect(m_flash->cell);
+    painter.fillRect(cell, QColor(255, 255, 255, alpha));
+    painter.setPen(QPen(kFlashFrame, 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(cell.adjusted(1, 1, -2, -2));
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The board on screen. Shows the renderer's board image, tells which cell lies under a point,
 // shows by the pointer which way the tile under it would slide, and reports what the player
-// did: a cell clicked, the board's menu asked for. It reads the game it shows and never
+// did: a cell clicked, the board's menu asked for. Over the board image, never in it, it draws
+// a tile sliding into the gap and a hint's flashing tile. It reads the game it shows and never
 // changes it; the window turns what it reports into moves.
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 
@@ -38,6 +41,24 @@ public:
     // The board's menu asked for from the keyboard; it opens over the board's middle.
     void requestMenu();
 
+    // A tile that slid from one cell into the gap beside it glides there over `durationMs`,
+    // at the display's frame rate. The board image already shows it landed: the last frame
+    // is the board as an instant move leaves it. A slide still running lands first.
+    void slideTile(int fromCell, int toCell, int durationMs);
+    bool sliding() const { return m_slide.has_value(); }
+    // Lands the sliding tile at once.
+    void finishSlide();
+    // How far the tile has come, 0 to 1. The display's frames set it; tests set it to look
+    // at one frame.
+    double slideProgress() const;
+    void setSlideProgress(double progress);
+
+    // The tile in a cell flashes for about a second, and assistive technology is told which
+    // tile to slide where. It stops early when that tile moves.
+    void flashHint(int cell);
+    std::optional<int> flashingCell() const;
+    void stopFlash();
+
 signals:
     // A left-button release over a cell while a game is in play.
     void cellClicked(int row, int column);
@@ -52,10 +73,32 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    struct Slide {
+        int from;
+        int to;
+        int durationMs;
+        double progress = 0;
+    };
+    struct Flash {
+        int cell;
+        int tile;
+    };
+
     // A board is dealt and the game is not finished.
     bool inPlay() const;
     void releasedAt(QPoint point);
+    void startFrames();
+    void nextFrame();
+    QRect slideArea() const;
+    void paintSlide(QPainter& painter) const;
+    void paintFlash(QPainter& painter) const;
+    bool flashStillTrue() const;
 
     const game::GameSession& m_session;
     const BoardRenderer& m_renderer;
+    std::optional<Slide> m_slide;
+    std::optional<Flash> m_flash;
+    QElapsedTimer m_slideClock;
+    QElapsedTimer m_flashClock;
+    QTimer m_frames;  // runs while something moves on the board
 };

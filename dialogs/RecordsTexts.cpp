@@ -3,15 +3,16 @@
 #include <QDir>
 
 #include "platform/Numbers.h"
+#include "res/Resources.h"
 #include "settings/RecordsStore.h"
 
 namespace texts {
 
 QString recordLevelName(const game::RecordKey& key) {
-    static const QString presets[] = {QStringLiteral("入门"), QStringLiteral("初级"),
-                                      QStringLiteral("中级"), QStringLiteral("高级")};
-    const QString name = key.isCustom() ? QStringLiteral("自定义") : presets[key.level];
-    return QStringLiteral("%1 %2×%3").arg(name).arg(key.size.rows).arg(key.size.columns);
+    return QStringLiteral("%1 %2×%3")
+        .arg(res::levelName(key.level))
+        .arg(key.size.rows)
+        .arg(key.size.columns);
 }
 
 QString recordTime(int seconds) {

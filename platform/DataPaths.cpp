@@ -132,13 +132,17 @@ DataPlaces locateDataPlaces() {
     DataPlaces places;
     places.picturesDir = findDataFolder(QLatin1String(kPicturesDirName), searchDirs);
     places.soundsDir = findDataFolder(QLatin1String(kSoundsDirName), searchDirs);
-    places.solverTablesDir = findDataFolder(QLatin1String(kSolverTablesDirName), searchDirs);
     places.settingsPath = chooseSettingsPath(
         exeDir, isInstalledGame(exeDir, places), [&exeDir] { return isDirWritable(exeDir); },
         configHome);
     places.pictureCacheDir = choosePictureCacheDir(
         cacheHomeFrom(qEnvironmentVariable("XDG_CACHE_HOME"), home), places.settingsPath);
+    places.searchDirs = searchDirs;
     return places;
+}
+
+QString solverTablesDir(const DataPlaces& places) {
+    return findDataFolder(QLatin1String(kSolverTablesDirName), places.searchDirs);
 }
 
 }  // namespace platform

@@ -25,9 +25,9 @@ inline constexpr char kSolverTablesDirName[] = "Solver";
 struct DataPlaces {
     QString picturesDir;
     QString soundsDir;
-    QString solverTablesDir;  // the pattern tables the solver reads
     QString settingsPath;
     QString pictureCacheDir;  // empty when there is none
+    QStringList searchDirs;   // where the data was looked for, best first
 };
 
 // The folders searched for the data, best first, each with a trailing separator and without
@@ -75,6 +75,10 @@ bool ensureSettingsFolder(const QString& settingsPath);
 QString builtInDataDir();
 
 // This run's folders and settings file, from executableDir(), the environment and the build.
+// The solver's tables are not looked for here: nothing of the solver is touched at start.
 DataPlaces locateDataPlaces();
+
+// The folder of the solver's pattern tables, among the places' search folders.
+QString solverTablesDir(const DataPlaces& places);
 
 }  // namespace platform

@@ -7,8 +7,10 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/Files.h"
 #include "platform/Numbers.h"
@@ -229,6 +231,11 @@ QString ProfileDocument::readString(const QString& section, const QString& key,
     return found ? unquoted(QString::fromUtf16(found)) : def;
 }
 
+bool ProfileDocument::contains(const QString& section, const QString& key) const {
+    return m_d->ini.GetValue(icuText(section.trimmed()), icuText(key.trimmed()), nullptr) !=
+           nullptr;
+}
+
 bool ProfileDocument::writeString(const QString& section, const QString& key,
                                   const QString& value) {
     const QString sectionName = section.trimmed();
@@ -246,6 +253,45 @@ bool ProfileDocument::writeString(const QString& section, const QString& key,
     const QString storedKey = existingKeyName(m_d->ini, sectionName, keyName);
     return m_d->ini.SetValue(icuText(sectionName), icuText(storedKey), icuText(stored), nullptr,
                              true) >= 0;
+}
+
+void ProfileDocument::moveSectionToEnd(const QString& section) {
+    CSimpleIniW& ini = m_d->ini;
+    const QString name = section.trimmed();
+    CSimpleIniW::TNamesDepend sections;
+    ini.GetAllSections(sections);
+    const auto found = std::find_if(sections.begin(), sections.end(), [&](const auto& entry) {
+        return sameAsciiCaseless(QString::fromUtf16(entry.pItem), name);
+    });
+    if (found == sections.end()) return;
+    struct Line {
+        QString key, value, comment;
+    };
+    const QString stored = QString::fromUtf16(found->pItem);
+    const QString sectionComment =
+        found->pComment ? QString::fromUtf16(found->pComment) : QString();
+    // Copied out first: deleting the section frees the library's own strings.
+    std::vector<Line> lines;
+    CSimpleIniW::TNamesDepend keys;
+    ini.GetAllKeys(icuText(stored), keys);
+    keys.sort(CSimpleIniW::Entry::LoadOrder());
+    for (const auto& key : keys) {
+        CSimpleIniW::TNamesDepend values;
+        ini.GetAllValues(icuText(stored), key.pItem, values);
+        values.sort(CSimpleIniW::Entry::LoadOrder());
+        for (const auto& value : values) {
+            lines.push_back({QString::fromUtf16(key.pItem), QString::fromUtf16(value.pItem),
+                             value.pComment ? QString::fromUtf16(value.pComment) : QString()});
+        }
+    }
+    ini.Delete(icuText(stored), nullptr);
+    // Added again, the section and its keys are the newest: written last, in their old order.
+    ini.SetValue(icuText(stored), nullptr, nullptr,
+                 sectionComment.isEmpty() ? nullptr : icuText(sectionComment));
+    for (const Line& line : lines) {
+        ini.SetValue(icuText(stored), icuText(line.key), icuText(line.value),
+                     line.comment.isEmpty() ? nullptr : icuText(line.comment), false);
+    }
 }
 
 bool ProfileDocument::toUtf8(QByteArray& bytes) const {

@@ -35,10 +35,14 @@ public:
     // The default when missing. A value in one pair of double quotes reads without them.
     QString readString(const QString& section, const QString& key,
                        const QString& def = QString()) const;
+    bool contains(const QString& section, const QString& key) const;
     // Creates section and key as needed. A value that starts or ends with a blank or a quote
     // is written in double quotes, so that it reads back whole. False, changing nothing, for a
     // name the format cannot hold and for a value with a line break, which no line can hold.
     bool writeString(const QString& section, const QString& key, const QString& value);
+    // Puts a section, with its keys, values and comments, after every other one. Nothing
+    // happens when there is no such section.
+    void moveSectionToEnd(const QString& section);
 
     // The file as it is written: UTF-8, one line end each.
     bool toUtf8(QByteArray& bytes) const;

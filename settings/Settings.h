@@ -2,6 +2,7 @@
 // Everything the game keeps between runs, as plain values.
 #include <QColor>
 #include <QString>
+#include <optional>
 
 #include "game/GridSizes.h"
 
@@ -31,6 +32,9 @@ struct Settings {
     bool solvableOnly = true;
     QString picturePath;  // empty: none
     int runCount = 1;     // this run's number
+    // Tiles glide into the gap. Nothing until the player has switched it once (or the file
+    // says), so that the file of a player who never does has no trace of it.
+    std::optional<bool> slideAnimation;
 
     // The colour the numbers are drawn in: a fixed choice, the custom colour, or red for a
     // choice out of range.

@@ -23,6 +23,8 @@ inline constexpr IntKey kCustomNumColor{u"Colors", u"CustomNumColor", 0};
 inline constexpr IntKey kEnableSound{u"Basic", u"EnableSound", 1};
 inline constexpr IntKey kCheckAchievable{u"Basic", u"CheckAchievable", 1};
 inline constexpr IntKey kRunTimes{u"Basic", u"RunTimes", 0};
+// The board's own settings, in a section after the described ones.
+inline constexpr IntKey kSlideAnimation{u"Board", u"SlideAnimation", 0};
 inline constexpr StringKey kPicPath{u"Basic", u"PicPath"};
 inline constexpr StringKey kMoveSound{u"Sounds", u"Move"};
 inline constexpr StringKey kClickSound{u"Sounds", u"Click"};

@@ -100,6 +100,9 @@ Settings SettingsStore::load() const {
     s.sounds.finish = storedSoundOrDefault(ini, kFinishSound, shipped.finish);
     s.picturePath = readString(ini, kPicPath);
     s.runCount = increment(storedRuns(ini));
+    if (ini.contains(str(kSlideAnimation.section), str(kSlideAnimation.key))) {
+        s.slideAnimation = readInt(ini, kSlideAnimation) != 0;
+    }
     return s;
 }
 
@@ -126,6 +129,9 @@ void SettingsStore::save(const Settings& s) const {
         writeString(ini, kMoveSound, s.sounds.move);
         writeString(ini, kClickSound, s.sounds.click);
         writeString(ini, kFinishSound, s.sounds.finish);
+        if (s.slideAnimation) writeInt(ini, kSlideAnimation, *s.slideAnimation ? 1 : 0);
+        // Behind the described sections, even one that a later run adds.
+        ini.moveSectionToEnd(str(kSlideAnimation.section));
         return true;
     });
 }

@@ -2,8 +2,10 @@
 // carrying what was asked, newer requests cancelling older ones, and a quick end.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <atomic>
 #include <map>
 #include <memory>
 
@@ -20,6 +22,10 @@ namespace {
 constexpr int kWaitMs = 60'000;
 
 const QString kTables = QStringLiteral(TESSARIN_SOLVER_TABLES_DIR);
+
+TablesFolder Folder(const QString& dir) {
+    return [dir] { return dir; };
+}
 
 Arrangement Deal(int rows, int columns, std::uint32_t seed) {
     game::DealRandom random(seed);
@@ -74,7 +80,7 @@ TEST(BackgroundSolver, StartsItsThreadAtTheFirstRequestAndAnswersWhatWasAsked) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        BackgroundSolver solver(c.tables);
+        BackgroundSolver solver(Folder(c.tables));
         AnswerLog log(solver);
         EXPECT_EQ(solver.solverThread(), nullptr);
         const Arrangement position = Deal(3, 3, 8);
@@ -88,8 +94,44 @@ TEST(BackgroundSolver, StartsItsThreadAtTheFirstRequestAndAnswersWhatWasAsked) {
     }
 }
 
+// Nothing is looked for before the first request; each shape's tables are read at the first
+// board they fit in, and kept.
+TEST(BackgroundSolver, FindsTheTablesAtTheFirstRequestAndReadsEachShapeWhenABoardNeedsIt) {
+    QTemporaryDir folder;
+    const auto copyTable = [&](const char* name) {
+        ASSERT_TRUE(QFile::copy(kTables + u'/' + QLatin1String(name),
+                                folder.filePath(QLatin1String(name))));
+    };
+    copyTable("pattern-3x3.tbl");
+    std::atomic<int> lookups = 0;
+    BackgroundSolver solver([&] {
+        ++lookups;
+        return folder.path();
+    });
+    AnswerLog log(solver);
+    EXPECT_EQ(lookups, 0);
+
+    const Arrangement small = Deal(3, 3, 8);
+    const SolverAnswer& first = log.waitFor(solver.solve(small));
+    EXPECT_EQ(first.solution.kind, SolveKind::Optimal);
+    EXPECT_TRUE(first.solution.figures.tablesUsed);
+
+    // The 3 x 3 tables are kept once read; the 4 x 4 ones are read at the first 4 x 4 board.
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("pattern-3x3.tbl"))));
+    copyTable("pattern-4x4.tbl");
+    const Arrangement large =
+        Arrangement::fromTiles(4, 4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, -1, 13, 14});
+    const SolverAnswer& second = log.waitFor(solver.solve(large));
+    EXPECT_EQ(second.solution.kind, SolveKind::Optimal);
+    EXPECT_TRUE(second.solution.figures.tablesUsed);
+    EXPECT_EQ(second.solution.slides.size(), 2u);
+    const SolverAnswer& again = log.waitFor(solver.solve(Deal(3, 3, 9)));
+    EXPECT_TRUE(again.solution.figures.tablesUsed);
+    EXPECT_EQ(lookups, 1);
+}
+
 TEST(BackgroundSolver, ANewerRequestCancelsTheRunningSolveAndDropsTheWaitingOne) {
-    BackgroundSolver solver(kTables, Endless());
+    BackgroundSolver solver(Folder(kTables), Endless());
     AnswerLog log(solver);
     QSignalSpy started(&solver, &BackgroundSolver::started);
     const Arrangement endless = Deal(2, 8, 3), alsoEndless = Deal(2, 8, 4), quick = Deal(3, 3, 5);
@@ -111,7 +153,7 @@ TEST(BackgroundSolver, ANewerRequestCancelsTheRunningSolveAndDropsTheWaitingOne)
 }
 
 TEST(BackgroundSolver, CancelAndDestructionEndALongSolve) {
-    auto solver = std::make_unique<BackgroundSolver>(kTables, Endless());
+    auto solver = std::make_unique<BackgroundSolver>(Folder(kTables), Endless());
     AnswerLog log(*solver);
     QSignalSpy started(solver.get(), &BackgroundSolver::started);
 

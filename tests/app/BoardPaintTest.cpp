@@ -186,3 +186,28 @@ TEST_F(BoardPaint, StoredPictureShowsTheSameFromItsCopy) {
         EXPECT_EQ(FirstDifference(shown[1][i], shown[0][i]), "") << "image " << i;
     }
 }
+
+// With the slide animation on, a move shows its tile on the way and ends on exactly the pixels
+// an instant move leaves, at the screen's resolution; the steps count it at once.
+TEST_F(BoardPaint, ASlideEndsOnTheInstantMovesPixels) {
+    StartOn10By8WithNumbers();
+    const std::vector<int> start = Tiles();
+    const int gap = *m_dlg->session().arrangement().blankIndex();
+    const int row = gap / 8;
+    const int column = gap % 8 == 0 ? 1 : gap % 8 - 1;
+    const QRect board(m_dlg->board().pos(), QSize(240, 320));
+    ClickCell(row, column);
+    const QImage instant = Painted(board);
+
+    Arrange(start);
+    m_dlg->boardMenu().action(BoardMenu::SlideAnimation)->trigger();
+    const int steps = m_dlg->session().steps();
+    ClickCell(row, column);
+    ASSERT_TRUE(m_dlg->board().sliding());
+    EXPECT_EQ(m_dlg->session().steps(), steps + 1);
+    m_dlg->board().setSlideProgress(0.5);
+    EXPECT_NE(FirstDifference(Painted(board), instant), "");
+    m_dlg->board().finishSlide();
+    EXPECT_EQ(FirstDifference(Painted(board), instant), "");
+    EXPECT_EQ(FirstDifference(Painted(board), m_dlg->renderer().board()), "");
+}

@@ -232,6 +232,34 @@ TEST_F(SettingsStore, ResetDeletesTheFileAndRestartsWithoutSaving) {
     EXPECT_EQ(m_dlg->settings().runCount, 1);
 }
 
+// The slide animation's switch is in Puzzle.ini only once the player has used it, in a section
+// after the described ones; it comes back at the next start, and a reset clears it.
+TEST_F(SettingsStore, SlideAnimationSwitchIsStoredOnceUsed) {
+    const auto slide = [this] { return m_dlg->boardMenu().action(BoardMenu::SlideAnimation); };
+    StartWindow();
+    slide()->trigger();
+    CloseWithYes();
+    std::vector<Entry> expected = testfiles::DefaultIniEntries(ExeDir());
+    expected.push_back({"Board", "SlideAnimation", "1"});
+    EXPECT_EQ(ReadEntries(), expected);
+
+    m_dlg.reset();
+    StartWindow();
+    EXPECT_TRUE(slide()->isChecked());
+    slide()->trigger();
+    CloseWithYes();
+    EXPECT_EQ(Value("Board", "SlideAnimation"), "0");
+
+    m_dlg.reset();
+    StartWindow();
+    m_responder.pushButton(QMessageBox::Yes);
+    Command(res::ID_RESET_SETTINGS);
+    m_dlg.reset();
+    StartWindow();
+    EXPECT_FALSE(slide()->isChecked());
+    EXPECT_FALSE(m_dlg->settings().slideAnimation.has_value());
+}
+
 TEST_F(SettingsStore, HostileFilesStartOnSaneValuesAndKeepWhatTheyHold) {
     for (const testfiles::HostileIni& ini : testfiles::HostileIniFiles(ExeDir())) {
         SCOPED_TRACE(ini.name);

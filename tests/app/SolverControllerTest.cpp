@@ -73,7 +73,8 @@ protected:
     }
 
     GameSession m_session{5};
-    SolverController m_controller{m_session, QStringLiteral(TESSARIN_SOLVER_TABLES_DIR)};
+    SolverController m_controller{m_session,
+                                  [] { return QStringLiteral(TESSARIN_SOLVER_TABLES_DIR); }};
     QSignalSpy m_hints{&m_controller, &SolverController::hintReady};
     QSignalSpy m_moves{&m_controller, &SolverController::moveReady};
     QSignalSpy m_pars{&m_controller, &SolverController::parKnown};

@@ -242,7 +242,7 @@ TEST_F(DataPathsTest, ThisRunKeepsItsSettingsBesideAFolderOfItsOwnAndAnInstalled
     DataPlaces places = locateDataPlaces();
     EXPECT_EQ(places.picturesDir, installed + "Pics/");
     EXPECT_EQ(places.soundsDir, installed + "Sounds/");
-    EXPECT_EQ(places.solverTablesDir, installed + "Solver/");
+    EXPECT_EQ(solverTablesDir(places), installed + "Solver/");
     EXPECT_EQ(places.settingsPath, path(QStringLiteral("cfg/tessarin/Puzzle.ini")));
 
     // The same folder with the data beside the executable is a folder of its own.
@@ -251,7 +251,7 @@ TEST_F(DataPathsTest, ThisRunKeepsItsSettingsBesideAFolderOfItsOwnAndAnInstalled
     makeDir(QStringLiteral("prefix/bin/Solver"));
     places = locateDataPlaces();
     EXPECT_EQ(places.soundsDir, bin + "Sounds/");
-    EXPECT_EQ(places.solverTablesDir, bin + "Solver/");
+    EXPECT_EQ(solverTablesDir(places), bin + "Solver/");
     EXPECT_EQ(places.settingsPath, bin + "Puzzle.ini");
     EXPECT_EQ(places.pictureCacheDir, path(QStringLiteral("cache/tessarin")));
     EXPECT_FALSE(QFileInfo::exists(places.pictureCacheDir)) << "made by the first copy only";

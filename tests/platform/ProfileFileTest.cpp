@@ -179,6 +179,44 @@ TEST_F(ProfileFileTest, RewriteKeepsCommentsOtherSectionsAndKeyOrder) {
               "# really last\n");
 }
 
+// A section moved behind the others keeps its comments, keys, repeated keys and their order;
+// a section that is not there moves nothing.
+TEST_F(ProfileFileTest, ASectionMovedToTheEndKeepsWhatItHolds) {
+    WriteBytes(ini(),
+               "[Basic]\n"
+               "Level=1\n"
+               "\n"
+               "; mine\n"
+               "[board]\n"
+               "SlideAnimation=1\n"
+               "; why\n"
+               "Extra=a\n"
+               "Extra=b\n"
+               "[Colors]\n"
+               "CustomNumColor=255\n");
+    ASSERT_TRUE(updateProfile(ini(), [](ProfileDocument& doc) {
+        doc.moveSectionToEnd(QStringLiteral("Board"));
+        doc.moveSectionToEnd(QStringLiteral("Nowhere"));
+        return true;
+    }));
+    EXPECT_EQ(FileText(ini()),
+              "[Basic]\n"
+              "Level=1\n"
+              "\n"
+              "\n"
+              "[Colors]\n"
+              "CustomNumColor=255\n"
+              "\n"
+              "\n"
+              "; mine\n"
+              "[board]\n"
+              "SlideAnimation=1\n"
+              "\n"
+              "; why\n"
+              "Extra=a\n"
+              "Extra=b\n");
+}
+
 TEST_F(ProfileFileTest, FileOfOnlyCommentsKeepsThemOnTop) {
     WriteBytes(ini(), "; header one\n\n; header two\n");
     ASSERT_TRUE(writeProfileString(ini(), "Basic", "Level", "1"));

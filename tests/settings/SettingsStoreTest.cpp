@@ -147,6 +147,26 @@ TEST_F(SettingsStoreTest, StoredValuesLoadSanitisedAndSaveBack) {
          },
          {{"Sounds", "Click", sound}, {"Sounds", "Move", Dir() + "Sounds/MOVE.wav"}},
          {}},
+        {"slide animation stored on",
+         "[Board]\nSlideAnimation=1\n",
+         [](const Settings& s) { EXPECT_EQ(s.slideAnimation, true); },
+         {{"Board", "SlideAnimation", "1"}},
+         {}},
+        {"slide animation with any other number is on, written back as 1",
+         "[Board]\nSlideAnimation=-2147483648\n",
+         [](const Settings& s) { EXPECT_EQ(s.slideAnimation, true); },
+         {{"Board", "SlideAnimation", "1"}},
+         {}},
+        {"slide animation that is no number is off, in the key's own spelling",
+         "[board]\nslideanimation=yes\n",
+         [](const Settings& s) { EXPECT_EQ(s.slideAnimation, false); },
+         {{"board", "slideanimation", "0"}},
+         {}},
+        {"the board section without the key writes none",
+         "[Board]\nOther=x\n",
+         [](const Settings& s) { EXPECT_FALSE(s.slideAnimation.has_value()); },
+         {{"Board", "Other", "x"}},
+         {"SlideAnimation"}},
         {"run count is the stored one plus one",
          "[Basic]\nRunTimes=4\n",
          [](const Settings& s) { EXPECT_EQ(s.runCount, 5); },
@@ -182,6 +202,29 @@ TEST_F(SettingsStoreTest, StoredValuesLoadSanitisedAndSaveBack) {
             for (const Entry& e : ReadEntries()) EXPECT_NE(e.key, key);
         }
     }
+}
+
+// The described file stays as it is until the player switches the animation; from then on
+// the switch has a section of its own after the described ones, even after a later run adds
+// one of those.
+TEST_F(SettingsStoreTest, SlideAnimationHasASectionOfItsOwnAfterTheDescribedOnes) {
+    Settings s = Store().load();
+    EXPECT_FALSE(s.slideAnimation.has_value());
+    s.slideAnimation = true;
+    Store().save(s);
+    std::vector<Entry> expected = testfiles::DefaultIniEntries(Dir());
+    expected.push_back({"Board", "SlideAnimation", "1"});
+    EXPECT_EQ(ReadEntries(), expected);
+
+    Settings next = Store().load();
+    EXPECT_EQ(next.slideAnimation, true);
+    next.numberColor = kCustomNumbers;
+    next.customColor = QColor(0, 0, 255);
+    Store().save(next);
+    const std::vector<Entry> entries = ReadEntries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back(), (Entry{"Board", "SlideAnimation", "1"}));
+    EXPECT_EQ(Value("Colors", "CustomNumColor"), "16711680");
 }
 
 TEST_F(SettingsStoreTest, SaveCountsRunsFromTheFileAsItIsThen) {

@@ -27,6 +27,11 @@ void AppFixture::TearDown() {
     qputenv("XDG_CACHE_HOME", m_cacheHome);
 }
 
+void AppFixture::UseSolverTables() {
+    ASSERT_TRUE(QFile::link(QStringLiteral(TESSARIN_SOLVER_TABLES_DIR),
+                            m_dir.filePath(QStringLiteral("Solver"))));
+}
+
 void AppFixture::WriteIni(const QByteArray& text) {
     QFile f(IniPath());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -33,6 +33,8 @@ public:
     void SetUp() override;
     void TearDown() override;
 
+    // Puts the solver's tables of this build beside the game, as a built game has them.
+    void UseSolverTables();
     // Writes Puzzle.ini (raw text) before the window starts.
     void WriteIni(const QByteArray& text);
     QString IniPath() const { return m_dir.path() + QStringLiteral("/Puzzle.ini"); }

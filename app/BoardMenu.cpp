@@ -1,0 +1,29 @@
+#include "app/BoardMenu.h"
+
+#include "app/GameTexts.h"
+
+BoardMenu::BoardMenu(QWidget* window) : m_menu(new QMenu(window)) {
+    m_menu->setAccessibleName(texts::kBoardMenuName);
+    m_menu->setToolTipsVisible(true);
+    const auto add = [this, window](Item item, const QString& text,
+                                    const QList<QKeySequence>& keys = {}) {
+        QAction* action = m_menu->addAction(text);
+        action->setShortcuts(keys);
+        // The keys work whenever the window is active, menu or not.
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);
+        m_actions[item] = action;
+    };
+    add(Hint, texts::kHintItem, {QKeySequence(Qt::Key_H)});
+    add(AutoComplete, texts::kAutoCompleteItem);
+    m_menu->addSeparator();
+    add(Undo, texts::kUndoItem, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    add(Redo, texts::kRedoItem,
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    m_menu->addSeparator();
+    add(SlideAnimation, texts::kSlideAnimationItem);
+    m_actions[SlideAnimation]->setCheckable(true);
+    add(Records, texts::kRecordsItem);
+}
+
+void BoardMenu::popup(QPoint globalPos) { m_menu->popup(globalPos); }

@@ -1,0 +1,25 @@
+#pragma once
+// The board's own menu, opened by a right-click on the board or from the keyboard: the
+// player's tools, each also on a key of the window, so that a key works without the menu.
+// The described menu bar stays as it is.
+#include <QAction>
+#include <QMenu>
+#include <QPoint>
+#include <array>
+
+class BoardMenu {
+public:
+    enum Item { Hint, AutoComplete, Undo, Redo, SlideAnimation, Records, ItemCount };
+
+    // The menu and its actions belong to `window`, which takes their keys.
+    explicit BoardMenu(QWidget* window);
+
+    QAction* action(Item item) const { return m_actions[item]; }
+    QMenu* menu() const { return m_menu; }
+    // Opens the menu at a point of the screen; the window's modal loop is not entered.
+    void popup(QPoint globalPos);
+
+private:
+    QMenu* m_menu;
+    std::array<QAction*, ItemCount> m_actions{};
+};

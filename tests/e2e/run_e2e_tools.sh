@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# The board's tools and the records with the real executable on a virtual display: a right-click
+# on a 3 x 3 board opens its menu, a hint flashes, a move is undone, auto-complete plays the board
+# to the congratulation box and sets no record; then a board finished by the player's own moves
+# sets one, shown in the records box and kept in Records.ini, and a second, slower and longer
+# game with the slide animation on leaves it. To play a board by its own moves the journey reads
+# it: the picture has one flat colour per cell, and the build's solver finds the moves.
+set -euo pipefail
+build="$1"
+out="$2"
+work=$(mktemp -d)
+ini="$work/Puzzle.ini"
+records="$work/Records.ini"
+source "$(dirname "$0")/lib.sh"
+trap e2e_cleanup EXIT
+started=$SECONDS
+
+cp "$build/tessarin" "$work/"
+cp -r "$build/Sounds" "$build/Solver" "$work/"
+
+# Each cell's colour, in home order; the gap is black.
+colours=(E6194B 3CB44B FFE119 4363D8 F58231 911EB4 46F0F0 F032E6 BCF60C)
+draw=()
+for i in "${!colours[@]}"; do
+  x=$((i % 3 * 80)) y=$((i / 3 * 106))
+  draw+=(-fill "#${colours[$i]}" -draw "rectangle $x,$y $((x + 79)),$((y + 105 + (i / 3 == 2 ? 2 : 0)))")
+done
+convert -size 240x320 xc:black "${draw[@]}" "BMP3:$work/flat.bmp" || fail "could not draw the picture"
+printf '[Basic]\nLevel=0\n' >"$ini"
+
+start_display
+(cd "$work" && SDL_AUDIODRIVER=dummy exec ./tessarin flat.bmp) &
+app_pid=$!
+attach_main_window
+sleep 0.5
+
+board_shot() { shot "$1"; convert "$out/$1.png" -crop "240x320+$board_x+$board_y" +repage "$out/$1_board.png"; }
+board_diff() {  # pixels that differ between the boards of two shots
+  local n
+  n=$(compare -metric AE "$out/$1_board.png" "$out/$2_board.png" null: 2>&1 || true)
+  echo "${n%%.*}"
+}
+
+# The board of a shot as the solver reads it: each cell's home counted from 1, the gap as 0.
+read_board() {
+  local spec="" i hex found
+  for i in 0 1 2 3 4 5 6 7 8; do
+    spec+="%[hex:p{$((board_x + i % 3 * 80 + 40)),$((board_y + i / 3 * 106 + 53))}] "
+  done
+  tiles=""
+  for hex in $(convert "$out/$1.png" -format "$spec" info:); do
+    hex=${hex:0:6}
+    found=""
+    [ "$hex" = 000000 ] && found=0
+    for i in "${!colours[@]}"; do [ "${colours[$i]}" = "$hex" ] && found=$((i + 1)); done
+    [ -n "$found" ] || fail "a cell of $1 shows colour $hex, no tile's"
+    tiles+="$found "
+  done
+}
+# The shortest moves for the board read last, as arrow key names.
+solve_board() {
+  local answer
+  answer=$(echo "3 3 $tiles" | "$build/tessarin-solver" --tables "$build/Solver")
+  set -- $answer
+  [ "$1" = optimal ] || fail "the solver answered '$answer' for $tiles"
+  length=$2
+  keys=()
+  local moves=${4:-} k
+  for ((k = 0; k < ${#moves}; k++)); do
+    case "${moves:k:1}" in U) keys+=(Up) ;; D) keys+=(Down) ;; L) keys+=(Left) ;; R) keys+=(Right) ;; esac
+  done
+}
+# A key that slides a tile with the gap where the board read last has it, and the key back.
+legal_pair() {
+  local t gap=0 i=0
+  for t in $tiles; do [ "$t" = 0 ] && gap=$i; i=$((i + 1)); done
+  if [ $((gap / 3)) -lt 2 ]; then there=Up back=Down; else there=Down back=Up; fi
+}
+right_click_board() {
+  focus_main
+  xdotool mousemove $((board_x + 120)) $((board_y + 160)) click 3
+  sleep 0.4
+}
+record_value() { grep -E "^$1=" "$records" | head -1 | cut -d= -f2; }
+
+# ---- the board's menu, a hint, a move undone ---------------------------------------------
+board_shot e2e_tools_dealt
+right_click_board
+board_shot e2e_tools_menu
+[ "$(board_diff e2e_tools_dealt e2e_tools_menu)" -ge 2000 ] || fail "no menu opened over the board"
+xdotool key h
+sleep 0.3
+board_shot e2e_tools_hint
+flashed=$(board_diff e2e_tools_dealt e2e_tools_hint)
+[ "$flashed" -ge 1000 ] || fail "no hint flashed ($flashed pixels changed)"
+sleep 1.2
+board_shot e2e_tools_before_move
+[ "$(board_diff e2e_tools_dealt e2e_tools_before_move)" -eq 0 ] || fail "the hint's flash stayed"
+read_board e2e_tools_before_move
+legal_pair
+focus_main
+xdotool key "$there"
+sleep 0.3
+board_shot e2e_tools_moved
+[ "$(board_diff e2e_tools_before_move e2e_tools_moved)" -ge 1000 ] || fail "the arrow key moved no tile"
+xdotool key ctrl+z
+sleep 0.3
+board_shot e2e_tools_undone
+[ "$(board_diff e2e_tools_before_move e2e_tools_undone)" -eq 0 ] || fail "undo did not bring the board back"
+
+# ---- auto-complete to the congratulation box, and no record ------------------------------------
+right_click_board
+xdotool key a
+box=$(wait_window "恭喜" 25) || fail "auto-complete did not finish the board"
+shot e2e_tools_autocompleted
+xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
+xdotool key Return
+wait_gone "恭喜" 10 || fail "the congratulation box did not close"
+sleep 1
+wait_window "最佳成绩" 1 >/dev/null && fail "a game finished by auto-complete opened the records box"
+[ -f "$records" ] && fail "a game finished by auto-complete was recorded"
+
+# ---- the player's own game sets a record ----------------------------------------------------
+menu g r
+sleep 0.5
+board_shot e2e_tools_second_deal
+read_board e2e_tools_second_deal
+solve_board
+first_length=$length
+focus_main
+xdotool key --delay 80 "${keys[@]}"
+box=$(wait_window "恭喜" 10) || fail "the solver's moves did not finish the board ($tiles)"
+xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
+xdotool key Return
+box=$(wait_window "最佳成绩" 10) || fail "a new record did not open the records box"
+sleep 0.5
+shot e2e_tools_record
+[ -f "$records" ] || fail "no Records.ini after a record"
+[ "$(record_value Finished)" = 1 ] || fail "Records.ini counts '$(record_value Finished)' games"
+[ "$(record_value FewestSteps)" = "$first_length" ] ||
+  fail "fewest steps '$(record_value FewestSteps)', the game took $first_length"
+first_time=$(record_value BestTime)
+[ -n "$first_time" ] || fail "no best time in Records.ini"
+xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
+xdotool key Return
+wait_gone "最佳成绩" 10 || fail "the records box did not close"
+
+# ---- a second game, slower and longer, with the slide animation on, leaves the record --------
+menu g r
+sleep 0.5
+right_click_board
+xdotool key s
+sleep 0.3
+board_shot e2e_tools_third_deal
+read_board e2e_tools_third_deal
+solve_board
+legal_pair
+focus_main
+# Away and back until the game is longer than the record (the first attempt starts the clock),
+# then the clock runs past the record.
+extra=("$there" "$back")
+while [ $((length + ${#extra[@]})) -le "$first_length" ]; do extra+=("$there" "$back"); done
+xdotool key --delay 150 "${extra[@]}"
+sleep $((first_time + 2))
+xdotool key --delay 150 "${keys[@]}"
+box=$(wait_window "恭喜" 10) || fail "the second game did not finish ($tiles)"
+xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
+xdotool key Return
+wait_gone "恭喜" 10 || fail "the congratulation box did not close"
+sleep 1
+wait_window "最佳成绩" 1 >/dev/null && fail "a slower, longer game opened the records box"
+[ "$(record_value Finished)" = 2 ] || fail "Records.ini counts '$(record_value Finished)' games after two"
+[ "$(record_value BestTime)" = "$first_time" ] || fail "the slower game changed the best time"
+[ "$(record_value FewestSteps)" = "$first_length" ] || fail "the longer game changed the fewest steps"
+
+# The records box from the board's menu, at any time.
+right_click_board
+xdotool key b
+box=$(wait_window "最佳成绩" 10) || fail "the board's menu did not open the records box"
+sleep 0.3
+shot e2e_tools_records_box
+xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
+xdotool key Return
+wait_gone "最佳成绩" 10 || fail "the records box did not close"
+
+close_request
+answer_quit y
+wait_exit_zero
+[ "$(grep -A1 '^\[Board\]' "$ini" | tail -1)" = "SlideAnimation=1" ] ||
+  fail "the slide animation switch was not kept in its own section"
+[ "$(tail -1 "$ini")" = "SlideAnimation=1" ] || fail "the board's section is not the last one"
+echo "e2e tools journey passed in $((SECONDS - started)) s"
