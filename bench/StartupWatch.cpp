@@ -212,6 +212,14 @@ QString StartWatch::caption(xcb_window_t window) {
     return {};
 }
 
+pid_t StartWatch::ownerOf(xcb_window_t window) {
+    Freed<xcb_get_property_reply_t> reply{xcb_get_property_reply(
+        m_conn, xcb_get_property(m_conn, 0, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1),
+        nullptr)};
+    if (!reply.reply || xcb_get_property_value_length(reply.reply) != 4) return 0;
+    return static_cast<pid_t>(*static_cast<const uint32_t*>(xcb_get_property_value(reply.reply)));
+}
+
 std::optional<StartTimes> StartWatch::measure(const Launch& launch, const QString& display,
                                               int settleMs, QString* error) {
     drain();
@@ -258,7 +266,9 @@ std::optional<StartTimes> StartWatch::measure(const Launch& launch, const QStrin
             } else if (type == XCB_MAP_NOTIFY) {
                 const auto* e = reinterpret_cast<xcb_map_notify_event_t*>(event);
                 const auto it = created.find(e->window);
-                if (!main && it != created.end()) {
+                // The window manager maps frames of its own beside the program's windows: the
+                // main window is the first the started process owns.
+                if (!main && it != created.end() && ownerOf(e->window) == pid) {
                     main = e->window;
                     times.mainCreated = it->second;
                     times.mapped = at;

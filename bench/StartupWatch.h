@@ -68,6 +68,8 @@ private:
     void drain();
     QRect screenRect(xcb_window_t window);
     QString caption(xcb_window_t window);
+    // The process that says it owns the window (_NET_WM_PID), 0 when it says nothing.
+    pid_t ownerOf(xcb_window_t window);
     xcb_atom_t atom(const char* name);
 
     xcb_connection_t* m_conn = nullptr;
