@@ -160,6 +160,7 @@ private:
         if (flip) sub = sub.transposed();
         SearchLimits limits;
         limits.cancel = m_cancel;
+        limits.moves = m_tables ? m_tables->moveAutomaton() : nullptr;
         if (cells > 12) limits.nodeBudget = m_finishNodes;
         const SearchOutcome outcome = searchOptimal(sub, set, limits);
         m_outcome.nodes += outcome.nodes;

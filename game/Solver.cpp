@@ -74,6 +74,7 @@ Solution solvePuzzle(const Arrangement& arrangement, const PatternTables* tables
         SearchLimits limits;
         limits.cancel = cancel;
         limits.nodeBudget = budgets.optimalNodes;
+        limits.moves = tables ? tables->moveAutomaton() : nullptr;
         const SearchOutcome outcome = searchOptimal(flip ? board.transposed() : board, set, limits);
         solution.figures.nodes += outcome.nodes;
         if (outcome.status == SearchStatus::Cancelled) return finish(SolveKind::Cancelled);

@@ -5,19 +5,38 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "game/Deal.h"
 #include "tests/game/SolverSupport.h"
 
 using namespace game;
+using solvertest::builtFile;
 using solvertest::builtTables;
 
 namespace {
 
-std::vector<std::uint8_t> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// A copy of some bytes with a change made.
+template <class Change>
+std::vector<std::uint8_t> Changed(std::vector<std::uint8_t> bytes, Change change) {
+    change(bytes);
+    return bytes;
+}
+
+struct Damaged {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+};
+
+// What any of the files must be refused for: nothing, a piece, a byte changed, another kind.
+std::vector<Damaged> DamagedCopies(const std::vector<std::uint8_t>& good) {
+    return {
+        {"empty", {}},
+        {"cut short", Changed(good, [](auto& b) { b.resize(b.size() / 2); })},
+        {"one byte more", Changed(good, [](auto& b) { b.push_back(0); })},
+        {"a byte changed", Changed(good, [](auto& b) { b[b.size() / 2] ^= 1; })},
+        {"the checksum changed", Changed(good, [](auto& b) { b.back() ^= 0x80; })},
+        {"another magic", Changed(good, [](auto& b) { b[0] = 'X'; })},
+    };
 }
 
 TEST(PatternTables, TheBuildsFilesLoadForEveryShape) {
@@ -26,9 +45,10 @@ TEST(PatternTables, TheBuildsFilesLoadForEveryShape) {
     for (const PatternLayout& layout : patternLayouts()) {
         const PatternTableSet* set = tables.forShape(layout.rows, layout.columns);
         ASSERT_NE(set, nullptr) << layout.rows << " x " << layout.columns;
-        for (const auto& table : set->tables) bytes += table.size();
+        for (const PatternTable& table : set->tables) bytes += table.values.size();
     }
-    EXPECT_EQ(tables.memoryBytes(), bytes);
+    ASSERT_NE(tables.moveAutomaton(), nullptr);
+    EXPECT_EQ(tables.memoryBytes(), bytes + tables.moveAutomaton()->memoryBytes());
     // Transposed shapes are stored once.
     EXPECT_EQ(tables.forShape(4, 3), nullptr);
     EXPECT_TRUE(PatternTables::loadFromDirectory("/nonexistent/tessarin").empty());
@@ -36,38 +56,23 @@ TEST(PatternTables, TheBuildsFilesLoadForEveryShape) {
 
 TEST(PatternTables, DamagedOrForeignFilesAreRefused) {
     const PatternLayout& layout = *patternLayoutFor(3, 3);
-    const std::vector<std::uint8_t> good =
-        ReadFile(std::string(TESSARIN_SOLVER_TABLES_DIR) + "/" + PatternTables::fileName(layout));
+    const std::vector<std::uint8_t> good = builtFile(PatternTables::fileName(layout));
     ASSERT_FALSE(good.empty());
-    const std::vector<std::uint8_t> table = builtTables().forShape(3, 3)->tables[0];
+    const std::vector<std::uint8_t> table = builtTables().forShape(3, 3)->tables[0].values;
     const auto withTable = [&](auto change) {
-        std::vector<std::uint8_t> copy = table;
-        change(copy);
-        return PatternTables::encodeFile(layout, {copy});
+        return PatternTables::encodeFile(layout, {Changed(table, change)});
     };
-    const auto changed = [&](auto change) {
-        std::vector<std::uint8_t> copy = good;
-        change(copy);
-        return copy;
-    };
-    const struct {
-        const char* name;
-        std::vector<std::uint8_t> bytes;
-    } cases[] = {
-        {"empty", {}},
-        {"cut short", changed([](auto& b) { b.resize(b.size() / 2); })},
-        {"one byte more", changed([](auto& b) { b.push_back(0); })},
-        {"a value changed", changed([](auto& b) { b[b.size() / 2] ^= 1; })},
-        {"the checksum changed", changed([](auto& b) { b.back() ^= 0x80; })},
-        {"another magic", changed([](auto& b) { b[0] = 'X'; })},
-        {"another shape", changed([](auto& b) { b[8] = 4; })},
-        {"another tile list", changed([](auto& b) { b[13] = 7; })},
-        {"a value past any pattern's cost", withTable([](auto& t) { t[1000] = 200; })},
-        {"the goal not at zero", withTable([](auto& t) {
-             const std::uint8_t goal[] = {0, 1, 2, 3, 4, 5, 6, 7};
-             t[placementIndex(goal, 8, 9)] = 1;
-         })},
-    };
+    std::vector<Damaged> cases = DamagedCopies(good);
+    cases.insert(cases.end(),
+                 {
+                     {"another shape", Changed(good, [](auto& b) { b[8] = 4; })},
+                     {"another tile list", Changed(good, [](auto& b) { b[13] = 7; })},
+                     {"a value past any pattern's cost", withTable([](auto& t) { t[1000] = 200; })},
+                     {"the goal not at zero", withTable([](auto& t) {
+                          const std::uint8_t goal[] = {0, 1, 2, 3, 4, 5, 6, 7};
+                          t[placementIndex(goal, 8, 9)] = 1;
+                      })},
+                 });
     for (const auto& c : cases) {
         PatternTables tables;
         EXPECT_FALSE(tables.addFile(layout, c.bytes)) << c.name;
@@ -79,6 +84,49 @@ TEST(PatternTables, DamagedOrForeignFilesAreRefused) {
     // A refused file leaves what was there.
     EXPECT_FALSE(tables.addFile(layout, cases[1].bytes));
     EXPECT_NE(tables.forShape(3, 3), nullptr);
+}
+
+TEST(PatternTables, ADamagedMoveFileOrOneWithAWrongPairIsRefused) {
+    const std::vector<std::uint8_t> good = builtFile(PatternTables::moveFileName());
+    ASSERT_GT(good.size(), 100u);
+    std::vector<Damaged> cases = DamagedCopies(good);
+    // Well formed, with a right checksum, but the two strings do not do the same.
+    cases.push_back(
+        {"a pair that does not hold", PatternTables::encodeMoveFile({{{0, 2}, {2, 0}}})});
+    for (const auto& c : cases) {
+        PatternTables tables;
+        EXPECT_FALSE(tables.addMoveFile(c.bytes)) << c.name;
+        EXPECT_EQ(tables.moveAutomaton(), nullptr) << c.name;
+    }
+    PatternTables tables;
+    EXPECT_TRUE(tables.addMoveFile(good));
+    EXPECT_NE(tables.moveAutomaton(), nullptr);
+}
+
+TEST(PatternTables, TablesKeptByCellsHoldTheFilesValues) {
+    // The 4 x 4 tables are kept by their cells' digits: every placement reads what the file says.
+    const PatternLayout& layout = *patternLayoutFor(4, 4);
+    const std::vector<std::uint8_t> file = builtFile(PatternTables::fileName(layout));
+    const PatternTableSet& set = *builtTables().forShape(4, 4);
+    size_t offset = file.size() - 8;
+    for (size_t t = layout.tables.size(); t-- > 0;) {
+        const int tiles = static_cast<int>(layout.tables[t].size());
+        const auto count = static_cast<std::uint32_t>(placementCount(16, tiles));
+        offset -= count;
+        ASSERT_TRUE(set.tables[t].byCells) << t;
+        // Every placement of the small tables, a spread of the large one's.
+        const std::uint32_t stride = count > 100000 ? 997 : 1;
+        for (std::uint32_t index = 0; index < count; index += stride) {
+            std::uint8_t cells[8];
+            placementCells(index, tiles, 16, cells);
+            std::uint32_t key = 0;
+            for (int j = 0; j < tiles; ++j) key |= std::uint32_t{cells[j]} << (4 * j);
+            ASSERT_EQ(set.tables[t].values[key], file[offset + index]) << t << " " << index;
+        }
+    }
+    // The 3 x 4 tables would grow too much: they stay by placement.
+    for (const PatternTable& table : builtTables().forShape(3, 4)->tables)
+        EXPECT_FALSE(table.byCells);
 }
 
 TEST(PatternTables, AFolderOfDamagedFilesMeansNearAnswers) {
