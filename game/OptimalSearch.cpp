@@ -67,20 +67,30 @@ public:
 };
 
 // The largest sum over the partitions of disjoint lookups, for the board and, on a square board,
-// for its mirror image about the main diagonal. A move changes one lookup in each of those groups.
-// Each lookup keeps its tiles' cells as 4-bit digits, which a move updates with one exclusive or;
-// before a node's children are weighed, the entries they will read are fetched into the cache
-// together. The groups are then summed one after the other, and the first whose sum prunes ends
-// the evaluation.
+// for its mirror image about the main diagonal. Each partition covers every tile, so its sum is the
+// Manhattan distance plus twice the extra moves its lookups read. A move changes one lookup in each
+// of those groups. Each lookup keeps its tiles' cells as 4-bit digits, which a move updates with
+// one exclusive or; before a node's children are weighed, the entries they will read are fetched
+// into the cache together. The groups are then summed one after the other, and the first whose sum
+// prunes ends the evaluation.
 class TableHeuristic {
 public:
+    // No initialisers: a node's children are made in place and filled by copying.
     struct Values {
-        std::array<std::uint32_t, kMaxLookups> key{};
-        std::array<std::uint8_t, kMaxLookups> part{};
-        std::uint32_t stale = 0;  // lookups whose part does not match their key yet
+        std::array<std::uint32_t, kMaxLookups> key;
+        std::array<std::uint8_t, kMaxLookups> part;  // extra moves
+        std::uint32_t stale;  // lookups whose part does not match their key yet
+        int distance;         // Manhattan
     };
 
     TableHeuristic(const PatternTableSet& set, const SlidingBoard& board) : m_cells(board.cells()) {
+        for (int tile = 0; tile + 1 < m_cells; ++tile) {
+            for (int cell = 0; cell < m_cells; ++cell) {
+                m_distance[static_cast<size_t>(tile)][static_cast<size_t>(cell)] =
+                    static_cast<std::int8_t>(std::abs(tile / board.columns - cell / board.columns) +
+                                             std::abs(tile % board.columns - cell % board.columns));
+            }
+        }
         const PatternLayout& layout = *set.layout;
         const int views = layout.transposedLookup && board.rows == board.columns ? 2 : 1;
         for (int view = 0; view < views; ++view) {
@@ -89,7 +99,7 @@ public:
                                  : (cell % board.columns) * board.rows + cell / board.columns;
             };
             for (const std::vector<PatternLookup>& partition : layout.partitions) {
-                std::vector<int>& members = m_groups.emplace_back();
+                Group& group = m_groups.emplace_back();
                 for (const PatternLookup& def : partition) {
                     const PatternTable& table = set.tables[static_cast<size_t>(def.table)];
                     Lookup lookup;
@@ -106,7 +116,8 @@ public:
                     }
                     // Partitions share lookups: each is read once per move.
                     const auto same = std::find(m_lookups.begin(), m_lookups.end(), lookup);
-                    members.push_back(static_cast<int>(same - m_lookups.begin()));
+                    group.member[static_cast<size_t>(group.count++)] =
+                        static_cast<std::uint8_t>(same - m_lookups.begin());
                     if (same == m_lookups.end()) m_lookups.push_back(lookup);
                 }
             }
@@ -132,17 +143,21 @@ public:
             values.part[i] = read(lookup, key);
         }
         values.stale = 0;
+        values.distance = manhattanDistance(board);
         int best = 0;
-        for (const std::vector<int>& members : m_groups) {
+        for (const Group& group : m_groups) {
             int sum = 0;
-            for (int i : members) sum += values.part[static_cast<size_t>(i)];
+            for (int m = 0; m < group.count; ++m)
+                sum += values.part[group.member[static_cast<size_t>(m)]];
             best = std::max(best, sum);
         }
-        return best;
+        return values.distance + 2 * best;
     }
 
     // A tile is about to move between two cells: the keys it changes, and their entries fetched.
     void prepare(int tile, int from, int to, Values& values) const {
+        const auto& distance = m_distance[static_cast<size_t>(tile)];
+        values.distance += distance[static_cast<size_t>(to)] - distance[static_cast<size_t>(from)];
         const TileLookups& of = m_ofTile[static_cast<size_t>(tile)];
         for (int e = 0; e < of.count; ++e) {
             const int i = of.lookup[static_cast<size_t>(e)];
@@ -153,7 +168,7 @@ public:
                 values.key[static_cast<size_t>(i)] ^ change << of.shift[static_cast<size_t>(e)];
             values.key[static_cast<size_t>(i)] = key;
             values.stale |= 1u << i;
-            if (lookup.byCells) __builtin_prefetch(lookup.table + key);
+            if (lookup.byCells) __builtin_prefetch(lookup.table + (key >> 1));
         }
     }
 
@@ -161,9 +176,11 @@ public:
     // sum.
     int afterMove(const SlidingBoard&, Values& values, int limit) const {
         int best = 0;
-        for (const std::vector<int>& members : m_groups) {
+        const int extraLimit = limit - values.distance;
+        for (const Group& group : m_groups) {
             int sum = 0;
-            for (int i : members) {
+            for (int m = 0; m < group.count; ++m) {
+                const int i = group.member[static_cast<size_t>(m)];
                 if (values.stale >> i & 1u) {
                     values.part[static_cast<size_t>(i)] =
                         read(m_lookups[static_cast<size_t>(i)], values.key[static_cast<size_t>(i)]);
@@ -171,10 +188,10 @@ public:
                 }
                 sum += values.part[static_cast<size_t>(i)];
             }
-            best = std::max(best, sum);
-            if (best > limit) break;
+            best = std::max(best, 2 * sum);
+            if (best > extraLimit) break;
         }
-        return best;
+        return values.distance + best;
     }
 
 private:
@@ -186,6 +203,10 @@ private:
         std::array<std::uint8_t, 16> cellMap{};
         friend bool operator==(const Lookup&, const Lookup&) = default;
     };
+    struct Group {
+        int count = 0;
+        std::array<std::uint8_t, kMaxLookups> member{};
+    };
     struct TileLookups {
         int count = 0;
         std::array<std::uint8_t, kMaxLookups> lookup{};
@@ -194,17 +215,22 @@ private:
 
     // Raw pointers: the unoptimised sanitizer build runs the exhaustive tests through here.
     std::uint8_t read(const Lookup& lookup, std::uint32_t key) const {
-        if (lookup.byCells) return lookup.table[key];
-        std::uint8_t cells[8];
-        for (int j = 0; j < lookup.tiles; ++j)
-            cells[j] = static_cast<std::uint8_t>(key >> (4 * j) & 15u);
-        return lookup.table[placementIndex(cells, lookup.tiles, m_cells)];
+        std::uint32_t number = key;
+        if (!lookup.byCells) {
+            std::uint8_t cells[8];
+            for (int j = 0; j < lookup.tiles; ++j)
+                cells[j] = static_cast<std::uint8_t>(key >> (4 * j) & 15u);
+            number = placementIndex(cells, lookup.tiles, m_cells);
+        }
+        return static_cast<std::uint8_t>(
+            PatternTable::extraAt(lookup.table, lookup.byCells, number));
     }
 
     int m_cells = 0;
     std::vector<Lookup> m_lookups;
-    std::vector<std::vector<int>> m_groups;
+    std::vector<Group> m_groups;
     std::array<TileLookups, kMaxOptimalCells> m_ofTile{};
+    std::array<std::array<std::int8_t, kMaxOptimalCells>, kMaxOptimalCells> m_distance{};
 };
 
 template <class Heuristic>
@@ -223,7 +249,7 @@ public:
     SearchOutcome run() {
         SearchOutcome outcome;
         m_path.reserve(128);
-        typename Heuristic::Values values;
+        typename Heuristic::Values values{};
         const int h = m_heuristic.evaluate(m_board, values);
         m_bound = h;
         for (;;) {
@@ -245,7 +271,7 @@ public:
 
 private:
     struct Child {
-        int step = 0, to = 0, tile = 0, state = 0;
+        int step, to, tile, state;
         typename Heuristic::Values values;
     };
 
@@ -264,13 +290,13 @@ private:
         }
         if (m_stop != SearchStatus::Solved) return false;
         const int from = m_board.blank;
-        std::array<Child, kStepCount> children;
+        Child children[kStepCount];
         int count = 0;
         for (int step = 0; step < kStepCount; ++step) {
             const int to = m_neighbours[static_cast<size_t>(from)][static_cast<size_t>(step)];
             const int next = nextState(previous, state, step);
             if (to < 0 || next < 0) continue;
-            Child& child = children[static_cast<size_t>(count++)];
+            Child& child = children[count++];
             child.step = step;
             child.to = to;
             child.tile = m_board.tileAt[static_cast<size_t>(to)];
@@ -279,7 +305,7 @@ private:
             m_heuristic.prepare(child.tile, to, from, child.values);
         }
         for (int c = 0; c < count; ++c) {
-            Child& child = children[static_cast<size_t>(c)];
+            Child& child = children[c];
             const int to = child.to, tile = child.tile;
             m_board.tileAt[static_cast<size_t>(from)] = static_cast<std::uint8_t>(tile);
             m_board.cellOf[static_cast<size_t>(tile)] = static_cast<std::uint8_t>(from);

@@ -1,6 +1,7 @@
 #include "game/PatternTables.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -89,32 +90,63 @@ bool keptByCells(int cells, int tiles) {
            (std::uint64_t{1} << (4 * tiles)) <= kByCellsGrowth * placementCount(cells, tiles);
 }
 
-// Walks the placements in the order of their numbers: at each depth the free cells in rising order
-// give the ranks 0, 1, 2 and so on.
-void spreadByCells(std::span<const std::uint8_t> byPlacement, int tiles, int cells, int depth,
-                   std::uint32_t used, std::uint32_t key, size_t& next,
-                   std::vector<std::uint8_t>& out) {
-    if (depth == tiles) {
-        out[key] = byPlacement[next++];
-        return;
-    }
-    for (int cell = 0; cell < cells; ++cell) {
-        if (used >> cell & 1u) continue;
-        spreadByCells(byPlacement, tiles, cells, depth + 1, used | 1u << cell,
-                      key | static_cast<std::uint32_t>(cell) << (4 * depth), next, out);
-    }
-}
+// Visits the placements in the order of their numbers (at each depth the free cells in rising order
+// give the ranks 0, 1, 2 and so on) with their cells' digits and their tiles' Manhattan distance.
+class PlacementWalk {
+public:
+    PlacementWalk(const std::vector<int>& tiles, int rows, int columns)
+        : m_tiles(tiles), m_rows(rows), m_columns(columns) {}
 
-PatternTable makeTable(std::span<const std::uint8_t> byPlacement, int tiles, int cells) {
-    PatternTable table;
-    if (!keptByCells(cells, tiles)) {
-        table.values.assign(byPlacement.begin(), byPlacement.end());
-        return table;
+    template <class Visit>
+    void run(Visit&& visit) const {
+        walk(0, 0, 0, 0, visit);
     }
-    table.byCells = true;
-    table.values.assign(size_t{1} << (4 * tiles), 0);
-    size_t next = 0;
-    spreadByCells(byPlacement, tiles, cells, 0, 0, 0, next, table.values);
+
+private:
+    template <class Visit>
+    void walk(size_t depth, std::uint32_t used, std::uint32_t key, int distance,
+              Visit& visit) const {
+        if (depth == m_tiles.size()) {
+            visit(key, distance);
+            return;
+        }
+        const int home = m_tiles[depth];
+        for (int cell = 0; cell < m_rows * m_columns; ++cell) {
+            if (used >> cell & 1u) continue;
+            const int moved = std::abs(cell / m_columns - home / m_columns) +
+                              std::abs(cell % m_columns - home % m_columns);
+            walk(depth + 1, used | 1u << cell,
+                 key | static_cast<std::uint32_t>(cell) << (4 * depth), distance + moved, visit);
+        }
+    }
+
+    const std::vector<int>& m_tiles;
+    int m_rows, m_columns;
+};
+
+// The stored costs as extra moves; nothing when a cost is below its tiles' Manhattan distance or
+// of the other parity, which no pattern can have.
+std::optional<PatternTable> makeTable(std::span<const std::uint8_t> costs,
+                                      const std::vector<int>& tiles, int rows, int columns) {
+    const int count = static_cast<int>(tiles.size());
+    PatternTable table;
+    table.byCells = keptByCells(rows * columns, count);
+    table.values.assign(table.byCells ? size_t{1} << (4 * count - 1) : costs.size(), 0);
+    size_t index = 0;
+    bool valid = true;
+    PlacementWalk(tiles, rows, columns).run([&](std::uint32_t key, int distance) {
+        const int cost = costs[index++];
+        const int extra = (cost - distance) / 2;
+        if (cost < distance || (cost - distance) % 2 != 0) valid = false;
+        if (!table.byCells) {
+            table.values[index - 1] = static_cast<std::uint8_t>(extra);
+        } else if (extra > 15) {
+            valid = false;
+        } else {
+            table.values[key >> 1] |= static_cast<std::uint8_t>(extra << ((key & 1u) * 4));
+        }
+    });
+    if (!valid) return std::nullopt;
     return table;
 }
 
@@ -154,7 +186,9 @@ bool PatternTables::addFile(const PatternLayout& layout, std::span<const std::ui
                         [](std::uint8_t v) { return v > kMaxPatternCost; })) {
             return false;
         }
-        set.tables.push_back(makeTable(data, static_cast<int>(tiles.size()), cellCount(layout)));
+        std::optional<PatternTable> table = makeTable(data, tiles, layout.rows, layout.columns);
+        if (!table) return false;
+        set.tables.push_back(std::move(*table));
     }
     std::erase_if(m_sets, [&](const PatternTableSet& s) { return s.layout == &layout; });
     m_sets.push_back(std::move(set));

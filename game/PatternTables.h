@@ -15,12 +15,20 @@
 
 namespace game {
 
-// One table's values. Stored by placementIndex; a table whose tiles' cells written as 4-bit digits
-// (tile j's cell in bits 4j to 4j + 3) make a number not much larger than its placement count is
-// kept by that number instead, which a search updates with one exclusive or per move.
+// One table: for each placement of its tiles, how many moves more than the tiles' Manhattan
+// distance they need, halved (a pattern's cost has its Manhattan distance's parity). Kept by
+// placementIndex, one byte each; a table whose tiles' cells written as 4-bit digits (tile j's cell
+// in bits 4j to 4j + 3) make a number not much larger than its placement count is kept by that
+// number instead, which a search updates with one exclusive or per move, two values a byte.
 struct PatternTable {
     std::vector<std::uint8_t> values;
     bool byCells = false;
+
+    // number: the placement's index, or its cells' digits for a table kept by cells.
+    int extra(std::uint32_t number) const { return extraAt(values.data(), byCells, number); }
+    static int extraAt(const std::uint8_t* values, bool byCells, std::uint32_t number) {
+        return byCells ? values[number >> 1] >> ((number & 1u) * 4) & 15 : values[number];
+    }
 };
 
 // The tables of one shape, in the order of its layout.

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "game/Deal.h"
 #include "tests/game/SolverSupport.h"
@@ -58,7 +60,9 @@ TEST(PatternTables, DamagedOrForeignFilesAreRefused) {
     const PatternLayout& layout = *patternLayoutFor(3, 3);
     const std::vector<std::uint8_t> good = builtFile(PatternTables::fileName(layout));
     ASSERT_FALSE(good.empty());
-    const std::vector<std::uint8_t> table = builtTables().forShape(3, 3)->tables[0].values;
+    // The file's one table: the costs as the generator wrote them.
+    const std::vector<std::uint8_t> table(
+        good.end() - 8 - static_cast<std::ptrdiff_t>(placementCount(9, 8)), good.end() - 8);
     const auto withTable = [&](auto change) {
         return PatternTables::encodeFile(layout, {Changed(table, change)});
     };
@@ -68,6 +72,8 @@ TEST(PatternTables, DamagedOrForeignFilesAreRefused) {
                      {"another shape", Changed(good, [](auto& b) { b[8] = 4; })},
                      {"another tile list", Changed(good, [](auto& b) { b[13] = 7; })},
                      {"a value past any pattern's cost", withTable([](auto& t) { t[1000] = 200; })},
+                     {"a cost below its tiles' distance", withTable([](auto& t) { t.back() = 0; })},
+                     {"a cost of the other parity", withTable([](auto& t) { t.back() += 1; })},
                      {"the goal not at zero", withTable([](auto& t) {
                           const std::uint8_t goal[] = {0, 1, 2, 3, 4, 5, 6, 7};
                           t[placementIndex(goal, 8, 9)] = 1;
@@ -103,30 +109,41 @@ TEST(PatternTables, ADamagedMoveFileOrOneWithAWrongPairIsRefused) {
     EXPECT_NE(tables.moveAutomaton(), nullptr);
 }
 
-TEST(PatternTables, TablesKeptByCellsHoldTheFilesValues) {
-    // The 4 x 4 tables are kept by their cells' digits: every placement reads what the file says.
-    const PatternLayout& layout = *patternLayoutFor(4, 4);
-    const std::vector<std::uint8_t> file = builtFile(PatternTables::fileName(layout));
-    const PatternTableSet& set = *builtTables().forShape(4, 4);
-    size_t offset = file.size() - 8;
-    for (size_t t = layout.tables.size(); t-- > 0;) {
-        const int tiles = static_cast<int>(layout.tables[t].size());
-        const auto count = static_cast<std::uint32_t>(placementCount(16, tiles));
-        offset -= count;
-        ASSERT_TRUE(set.tables[t].byCells) << t;
-        // Every placement of the small tables, a spread of the large one's.
-        const std::uint32_t stride = count > 100000 ? 997 : 1;
-        for (std::uint32_t index = 0; index < count; index += stride) {
-            std::uint8_t cells[8];
-            placementCells(index, tiles, 16, cells);
-            std::uint32_t key = 0;
-            for (int j = 0; j < tiles; ++j) key |= std::uint32_t{cells[j]} << (4 * j);
-            ASSERT_EQ(set.tables[t].values[key], file[offset + index]) << t << " " << index;
+TEST(PatternTables, EveryTableReadsTheCostsOfItsFile) {
+    // Kept by cells' digits (4 x 4) or by placement (3 x 4, whose digits would take too much room):
+    // a placement's cost is its tiles' Manhattan distance and twice the extra moves read.
+    for (auto [rows, columns, byCells] : {std::tuple{4, 4, true}, {3, 4, false}}) {
+        const PatternLayout& layout = *patternLayoutFor(rows, columns);
+        const std::vector<std::uint8_t> file = builtFile(PatternTables::fileName(layout));
+        const PatternTableSet& set = *builtTables().forShape(rows, columns);
+        const int cells = rows * columns;
+        size_t offset = file.size() - 8;
+        for (size_t t = layout.tables.size(); t-- > 0;) {
+            SCOPED_TRACE(testing::Message() << rows << " x " << columns << " table " << t);
+            const std::vector<int>& homes = layout.tables[t];
+            const int tiles = static_cast<int>(homes.size());
+            const auto count = static_cast<std::uint32_t>(placementCount(cells, tiles));
+            offset -= count;
+            ASSERT_EQ(set.tables[t].byCells, byCells);
+            // Every placement of the small tables, a spread of the large ones'.
+            const std::uint32_t stride = count > 100000 ? 997 : 1;
+            for (std::uint32_t index = 0; index < count; index += stride) {
+                std::uint8_t at[8];
+                placementCells(index, tiles, cells, at);
+                std::uint32_t key = 0;
+                int distance = 0;
+                for (int j = 0; j < tiles; ++j) {
+                    key |= std::uint32_t{at[j]} << (4 * j);
+                    const int home = homes[static_cast<size_t>(j)];
+                    distance += std::abs(at[j] / columns - home / columns) +
+                                std::abs(at[j] % columns - home % columns);
+                }
+                ASSERT_EQ(distance + 2 * set.tables[t].extra(byCells ? key : index),
+                          file[offset + index])
+                    << index;
+            }
         }
     }
-    // The 3 x 4 tables would grow too much: they stay by placement.
-    for (const PatternTable& table : builtTables().forShape(3, 4)->tables)
-        EXPECT_FALSE(table.byCells);
 }
 
 TEST(PatternTables, AFolderOfDamagedFilesMeansNearAnswers) {
