@@ -14,44 +14,10 @@ constexpr std::uint64_t kPollMask = 1023;
 
 int lineConflicts(const SlidingBoard& board) {
     int moves = 0;
-    std::array<int, kMaxSide> homes{};
-    // A line's tiles that belong to it, in line order: every tile outside the longest run of
-    // increasing homes must step aside and back.
-    const auto conflicts = [&](int count) {
-        std::array<int, kMaxSide> longest{};
-        int best = 0;
-        for (int i = 0; i < count; ++i) {
-            longest[static_cast<size_t>(i)] = 1;
-            for (int j = 0; j < i; ++j) {
-                if (homes[static_cast<size_t>(j)] < homes[static_cast<size_t>(i)]) {
-                    longest[static_cast<size_t>(i)] = std::max(longest[static_cast<size_t>(i)],
-                                                               longest[static_cast<size_t>(j)] + 1);
-                }
-            }
-            best = std::max(best, longest[static_cast<size_t>(i)]);
-        }
-        return count - best;
-    };
-    for (int row = 0; row < board.rows; ++row) {
-        int count = 0;
-        for (int column = 0; column < board.columns; ++column) {
-            const int tile = board.tileAt[static_cast<size_t>(row * board.columns + column)];
-            if (tile != board.blankTile() && tile / board.columns == row) {
-                homes[static_cast<size_t>(count++)] = tile % board.columns;
-            }
-        }
-        moves += 2 * conflicts(count);
-    }
-    for (int column = 0; column < board.columns; ++column) {
-        int count = 0;
-        for (int row = 0; row < board.rows; ++row) {
-            const int tile = board.tileAt[static_cast<size_t>(row * board.columns + column)];
-            if (tile != board.blankTile() && tile % board.columns == column) {
-                homes[static_cast<size_t>(count++)] = tile / board.columns;
-            }
-        }
-        moves += 2 * conflicts(count);
-    }
+    for (int row = 0; row < board.rows; ++row)
+        moves += 2 * conflictsInLine(board.tileAt.data(), board.rows, board.columns, row, true);
+    for (int column = 0; column < board.columns; ++column)
+        moves += 2 * conflictsInLine(board.tileAt.data(), board.rows, board.columns, column, false);
     return moves;
 }
 
