@@ -15,8 +15,8 @@ namespace {
 // much more the line's tiles weigh than the region's others, and how many moves it may go on
 // without finding a better position.
 constexpr int kLineBeamMinWidth = 32;
-constexpr int kLineTargetWeight = 3;
-constexpr int kLinePatience = 40;
+constexpr int kLineTargetWeight = 2;
+constexpr int kLinePatience = 20;
 // A line is placed in groups of up to this many tiles, its last two always in the same group.
 constexpr int kGroupSize = 4;
 // What a step nearer home of another tile of the region is worth against a move, doubled: about
@@ -112,7 +112,7 @@ private:
         return m_outcome.cancelled;
     }
 
-    // Brings the tiles of a line of the region home but its last two by beam search, with the
+    // Brings the tiles of a line of the region home but its last by beam search, with the
     // region's other tiles in view, in the line's order; what is left the groups below place.
     // False when cancelled.
     bool leadLine(const Region& region, bool row) {
@@ -125,7 +125,7 @@ private:
         settings.targetWeight = kLineTargetWeight;
         settings.patience = kLinePatience;
         settings.targets.assign(static_cast<size_t>(sub.cells()), false);
-        for (int i = 0; i + 2 < length; ++i) {
+        for (int i = 0; i + 1 < length; ++i) {
             const int tile = row ? i : i * sub.columns;
             settings.targets[static_cast<size_t>(tile)] = true;
             settings.order.push_back(tile);

@@ -1,10 +1,11 @@
 #pragma once
 // The near-optimal solver for boards of any size up to 10 x 10: it solves the board down region by
-// region, a row or a column of the remaining region at a time, placing its tiles in groups of up to
-// four with small best-first searches (the last two of a line together, so that the classic trap
-// of the line's end is searched through), until at most kBeamCells remain; a beam search finishes
-// them (or the last block is solved optimally where tables allow). Then it drops every stretch of
-// moves that returns to a position already passed.
+// region, a row or a column of the remaining region at a time: a beam search brings the line's
+// tiles but its last home with the region's other tiles weighed in, then it places them in groups
+// of up to four with small best-first searches (the last two of a line together, so that the
+// classic trap of the line's end is searched through), until at most kBeamCells remain; a beam
+// search finishes them (or the last block is solved optimally where tables allow). Then it drops
+// every stretch of moves that returns to a position already passed.
 #include <cstdint>
 #include <vector>
 
