@@ -32,7 +32,7 @@ struct NearBudgets {
     int regionBeamWidth = 500;           // the beam that finishes the last region of a larger one
     // The beam that leads each line's tiles home before they are placed: its width times the
     // region's cells, so that it costs about as much on every region.
-    int lineBeamWork = 12'000;
+    int lineBeamWork = 11'000;
 };
 
 // The board must be solvable, with at least two rows and two columns.
