@@ -260,7 +260,8 @@ private:
     }
 
     // The candidates with the best estimates become the next move's positions, each position
-    // once; among equal estimates, the earlier made, so that a run never varies.
+    // once. Among equal estimates the one whose tiles are nearer home goes first (steps home are
+    // progress made, conflicts only foreseen), then the earlier made, so that a run never varies.
     void keepBest() {
         const auto width = static_cast<size_t>(std::max(1, m_settings.width));
         m_order.resize(m_candidates.size());
@@ -268,7 +269,9 @@ private:
         if (m_order.size() > width) {
             const auto better = [&](std::uint32_t a, std::uint32_t b) {
                 const int ea = m_candidates[a].estimate, eb = m_candidates[b].estimate;
-                return ea != eb ? ea < eb : a < b;
+                if (ea != eb) return ea < eb;
+                const int ca = m_candidates[a].conflicts, cb = m_candidates[b].conflicts;
+                return ca != cb ? ca > cb : a < b;
             };
             std::nth_element(m_order.begin(), m_order.begin() + static_cast<std::ptrdiff_t>(width),
                              m_order.end(), better);
