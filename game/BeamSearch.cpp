@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cstdlib>
 
@@ -10,6 +11,8 @@ namespace game {
 namespace {
 
 constexpr std::uint32_t kNoParent = UINT32_MAX;
+// Ordered targets past this many are not held to their order.
+constexpr size_t kMaxOrder = 64;
 
 // Remembers the positions the beam kept lately, a fixed number of them: enough to keep the beam
 // from walking back into the positions it came from, small enough to stay in the cache.
@@ -62,6 +65,10 @@ public:
                     m_weight[static_cast<size_t>(tile)] = settings.targetWeight;
             }
         }
+        m_orderPlace.fill(-1);
+        for (size_t place = 0; place < settings.order.size() && place < kMaxOrder; ++place)
+            m_orderPlace[static_cast<size_t>(settings.order[place])] =
+                static_cast<std::int8_t>(place);
         // A line's conflicts weigh what the lightest of its tiles does.
         m_lineWeight.assign(static_cast<size_t>(m_lines), 1 << 20);
         for (int tile = 0; tile + 1 < m_cells; ++tile) {
@@ -89,6 +96,9 @@ public:
             root.distance += m_weight[static_cast<size_t>(tile)] * distance;
             if (m_target[static_cast<size_t>(tile)])
                 root.remaining = static_cast<std::int16_t>(root.remaining + distance);
+            if (const int place = m_orderPlace[static_cast<size_t>(tile)];
+                place >= 0 && cell == tile)
+                root.arrived |= std::uint64_t{1} << place;
         }
         if (root.remaining == 0) {
             outcome.solved = true;
@@ -162,6 +172,7 @@ private:
         std::int32_t distance = 0;   // Manhattan, weighted
         std::int32_t conflicts = 0;  // tiles that must leave their line and come back, weighted
         std::int32_t estimate = 0;
+        std::uint64_t arrived = 0;  // the ordered targets home, by their place in the order
     };
     // Each kept move, for the path back.
     struct TrailStep {
@@ -172,6 +183,7 @@ private:
     struct Candidate {
         std::uint64_t hash;
         std::uint32_t parent;  // in the current move's positions
+        std::uint64_t arrived;
         std::int32_t estimate;
         std::int32_t distance;
         std::int32_t conflicts;
@@ -243,20 +255,20 @@ private:
                 child.conflicts += m_lineWeight[static_cast<size_t>(child.line)] * (now - before);
             }
             child.estimate = child.distance + child.conflicts;
-            if (!m_settings.order.empty()) {
-                bool gap = false;
-                int early = 0;
-                for (int t : m_settings.order) {
-                    const bool home = t == tile ? from == t : tiles[t] == t;
-                    if (!home)
-                        gap = true;
-                    else if (gap)
-                        ++early;
-                }
-                child.estimate += m_settings.targetWeight * early;
+            child.arrived = node.arrived;
+            if (const int place = m_orderPlace[static_cast<size_t>(tile)]; place >= 0) {
+                const std::uint64_t bit = std::uint64_t{1} << place;
+                child.arrived = from == tile ? child.arrived | bit : child.arrived & ~bit;
             }
+            child.estimate += m_settings.targetWeight * early(child.arrived);
             m_candidates.push_back(child);
         }
+    }
+
+    // How many of the ordered targets are home before one earlier in the order is.
+    static int early(std::uint64_t arrived) {
+        const int first = std::countr_one(arrived);
+        return first >= 64 ? 0 : std::popcount(arrived >> first);
     }
 
     // The candidates with the best estimates become the next move's positions, each position
@@ -308,6 +320,7 @@ private:
             node.estimate = candidate.estimate;
             node.remaining = candidate.remaining;
             node.conflicts = candidate.conflicts;
+            node.arrived = candidate.arrived;
             m_trail.push_back({parent.trail, candidate.step});
             m_nextLayer.push_back(node);
         }
@@ -322,10 +335,11 @@ private:
     std::vector<std::uint64_t> m_keys;
     std::vector<std::int8_t> m_neighbours;  // cell * 4 + step
     std::array<std::uint8_t, kMaxCells> m_rowOf{}, m_columnOf{};
-    std::vector<std::uint8_t> m_distance;  // tile * cells + cell
-    std::vector<int> m_weight;             // by tile
-    std::vector<bool> m_target;            // by tile
-    std::vector<int> m_lineWeight;         // rows, then columns
+    std::vector<std::uint8_t> m_distance;               // tile * cells + cell
+    std::vector<int> m_weight;                          // by tile
+    std::vector<bool> m_target;                         // by tile
+    std::vector<int> m_lineWeight;                      // rows, then columns
+    std::array<std::int8_t, kMaxCells> m_orderPlace{};  // by tile: its place in the order, or -1
     SlidingBoard m_start;
     std::vector<TrailStep> m_trail;
     RecentPositions m_recent;
