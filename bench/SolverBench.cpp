@@ -8,6 +8,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,12 +49,14 @@ struct Answer {
     std::vector<std::uint8_t> steps;
     std::uint64_t nodes = 0;
     double ms = 0;
+    double cpuMs = 0;  // the solving thread's own time, which other programs' load barely changes
 };
 
 struct Row {
     std::string set, solver;
     int count = 0, solved = 0, optimal = 0;
     double meanMs = 0, p95Ms = 0, worstMs = 0, meanNodes = 0, meanLength = 0;
+    double meanCpuMs = 0, p95CpuMs = 0, worstCpuMs = 0;
     double overOptimum = 0;  // mean length / optimum, where one is known
     double overBound = 0;    // mean length / Manhattan bound
     int failures = 0;        // answers that were illegal, short of the bound or not solved
@@ -109,12 +112,34 @@ const PatternTables& tables() {
 
 using SolverFunction = std::function<Answer(const Arrangement&)>;
 
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 Answer timed(const std::function<Answer()>& run) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = threadCpuMs();
     Answer answer = run();
+    answer.cpuMs = threadCpuMs() - cpuStart;
     answer.ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return answer;
+}
+
+struct Spread {
+    double mean = 0, p95 = 0, worst = 0;
+};
+
+Spread spreadOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    Spread spread;
+    for (double v : values) spread.mean += v;
+    spread.mean /= static_cast<double>(values.size());
+    spread.p95 = values[(values.size() - 1) * 95 / 100];
+    spread.worst = values.back();
+    return spread;
 }
 
 Answer ours(const Arrangement& a) {
@@ -174,7 +199,7 @@ Row measure(const PositionSet& set, const std::string& solver, const SolverFunct
     Row row;
     row.set = set.name;
     row.solver = solver;
-    std::vector<double> times;
+    std::vector<double> times, cpuTimes;
     double lengths = 0, overOptimum = 0, overBound = 0, nodes = 0;
     int withOptimum = 0;
     for (size_t i = 0; i < set.positions.size(); ++i) {
@@ -182,6 +207,7 @@ Row measure(const PositionSet& set, const std::string& solver, const SolverFunct
         const Answer answer = solve(p.arrangement);
         ++row.count;
         times.push_back(answer.ms);
+        cpuTimes.push_back(answer.cpuMs);
         nodes += static_cast<double>(answer.nodes);
         if (!answer.solved) continue;
         if (!valid(p.arrangement, answer)) {
@@ -205,12 +231,13 @@ Row measure(const PositionSet& set, const std::string& solver, const SolverFunct
         if (p.optimum >= 0 && answer.optimal && static_cast<int>(answer.steps.size()) != p.optimum)
             ++row.failures;
     }
-    std::sort(times.begin(), times.end());
-    double total = 0;
-    for (double t : times) total += t;
-    row.meanMs = total / static_cast<double>(times.size());
-    row.p95Ms = times[(times.size() - 1) * 95 / 100];
-    row.worstMs = times.back();
+    const Spread wall = spreadOf(times), cpu = spreadOf(cpuTimes);
+    row.meanMs = wall.mean;
+    row.p95Ms = wall.p95;
+    row.worstMs = wall.worst;
+    row.meanCpuMs = cpu.mean;
+    row.p95CpuMs = cpu.p95;
+    row.worstCpuMs = cpu.worst;
     row.meanNodes = nodes / row.count;
     row.meanLength = row.solved ? lengths / row.solved : 0;
     row.overBound = row.solved ? overBound / row.solved : 0;
@@ -226,6 +253,9 @@ void report(benchmark::State& state, const Row& row, bool ours) {
     state.counters["mean_ms"] = row.meanMs;
     state.counters["p95_ms"] = row.p95Ms;
     state.counters["worst_ms"] = row.worstMs;
+    state.counters["cpu_mean_ms"] = row.meanCpuMs;
+    state.counters["cpu_p95_ms"] = row.p95CpuMs;
+    state.counters["cpu_worst_ms"] = row.worstCpuMs;
     state.counters["nodes"] = row.meanNodes;
     state.counters["length"] = row.meanLength;
     state.counters["x_optimum"] = row.overOptimum;
@@ -327,16 +357,19 @@ double cancelLatencyMs(const Arrangement& a) {
 }
 
 void printTable() {
+    // Wall-clock times count whatever else the machine runs; CPU times are the solving thread's.
     std::printf(
-        "\n| Set | Solver | Solved | Optimal | Mean ms | p95 ms | Worst ms | Nodes | Length | x "
-        "optimum | x Manhattan |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
+        "\n| Set | Solver | Solved | Optimal | Mean ms | p95 ms | Worst ms | CPU mean ms | CPU p95 "
+        "ms | CPU worst ms | Nodes | Length | x optimum | x Manhattan |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const Row& r : g_rows) {
-        std::printf("| %s | %s | %d/%d | %d | %.2f | %.2f | %.2f | %.0f | %.1f | %s | %.3f |\n",
-                    r.set.c_str(), r.solver.c_str(), r.solved, r.count, r.optimal, r.meanMs,
-                    r.p95Ms, r.worstMs, r.meanNodes, r.meanLength,
-                    r.overOptimum > 0 ? std::to_string(r.overOptimum).substr(0, 5).c_str() : "-",
-                    r.overBound);
+        std::printf(
+            "| %s | %s | %d/%d | %d | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f | %.0f | "
+            "%.1f | %s | %.3f |\n",
+            r.set.c_str(), r.solver.c_str(), r.solved, r.count, r.optimal, r.meanMs, r.p95Ms,
+            r.worstMs, r.meanCpuMs, r.p95CpuMs, r.worstCpuMs, r.meanNodes, r.meanLength,
+            r.overOptimum > 0 ? std::to_string(r.overOptimum).substr(0, 5).c_str() : "-",
+            r.overBound);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "game/BeamSearch.h"
 #include "game/GroupPlacer.h"
 #include "game/OptimalSearch.h"
 
@@ -10,6 +11,12 @@ namespace game {
 
 namespace {
 
+// The beam that leads a line's tiles home: how far its width may shrink on large regions, how
+// much more the line's tiles weigh than the region's others, and how many moves it may go on
+// without finding a better position.
+constexpr int kLineBeamMinWidth = 32;
+constexpr int kLineTargetWeight = 2;
+constexpr int kLinePatience = 20;
 // A line is placed in groups of up to this many tiles, its last two always in the same group.
 constexpr int kGroupSize = 4;
 // What a step nearer home of another tile of the region is worth against a move, doubled: about
@@ -52,12 +59,12 @@ SlidingBoard subBoard(const SlidingBoard& board, const Region& region) {
 class NearSolver {
 public:
     NearSolver(const SlidingBoard& board, const PatternTables* tables, const CancelToken* cancel,
-               std::uint64_t finishNodes)
+               const NearBudgets& budgets)
         : m_start(board),
           m_board(board),
           m_tables(tables),
           m_cancel(cancel),
-          m_finishNodes(finishNodes),
+          m_budgets(budgets),
           m_placer(board.rows, board.columns),
           m_open(static_cast<size_t>(board.cells()), true) {}
 
@@ -65,11 +72,15 @@ public:
         Region region{0, 0, m_board.rows, m_board.columns};
         for (;;) {
             if (cancelled()) return m_outcome;
-            if (tryFinish(region)) break;
+            if (tryFinish(region) || beamFinish(region)) break;
             if (m_outcome.cancelled) return m_outcome;
-            // Keep the region square: a tall region loses its top row, a wide one its left column.
+            // Keep the region square: a tall region loses its top row, a wide one its left column;
+            // but a line whose loss leaves the largest region the beam finishes goes first.
             const bool row =
-                region.columns == 2 || (region.rows > 2 && region.rows >= region.columns);
+                beamLeaves(region.rows - 1, region.columns) ? true
+                : beamLeaves(region.rows, region.columns - 1)
+                    ? false
+                    : region.columns == 2 || (region.rows > 2 && region.rows >= region.columns);
             std::vector<int> line;
             if (row) {
                 for (int c = 0; c < region.columns; ++c)
@@ -78,7 +89,7 @@ public:
                 for (int r = 0; r < region.rows; ++r)
                     line.push_back((region.top + r) * m_board.columns + region.left);
             }
-            if (!placeLine(line)) return m_outcome;
+            if (!leadLine(region, row) || !placeLine(line)) return m_outcome;
             if (row) {
                 ++region.top;
                 --region.rows;
@@ -99,6 +110,37 @@ private:
     bool cancelled() {
         if (m_cancel && m_cancel->cancelled()) m_outcome.cancelled = true;
         return m_outcome.cancelled;
+    }
+
+    // Brings the tiles of a line of the region home but its last by beam search, with the
+    // region's other tiles in view, in the line's order; what is left the groups below place.
+    // False when cancelled.
+    bool leadLine(const Region& region, bool row) {
+        const int length = row ? region.columns : region.rows;
+        const int cells = region.rows * region.columns;
+        if (length < 4 || m_budgets.lineBeamWork <= 0) return true;
+        const SlidingBoard sub = subBoard(m_board, region);
+        BeamSettings settings;
+        settings.width = std::max(kLineBeamMinWidth, m_budgets.lineBeamWork / cells);
+        settings.targetWeight = kLineTargetWeight;
+        settings.patience = kLinePatience;
+        settings.targets.assign(static_cast<size_t>(sub.cells()), false);
+        for (int i = 0; i + 1 < length; ++i) {
+            const int tile = row ? i : i * sub.columns;
+            settings.targets[static_cast<size_t>(tile)] = true;
+            settings.order.push_back(tile);
+        }
+        const BeamOutcome outcome = beamSearch(sub, settings, m_cancel);
+        m_outcome.nodes += outcome.nodes;
+        if (outcome.cancelled) {
+            m_outcome.cancelled = true;
+            return false;
+        }
+        for (std::uint8_t step : outcome.steps) {
+            m_board.step(step);
+            m_outcome.steps.push_back(step);
+        }
+        return true;
     }
 
     // Places the tiles whose homes are the line's cells, in groups from its start; no group is
@@ -160,7 +202,8 @@ private:
         if (flip) sub = sub.transposed();
         SearchLimits limits;
         limits.cancel = m_cancel;
-        if (cells > 12) limits.nodeBudget = m_finishNodes;
+        limits.moves = m_tables ? m_tables->moveAutomaton() : nullptr;
+        if (cells > 12) limits.nodeBudget = m_budgets.finishNodes;
         const SearchOutcome outcome = searchOptimal(sub, set, limits);
         m_outcome.nodes += outcome.nodes;
         if (outcome.status == SearchStatus::Cancelled) m_outcome.cancelled = true;
@@ -174,11 +217,40 @@ private:
         return true;
     }
 
+    // Whether a region of this shape is the largest that the beam finishes; it is tried once.
+    bool beamLeaves(int rows, int columns) const {
+        return !m_beamFailed && rows * columns == kBeamCells && rows >= 2 && columns >= 2;
+    }
+
+    // Solves a region of at most kBeamCells by beam search: false to go on reducing it. The whole
+    // board gets the wider beam; the last region of a larger one adds few moves to many.
+    bool beamFinish(const Region& region) {
+        const bool whole = region.rows == m_board.rows && region.columns == m_board.columns;
+        const int width = whole ? m_budgets.beamWidth : m_budgets.regionBeamWidth;
+        if (m_beamFailed || width <= 0 || region.rows * region.columns > kBeamCells) return false;
+        BeamSettings settings;
+        settings.width = width;
+        const BeamOutcome outcome = beamSearch(subBoard(m_board, region), settings, m_cancel);
+        m_outcome.nodes += outcome.nodes;
+        m_outcome.cancelled = m_outcome.cancelled || outcome.cancelled;
+        if (!outcome.solved) {
+            m_beamFailed = true;
+            return false;
+        }
+        // The region's steps are the board's: both number their cells row by row.
+        for (std::uint8_t step : outcome.steps) {
+            m_board.step(step);
+            m_outcome.steps.push_back(step);
+        }
+        return true;
+    }
+
     const SlidingBoard m_start;
     SlidingBoard m_board;
     const PatternTables* m_tables;
     const CancelToken* m_cancel;
-    std::uint64_t m_finishNodes;
+    NearBudgets m_budgets;
+    bool m_beamFailed = false;
     GroupPlacer m_placer;
     std::vector<bool> m_open;
     NearOutcome m_outcome;
@@ -187,8 +259,8 @@ private:
 }  // namespace
 
 NearOutcome solveNear(const SlidingBoard& board, const PatternTables* tables,
-                      const CancelToken* cancel, std::uint64_t finishNodes) {
-    return NearSolver(board, tables, cancel, finishNodes).run();
+                      const CancelToken* cancel, const NearBudgets& budgets) {
+    return NearSolver(board, tables, cancel, budgets).run();
 }
 
 std::vector<std::uint8_t> shortenPath(const SlidingBoard& start,

@@ -1,9 +1,11 @@
 #pragma once
 // The near-optimal solver for boards of any size up to 10 x 10: it solves the board down region by
-// region, a row or a column of the remaining region at a time, placing its tiles in groups of up to
-// four with small best-first searches (the last two of a line together, so that the classic trap
-// of the line's end is searched through), finishes the last block optimally, and drops every
-// stretch of moves that returns to a position already passed.
+// region, a row or a column of the remaining region at a time: a beam search brings the line's
+// tiles but its last home with the region's other tiles weighed in, then it places them in groups
+// of up to four with small best-first searches (the last two of a line together, so that the
+// classic trap of the line's end is searched through), until at most kBeamCells remain; a beam
+// search finishes them (or the last block is solved optimally where tables allow). Then it drops
+// every stretch of moves that returns to a position already passed.
 #include <cstdint>
 #include <vector>
 
@@ -20,10 +22,22 @@ struct NearOutcome {
     bool tablesUsed = false;
 };
 
-// The board must be solvable, with at least two rows and two columns. finishNodes bounds the
-// optimal search of a finishing block of more than 12 cells.
+// The largest region the beam search finishes.
+inline constexpr int kBeamCells = 24;
+
+// Beam widths are positions kept per move; 0 turns that beam off.
+struct NearBudgets {
+    std::uint64_t finishNodes = 50'000;  // the optimal search of a finishing block of 13-16 cells
+    int beamWidth = 2000;                // the beam that solves a board of at most kBeamCells
+    int regionBeamWidth = 500;           // the beam that finishes the last region of a larger one
+    // The beam that leads each line's tiles home before they are placed: its width times the
+    // region's cells, so that it costs about as much on every region.
+    int lineBeamWork = 11'000;
+};
+
+// The board must be solvable, with at least two rows and two columns.
 NearOutcome solveNear(const SlidingBoard& board, const PatternTables* tables,
-                      const CancelToken* cancel, std::uint64_t finishNodes);
+                      const CancelToken* cancel, const NearBudgets& budgets);
 
 // Drops every stretch of moves that comes back to a position already passed through.
 std::vector<std::uint8_t> shortenPath(const SlidingBoard& start,

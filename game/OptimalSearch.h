@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/CancelToken.h"
+#include "game/MoveAutomaton.h"
 #include "game/PatternTables.h"
 #include "game/SlidingBoard.h"
 
@@ -17,6 +18,7 @@ enum class SearchStatus { Solved, OverBudget, Cancelled };
 struct SearchLimits {
     std::uint64_t nodeBudget = 0;  // 0: none
     const CancelToken* cancel = nullptr;
+    const MoveAutomaton* moves = nullptr;  // redundant move strings to skip, if any
 };
 
 struct SearchOutcome {

@@ -1,5 +1,6 @@
 #include "game/SlidingBoard.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -96,6 +97,32 @@ int manhattanDistance(const SlidingBoard& board) {
                std::abs(cell % board.columns - tile % board.columns);
     }
     return sum;
+}
+
+int conflictsInLine(const std::uint8_t* tileAt, int rows, int columns, int line, bool row) {
+    const int blank = rows * columns - 1;
+    const int length = row ? columns : rows;
+    int homes[kMaxSide];
+    int count = 0;
+    for (int i = 0; i < length; ++i) {
+        const int tile = tileAt[row ? line * columns + i : i * columns + line];
+        if (tile == blank || (row ? tile / columns : tile % columns) != line) continue;
+        homes[count++] = row ? tile % columns : tile / columns;
+    }
+    return outsideLongestRise(homes, count);
+}
+
+int outsideLongestRise(const int* homes, int count) {
+    int longest[kMaxSide];
+    int best = 0;
+    for (int i = 0; i < count; ++i) {
+        longest[i] = 1;
+        for (int j = 0; j < i; ++j) {
+            if (homes[j] < homes[i]) longest[i] = std::max(longest[i], longest[j] + 1);
+        }
+        best = std::max(best, longest[i]);
+    }
+    return count - best;
 }
 
 std::vector<std::uint64_t> positionKeys(int cells) {

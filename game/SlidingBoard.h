@@ -45,6 +45,14 @@ struct SlidingBoard {
 // this parity.
 int manhattanDistance(const SlidingBoard& board);
 
+// How many of the tiles in one row (or column) that belong to that line must step out of it and
+// back to let another of them pass: those outside the longest run of rising homes. tileAt holds
+// each cell's tile, the blank as the last tile.
+int conflictsInLine(const std::uint8_t* tileAt, int rows, int columns, int line, bool row);
+// Of a line's tiles' homes along it, in line order (at most kMaxSide), how many lie outside the
+// longest rising run.
+int outsideLongestRise(const int* homes, int count);
+
 // Random keys for (tile, cell) pairs, tile * cells + cell, from a fixed generator so that hashes of
 // positions never depend on the run: a position's hash is the exclusive or of its pairs' keys.
 std::vector<std::uint64_t> positionKeys(int cells);

@@ -74,6 +74,7 @@ Solution solvePuzzle(const Arrangement& arrangement, const PatternTables* tables
         SearchLimits limits;
         limits.cancel = cancel;
         limits.nodeBudget = budgets.optimalNodes;
+        limits.moves = tables ? tables->moveAutomaton() : nullptr;
         const SearchOutcome outcome = searchOptimal(flip ? board.transposed() : board, set, limits);
         solution.figures.nodes += outcome.nodes;
         if (outcome.status == SearchStatus::Cancelled) return finish(SolveKind::Cancelled);
@@ -86,7 +87,10 @@ Solution solvePuzzle(const Arrangement& arrangement, const PatternTables* tables
         }
     }
 
-    NearOutcome near = solveNear(board, tables, cancel, budgets.finishNodes);
+    NearBudgets nearBudgets;
+    nearBudgets.finishNodes = budgets.finishNodes;
+    nearBudgets.beamWidth = budgets.beamWidth;
+    NearOutcome near = solveNear(board, tables, cancel, nearBudgets);
     solution.figures.nodes += near.nodes;
     solution.figures.tablesUsed = solution.figures.tablesUsed || near.tablesUsed;
     if (near.cancelled) return finish(SolveKind::Cancelled);

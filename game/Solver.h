@@ -45,6 +45,10 @@ struct SolverBudgets {
     // The optimal finish of the last 4 x 4 (or 3 x 5) block of a larger board; past it, one more
     // line is placed and a 3 x 4 block finishes.
     std::uint64_t finishNodes = 50'000;
+    // The beam search that solves a board of up to 24 cells that is not solved optimally: the
+    // positions it keeps per move (0: none, the board is solved line by line). Wider beams find
+    // shorter solutions, slower.
+    int beamWidth = 2000;
 };
 
 // tables may be null (no tables loaded); cancel may be null.

@@ -2,6 +2,11 @@
 // What the solver's tests share: the tables the build made, and a replay of an answer.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "game/PatternTables.h"
 #include "game/SlidingBoard.h"
 #include "game/Solver.h"
@@ -13,6 +18,12 @@ inline const game::PatternTables& builtTables() {
     static const game::PatternTables tables =
         game::PatternTables::loadFromDirectory(TESSARIN_SOLVER_TABLES_DIR);
     return tables;
+}
+
+// The bytes of one of the files the build made beside the tables.
+inline std::vector<std::uint8_t> builtFile(const std::string& name) {
+    std::ifstream in(std::string(TESSARIN_SOLVER_TABLES_DIR) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Plays an answer from a position; a failure names the first illegal move or the wrong end.

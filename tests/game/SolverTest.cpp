@@ -94,6 +94,35 @@ TEST(Solver, FindsThePublishedOptima) {
     }
 }
 
+TEST(Solver, SkippingRedundantMovesKeepsTheOptimumAndSearchesLess) {
+    // Tables read by cells' digits and by placement; deals that take some thousands of nodes.
+    const struct {
+        int rows, columns;
+        std::uint32_t seed;
+    } cases[] = {{4, 4, 1}, {4, 3, 8}};
+    // The same tables without the move file: the automaton is all that differs.
+    PatternTables withoutMoves;
+    for (const auto& c : cases) {
+        const PatternLayout& layout =
+            *patternLayoutFor(std::min(c.rows, c.columns), std::max(c.rows, c.columns));
+        ASSERT_TRUE(
+            withoutMoves.addFile(layout, solvertest::builtFile(PatternTables::fileName(layout))));
+    }
+    ASSERT_EQ(withoutMoves.moveAutomaton(), nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " x " << c.columns);
+        DealRandom random(c.seed);
+        const Arrangement position = dealTiles(c.rows, c.columns, true, random);
+        const Solution skipping = solvePuzzle(position, &builtTables());
+        const Solution plain = solvePuzzle(position, &withoutMoves);
+        ASSERT_EQ(skipping.kind, SolveKind::Optimal);
+        ASSERT_EQ(plain.kind, SolveKind::Optimal);
+        EXPECT_EQ(skipping.slides.size(), plain.slides.size());
+        EXPECT_LT(skipping.figures.nodes, plain.figures.nodes);
+        EXPECT_TRUE(reachesGoal(position, skipping));
+    }
+}
+
 TEST(Solver, EveryShapeGetsALegalAnswerThatEndsSolved) {
     const struct {
         int rows, columns;

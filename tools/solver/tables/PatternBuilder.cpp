@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 
 #include "game/PatternLayout.h"
 
@@ -123,8 +124,21 @@ std::optional<PatternBuild> buildPatternTable(int rows, int columns, const std::
         error = "some placements were never reached";
         return std::nullopt;
     }
-    if (everyTile)
-        std::replace(build.table.begin(), build.table.end(), std::uint8_t{0xFF}, std::uint8_t{0});
+    // Those get their tiles' Manhattan distance, so that every value is a cost the tiles could
+    // have.
+    if (everyTile) {
+        for (size_t index = 0; index < count; ++index) {
+            if (build.table[index] != 0xFF) continue;
+            std::uint8_t at[16];
+            game::placementCells(static_cast<std::uint32_t>(index), k, cells, at);
+            int distance = 0;
+            for (int i = 0; i < k; ++i) {
+                distance += std::abs(at[i] / columns - goal[i] / columns) +
+                            std::abs(at[i] % columns - goal[i] % columns);
+            }
+            build.table[index] = static_cast<std::uint8_t>(distance);
+        }
+    }
     return build;
 }
 

@@ -1,11 +1,41 @@
 // tessarin-solver-tables OUTDIR: writes the pattern table file of every shape the optimal solver
-// covers into OUTDIR, and checks each one by reading it back as the solver would.
+// covers and the file of redundant move strings into OUTDIR, and checks each one by reading it
+// back as the solver would.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "game/PatternTables.h"
 #include "tools/solver/tables/PatternBuilder.h"
+#include "tools/solver/tables/RedundantMoveFinder.h"
+
+namespace {
+
+// Longer strings prune few more nodes, and their automaton no longer stays in the cache.
+constexpr int kRedundantLength = 12;
+
+// Written beside the final name first, so that a reader never sees half a file.
+bool writeFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+    const std::filesystem::path partial = file.string() + ".part";
+    {
+        std::ofstream stream(partial, std::ios::binary | std::ios::trunc);
+        stream.write(reinterpret_cast<const char*>(bytes.data()),
+                     static_cast<std::streamsize>(bytes.size()));
+        if (!stream) {
+            std::fprintf(stderr, "cannot write %s\n", partial.c_str());
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(partial, file, ec);
+    if (ec) {
+        std::fprintf(stderr, "cannot write %s\n", file.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -34,23 +64,15 @@ int main(int argc, char** argv) {
             }
             tables.push_back(std::move(build->table));
         }
-        const std::vector<std::uint8_t> bytes = game::PatternTables::encodeFile(layout, tables);
-        const std::filesystem::path file = out / game::PatternTables::fileName(layout);
-        const std::filesystem::path partial = file.string() + ".part";
-        {
-            std::ofstream stream(partial, std::ios::binary | std::ios::trunc);
-            stream.write(reinterpret_cast<const char*>(bytes.data()),
-                         static_cast<std::streamsize>(bytes.size()));
-            if (!stream) {
-                std::fprintf(stderr, "cannot write %s\n", partial.c_str());
-                return 1;
-            }
-        }
-        std::filesystem::rename(partial, file, ec);
-        if (ec) {
-            std::fprintf(stderr, "cannot write %s\n", file.c_str());
+        if (!writeFile(out / game::PatternTables::fileName(layout),
+                       game::PatternTables::encodeFile(layout, tables))) {
             return 1;
         }
+    }
+    if (!writeFile(
+            out / game::PatternTables::moveFileName(),
+            game::PatternTables::encodeMoveFile(tablegen::findRedundantMoves(kRedundantLength)))) {
+        return 1;
     }
     const game::PatternTables check = game::PatternTables::loadFromDirectory(out.string());
     for (const game::PatternLayout& layout : game::patternLayouts()) {
@@ -59,6 +81,11 @@ int main(int argc, char** argv) {
                          game::PatternTables::fileName(layout).c_str());
             return 1;
         }
+    }
+    if (!check.moveAutomaton()) {
+        std::fprintf(stderr, "%s does not read back\n",
+                     game::PatternTables::moveFileName().c_str());
+        return 1;
     }
     return 0;
 }

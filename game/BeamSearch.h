@@ -1,0 +1,49 @@
+#pragma once
+// Near-optimal solutions of boards too large for a proven search and small enough to be searched
+// whole: a beam search keeps, move after move, the positions that look nearest the goal, so that
+// one run walks many candidate paths side by side and the first to arrive wins.
+#include <cstdint>
+#include <vector>
+
+#include "game/CancelToken.h"
+#include "game/SlidingBoard.h"
+
+namespace game {
+
+struct BeamSettings {
+    int width = 1000;  // positions kept after each move
+    // What each tile that must leave its row or column to let another of the same line pass costs
+    // the estimate, against one move for a step of Manhattan distance. Two keep the estimate a
+    // lower bound; a little more leads the beam round such knots sooner.
+    int conflictWeight = 3;
+    int maxMoves = 1000;  // past this the search gives up
+    // Past this many moves without a position estimated better than all before, the search gives
+    // up too (0: never); it then answers the path to the best position it found.
+    int patience = 0;
+    // The tiles that must go home (by tile; empty: all of them), and how much more their steps
+    // and their lines' conflicts weigh than the others'. The others still count, so that the
+    // moves that place the targets also bring the rest nearer home.
+    std::vector<bool> targets;
+    int targetWeight = 1;
+    // What each tile's steps weigh, by tile, when it is no target (empty: one each).
+    std::vector<int> weights;
+    // Targets in the order they should arrive: one home before an earlier one is not is counted
+    // as a step away, so that the beam does not wall in the home of a tile still to come. Only
+    // the first 64 are held to their order.
+    std::vector<int> order;
+};
+
+struct BeamOutcome {
+    bool solved = false;
+    bool cancelled = false;
+    std::vector<std::uint8_t> steps;  // blank steps: to the goal, or when out of patience, to the
+                                      // best position found
+    std::uint64_t nodes = 0;          // positions made
+};
+
+// The board must be solvable. The search ends at the first move after which some position has the
+// targets home: of those, the one with the best estimate for the rest.
+BeamOutcome beamSearch(const SlidingBoard& board, const BeamSettings& settings,
+                       const CancelToken* cancel);
+
+}  // namespace game

@@ -1,0 +1,145 @@
+// The beam search on its own: legal answers that end where asked on every shape, the same answer
+// on every run, its limits and a cancel request; and what it brings to the near solver.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "game/BeamSearch.h"
+#include "game/Deal.h"
+#include "game/NearSolver.h"
+
+using namespace game;
+
+namespace {
+
+SlidingBoard Dealt(int rows, int columns, std::uint32_t seed) {
+    DealRandom random(seed);
+    return SlidingBoard::fromArrangement(dealTiles(rows, columns, true, random));
+}
+
+// Plays the steps; a failure names the first illegal one.
+testing::AssertionResult Replay(SlidingBoard& board, const std::vector<std::uint8_t>& steps) {
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (!board.step(steps[i]))
+            return testing::AssertionFailure() << "step " << i << " is illegal";
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST(BeamSearch, SolvesEveryShapeTheSameWayOnEveryRun) {
+    // On boards of two rows or columns a narrow beam can lose its way: it then says so and
+    // answers nothing, and the near solver places lines instead.
+    const struct {
+        int rows, columns;
+        bool mayGiveUp;
+    } shapes[] = {{2, 2, false}, {2, 7, true},  {7, 2, true},  {2, 10, true}, {3, 3, false},
+                  {3, 7, false}, {4, 4, false}, {5, 4, false}, {4, 6, false}, {6, 4, false}};
+    for (const auto& shape : shapes) {
+        for (std::uint32_t seed : {1u, 2u}) {
+            SCOPED_TRACE(testing::Message()
+                         << shape.rows << " x " << shape.columns << " seed " << seed);
+            const SlidingBoard start = Dealt(shape.rows, shape.columns, seed);
+            BeamSettings settings;
+            settings.width = 300;
+            const BeamOutcome outcome = beamSearch(start, settings, nullptr);
+            SlidingBoard board = start;
+            EXPECT_TRUE(Replay(board, outcome.steps));
+            const BeamOutcome again = beamSearch(start, settings, nullptr);
+            EXPECT_EQ(again.steps, outcome.steps);
+            EXPECT_EQ(again.nodes, outcome.nodes);
+            if (!outcome.solved) {
+                EXPECT_TRUE(shape.mayGiveUp);
+                EXPECT_TRUE(outcome.steps.empty());
+                continue;
+            }
+            EXPECT_TRUE(board.solved());
+            const int bound = manhattanDistance(start);
+            EXPECT_GE(static_cast<int>(outcome.steps.size()), bound);
+            EXPECT_EQ((static_cast<int>(outcome.steps.size()) - bound) % 2, 0);
+        }
+    }
+}
+
+TEST(BeamSearch, BringsOnlyItsTargetsHome) {
+    // The top row of a 6 x 4 but its last two tiles, and the left column of a 4 x 6 likewise.
+    const struct {
+        int rows, columns;
+        std::vector<int> targets;
+    } cases[] = {{6, 4, {0, 1}}, {4, 6, {0, 6}}, {8, 6, {0, 1, 2, 3}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " x " << c.columns);
+        const SlidingBoard start = Dealt(c.rows, c.columns, 4);
+        BeamSettings settings;
+        settings.width = 100;
+        settings.targetWeight = 3;
+        settings.targets.assign(static_cast<size_t>(start.cells()), false);
+        for (int tile : c.targets) settings.targets[static_cast<size_t>(tile)] = true;
+        settings.order = c.targets;
+        const BeamOutcome outcome = beamSearch(start, settings, nullptr);
+        ASSERT_TRUE(outcome.solved);
+        SlidingBoard board = start;
+        EXPECT_TRUE(Replay(board, outcome.steps));
+        for (int tile : c.targets) EXPECT_EQ(board.tileAt[static_cast<size_t>(tile)], tile);
+        EXPECT_FALSE(board.solved());
+    }
+}
+
+TEST(BeamSearch, StopsAtItsLimitsAndOnRequest) {
+    const SlidingBoard start = Dealt(6, 4, 9);
+    CancelToken cancelled;
+    cancelled.cancel();
+    BeamSettings wide;
+    wide.width = 100'000;
+    const BeamOutcome stopped = beamSearch(start, wide, &cancelled);
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_FALSE(stopped.solved);
+    EXPECT_TRUE(stopped.steps.empty());
+
+    const struct {
+        const char* name;
+        int width, maxMoves, patience;
+    } cases[] = {
+        {"too few moves", 300, 10, 0},
+        {"a width below one", -1, 1000, 0},
+        {"out of patience", 1, 1000, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BeamSettings settings;
+        settings.width = c.width;
+        settings.maxMoves = c.maxMoves;
+        settings.patience = c.patience;
+        const BeamOutcome outcome = beamSearch(start, settings, nullptr);
+        EXPECT_FALSE(outcome.solved);
+        // Out of patience it answers the way to the best position it saw: legal, and nearer.
+        SlidingBoard board = start;
+        EXPECT_TRUE(Replay(board, outcome.steps));
+        EXPECT_LE(manhattanDistance(board), manhattanDistance(start));
+    }
+}
+
+TEST(BeamSearch, ShortensTheNearSolversAnswers) {
+    // Each shape over a few deals: with every beam off, the board is solved line by line.
+    const NearBudgets on;
+    NearBudgets off;
+    off.beamWidth = 0;
+    off.regionBeamWidth = 0;
+    off.lineBeamWork = 0;
+    for (auto [rows, columns] : {std::pair{5, 4}, {6, 4}, {8, 6}}) {
+        SCOPED_TRACE(testing::Message() << rows << " x " << columns);
+        size_t withBeams = 0, without = 0;
+        for (std::uint32_t seed : {1u, 2u, 3u}) {
+            const SlidingBoard start = Dealt(rows, columns, seed);
+            for (const NearBudgets* budgets : std::array<const NearBudgets*, 2>{&on, &off}) {
+                const NearOutcome outcome = solveNear(start, nullptr, nullptr, *budgets);
+                SlidingBoard board = start;
+                EXPECT_TRUE(Replay(board, outcome.steps));
+                EXPECT_TRUE(board.solved());
+                (budgets == &off ? without : withBeams) += outcome.steps.size();
+            }
+        }
+        EXPECT_LT(withBeams, without);
+    }
+}
+
+}  // namespace
