@@ -118,10 +118,12 @@ private:
     bool leadLine(const Region& region, bool row) {
         const int length = row ? region.columns : region.rows;
         const int cells = region.rows * region.columns;
-        if (length < 4 || m_budgets.lineBeamWork <= 0) return true;
+        const int work = m_start.cells() > kLargeBoardCells ? m_budgets.largeLineBeamWork
+                                                            : m_budgets.lineBeamWork;
+        if (length < 4 || work <= 0) return true;
         const SlidingBoard sub = subBoard(m_board, region);
         BeamSettings settings;
-        settings.width = std::max(kLineBeamMinWidth, m_budgets.lineBeamWork / cells);
+        settings.width = std::max(kLineBeamMinWidth, work / cells);
         settings.targetWeight = kLineTargetWeight;
         settings.patience = kLinePatience;
         settings.targets.assign(static_cast<size_t>(sub.cells()), false);

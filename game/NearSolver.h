@@ -33,7 +33,12 @@ struct NearBudgets {
     // The beam that leads each line's tiles home before they are placed: its width times the
     // region's cells, so that it costs about as much on every region.
     int lineBeamWork = 11'000;
+    // The same on boards of more than kLargeBoardCells cells, which lead many more lines: less
+    // each, so that the whole solve stays about as quick as on smaller boards.
+    int largeLineBeamWork = 9'000;
 };
+
+inline constexpr int kLargeBoardCells = 48;
 
 // The board must be solvable, with at least two rows and two columns.
 NearOutcome solveNear(const SlidingBoard& board, const PatternTables* tables,

@@ -125,7 +125,8 @@ TEST(BeamSearch, ShortensTheNearSolversAnswers) {
     off.beamWidth = 0;
     off.regionBeamWidth = 0;
     off.lineBeamWork = 0;
-    for (auto [rows, columns] : {std::pair{5, 4}, {6, 4}, {8, 6}}) {
+    off.largeLineBeamWork = 0;
+    for (auto [rows, columns] : {std::pair{5, 4}, {6, 4}, {8, 6}, {10, 8}}) {
         SCOPED_TRACE(testing::Message() << rows << " x " << columns);
         size_t withBeams = 0, without = 0;
         for (std::uint32_t seed : {1u, 2u, 3u}) {
