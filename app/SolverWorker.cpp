@@ -48,24 +48,31 @@ std::optional<SolverAnswer> SolverWorker::cancelAll() {
 const game::PatternTables* SolverWorker::tablesFor(const game::Arrangement& position) {
     for (const game::PatternLayout& layout : game::patternLayouts()) {
         if (fitsIn(layout, position.rows(), position.columns()) && m_tried.insert(&layout).second) {
-            readTables(layout);
+            if (const auto bytes = readTableFile(game::PatternTables::fileName(layout)))
+                m_tables.addFile(layout, *bytes);
         }
+    }
+    // The moves a search may skip serve every shape: read with the first tables.
+    if (!m_movesTried) {
+        m_movesTried = true;
+        if (const auto bytes = readTableFile(game::PatternTables::moveFileName()))
+            m_tables.addMoveFile(*bytes);
     }
     return m_tables.empty() ? nullptr : &m_tables;
 }
 
-void SolverWorker::readTables(const game::PatternLayout& layout) {
+std::optional<std::vector<std::uint8_t>> SolverWorker::readTableFile(const std::string& name) {
     if (!m_tablesDir) m_tablesDir = m_tablesFolder ? m_tablesFolder() : QString();
-    if (m_tablesDir->isEmpty()) return;
+    if (m_tablesDir->isEmpty()) return std::nullopt;
     // Regular files only: a pipe or a device in their place would block or never end.
     QFile file;
-    const QString path =
-        QDir(*m_tablesDir).filePath(QString::fromStdString(game::PatternTables::fileName(layout)));
-    if (!platform::openRegularFile(path, file) || file.size() > kMaxTableBytes) return;
+    const QString path = QDir(*m_tablesDir).filePath(QString::fromStdString(name));
+    if (!platform::openRegularFile(path, file) || file.size() > kMaxTableBytes) return std::nullopt;
     // Read straight into the bytes the tables are taken from: no third copy at the peak.
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.size()));
-    if (file.read(reinterpret_cast<char*>(bytes.data()), file.size()) != file.size()) return;
-    m_tables.addFile(layout, bytes);
+    if (file.read(reinterpret_cast<char*>(bytes.data()), file.size()) != file.size())
+        return std::nullopt;
+    return bytes;
 }
 
 void SolverWorker::run() {

@@ -7,22 +7,25 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "game/Arrangement.h"
 #include "game/CancelToken.h"
 #include "game/PatternTables.h"
 #include "game/Solver.h"
 
-// The solver's answer to one request, with what it was asked, so that the asker can tell
-// whether it is still wanted.
 // Where the pattern tables are; asked on the solver's thread when a board first needs them, so
 // that nothing, not even the folder, is looked for before.
 using TablesFolder = std::function<QString()>;
 
+// The solver's answer to one request, with what it was asked, so that the asker can tell
+// whether it is still wanted.
 struct SolverAnswer {
     quint64 id = 0;
     game::Arrangement position;
@@ -55,7 +58,9 @@ private:
     // use it: a board solves with tables only blocks of itself. A 3 x 3 board reads a few
     // hundred KB instead of every table.
     const game::PatternTables* tablesFor(const game::Arrangement& position);
-    void readTables(const game::PatternLayout& layout);
+    // A file of the tables' folder, whole; nothing when it is missing, no regular file or too
+    // large.
+    std::optional<std::vector<std::uint8_t>> readTableFile(const std::string& name);
 
     const TablesFolder m_tablesFolder;
     const game::SolverBudgets m_budgets;
@@ -63,6 +68,7 @@ private:
     std::optional<QString> m_tablesDir;
     game::PatternTables m_tables;
     std::set<const game::PatternLayout*> m_tried;  // read, or found missing or invalid
+    bool m_movesTried = false;
 
     QMutex m_mutex;                         // guards the two below
     std::optional<SolverAnswer> m_waiting;  // its solution not yet found

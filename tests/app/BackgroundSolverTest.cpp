@@ -8,6 +8,8 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "app/BackgroundSolver.h"
 #include "game/Deal.h"
@@ -128,6 +130,27 @@ TEST(BackgroundSolver, FindsTheTablesAtTheFirstRequestAndReadsEachShapeWhenABoar
     const SolverAnswer& again = log.waitFor(solver.solve(Deal(3, 3, 9)));
     EXPECT_TRUE(again.solution.figures.tablesUsed);
     EXPECT_EQ(lookups, 1);
+}
+
+// The moves a search may skip, shipped beside the tables, are read with them: the same optimum
+// from fewer nodes.
+TEST(BackgroundSolver, ReadsTheMovesASearchMaySkip) {
+    const Arrangement board = Deal(4, 4, 3);
+    std::vector<SolverAnswer> answers;
+    for (const bool withMoves : {false, true}) {
+        QTemporaryDir folder;
+        for (const char* name : {"pattern-4x4.tbl", "moves.tbl"}) {
+            if (!withMoves && name == std::string_view("moves.tbl")) continue;
+            ASSERT_TRUE(QFile::copy(kTables + u'/' + QLatin1String(name),
+                                    folder.filePath(QLatin1String(name))));
+        }
+        BackgroundSolver solver([&] { return folder.path(); });
+        AnswerLog log(solver);
+        answers.push_back(log.waitFor(solver.solve(board)));
+        ASSERT_EQ(answers.back().solution.kind, SolveKind::Optimal);
+    }
+    EXPECT_EQ(answers[1].solution.slides.size(), answers[0].solution.slides.size());
+    EXPECT_LT(answers[1].solution.figures.nodes, answers[0].solution.figures.nodes);
 }
 
 TEST(BackgroundSolver, ANewerRequestCancelsTheRunningSolveAndDropsTheWaitingOne) {
