@@ -9,8 +9,6 @@
 
 using namespace platform;
 
-QString MainWindow::formatElapsed(unsigned seconds) { return platform::formatElapsed(seconds); }
-
 void MainWindow::updateStepsText() { m_stepsLabel->setText(texts::stepsText(m_session.steps())); }
 
 void MainWindow::clockTick() {

@@ -217,6 +217,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 void MainWindow::redrawBoard() {
     m_renderer.drawArrangement(m_session.arrangement());
     refreshBoard();
+}
+
+void MainWindow::positionLaidOut() {
+    redrawBoard();
     gameChanged();
 }
 

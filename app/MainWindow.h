@@ -47,9 +47,11 @@ public:
     SolverController& solver() { return m_solver; }
     AutoCompleter& autoCompleter() { return m_autoCompleter; }
     const settings::RecordsStore& records() const { return m_records; }
-    // Tests lay out positions and phases directly, then have the board drawn again.
+    // Tests lay out positions and phases directly, then have the board drawn again, and for a
+    // new position, the solver told.
     game::GameSession& session() { return m_session; }
     void redrawBoard();
+    void positionLaidOut();
 
     // Ends the game as a quit the player confirmed: settings saved, the clock stopped, the
     // window ended. A stop the system asks for ends it this way, without the question.
@@ -65,7 +67,6 @@ public:
     void reshuffle();
     void tryMove(int row, int column);
     void clockTick();
-    static QString formatElapsed(unsigned seconds);
 
     // Keys ahead of the dialog's own handling; true when the key was consumed.
     bool handleKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -26,11 +26,9 @@ void BoardRenderer::createSurfaces() {
 
 int BoardRenderer::toDevice(int logical) const { return qRound(logical * m_ratio); }
 
-std::vector<QSize> BoardRenderer::pictureSizes(qreal ratio) {
-    const auto device = [ratio](int width, int height) {
-        return QSize(qRound(width * ratio), qRound(height * ratio));
-    };
-    return {device(game::kBoardWidth, game::kBoardHeight), device(kPreviewWidth, kPreviewHeight)};
+std::vector<QSize> BoardRenderer::pictureSizes() const {
+    return {QSize(toDevice(game::kBoardWidth), toDevice(game::kBoardHeight)),
+            QSize(toDevice(kPreviewWidth), toDevice(kPreviewHeight))};
 }
 
 void BoardRenderer::setPicture(platform::Picture picture) {

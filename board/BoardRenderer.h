@@ -28,8 +28,7 @@ public:
     // before stay until the next cut.
     void setPicture(platform::Picture picture);
     // The sizes the picture is drawn at, in device pixels: the board, then the preview.
-    static std::vector<QSize> pictureSizes(qreal ratio);
-    std::vector<QSize> pictureSizes() const { return pictureSizes(m_ratio); }
+    std::vector<QSize> pictureSizes() const;
 
     bool showNumbers() const { return m_showNumbers; }
     void setShowNumbers(bool show);

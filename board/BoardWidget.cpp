@@ -111,7 +111,7 @@ void BoardWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_renderer.board());
     if (m_slide) paintSlide(painter);
-    if (m_flash && flashStillTrue()) paintFlash(painter);
+    if (flashStillTrue()) paintFlash(painter);
 }
 
 bool BoardWidget::flashStillTrue() const {

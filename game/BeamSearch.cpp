@@ -56,7 +56,6 @@ public:
             }
         }
         m_weight.assign(static_cast<size_t>(m_cells), 1);
-        if (!settings.weights.empty()) m_weight = settings.weights;
         m_target.assign(static_cast<size_t>(m_cells), true);
         if (!settings.targets.empty()) {
             for (int tile = 0; tile + 1 < m_cells; ++tile) {

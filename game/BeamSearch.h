@@ -25,8 +25,6 @@ struct BeamSettings {
     // moves that place the targets also bring the rest nearer home.
     std::vector<bool> targets;
     int targetWeight = 1;
-    // What each tile's steps weigh, by tile, when it is no target (empty: one each).
-    std::vector<int> weights;
     // Targets in the order they should arrive: one home before an earlier one is not is counted
     // as a step away, so that the beam does not wall in the home of a tile still to come. Only
     // the first 64 are held to their order.

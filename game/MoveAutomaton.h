@@ -24,7 +24,6 @@ public:
     static constexpr int kStart = 0;
     // The state after a step, or -1 when the step completes a redundant string.
     int next(int state, int step) const { return m_next[static_cast<size_t>(state) * 4 + step]; }
-    std::size_t states() const { return m_next.size() / 4; }
     std::size_t memoryBytes() const { return m_next.size() * sizeof(std::int32_t); }
 
 private:

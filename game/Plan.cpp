@@ -12,7 +12,6 @@ Plan::Plan(const Arrangement& start, const Solution& solution) {
         positions[keyOf(position)] = static_cast<int>(i) + 1;
     }
     if (!position.tilesHome()) return;
-    m_start = start;
     m_slides = solution.slides;
     m_optimal = solution.kind == SolveKind::Optimal;
     m_positions = std::move(positions);

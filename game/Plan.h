@@ -31,7 +31,6 @@ public:
     // No shorter way to the goal exists from any position on the plan.
     bool optimal() const { return m_optimal; }
     int length() const { return static_cast<int>(m_slides.size()); }
-    const Arrangement& start() const { return m_start; }
 
     bool contains(const Arrangement& position) const { return step(position).onPlan; }
     PlanStep step(const Arrangement& position) const;
@@ -39,7 +38,6 @@ public:
 private:
     static std::string keyOf(const Arrangement& position);
 
-    Arrangement m_start;
     std::vector<Direction> m_slides;
     bool m_optimal = false;
     // Each position's moves done so far; a position passed twice keeps its later place, the

@@ -22,13 +22,21 @@ QString prefixDataDir(const QString& exeDir) {
            QLatin1String(kAppDirName);
 }
 
+// A base directory: the variable's value when it is an absolute path, else `fallback` under home.
+QString baseDirFrom(const QString& variable, const QString& home, const QString& fallback) {
+    if (!variable.isEmpty() && QDir::isAbsolutePath(variable)) return QDir::cleanPath(variable);
+    // Without a home the root is what the toolkit reports too; it beats a relative path.
+    const QString base = home.isEmpty() ? QDir::rootPath() : home;
+    return QDir::cleanPath(base + u'/' + fallback);
+}
+
 QString settingsFileIn(const QString& configHome) {
     return QDir::toNativeSeparators(configHome + u'/' + QLatin1String(kAppDirName) + u'/' +
                                     QLatin1String(kSettingsFileName));
 }
 
-// Makes `dir` and each missing folder above it, private to the player: they hold what the
-// player chose.
+}  // namespace
+
 bool makePrivateDir(const QString& dir) {
     const QFileInfo info(dir);
     if (info.isDir()) return true;
@@ -39,8 +47,6 @@ bool makePrivateDir(const QString& dir) {
     // Another copy of the game may have made it in the meantime.
     return QDir().mkdir(dir, ownerOnly) || QFileInfo(dir).isDir();
 }
-
-}  // namespace
 
 QStringList dataSearchDirs(const QString& exeDir, const QString& builtInDataDir) {
     QStringList dirs;
@@ -64,18 +70,6 @@ QString findDataFolder(const QString& name, const QStringList& searchDirs) {
     }
     return searchDirs.isEmpty() ? withSeparator(name) : withSeparator(searchDirs.first() + name);
 }
-
-namespace {
-
-// A base directory: the variable's value when it is an absolute path, else `fallback` under home.
-QString baseDirFrom(const QString& variable, const QString& home, const QString& fallback) {
-    if (!variable.isEmpty() && QDir::isAbsolutePath(variable)) return QDir::cleanPath(variable);
-    // Without a home the root is what the toolkit reports too; it beats a relative path.
-    const QString base = home.isEmpty() ? QDir::rootPath() : home;
-    return QDir::cleanPath(base + u'/' + fallback);
-}
-
-}  // namespace
 
 QString configHomeFrom(const QString& xdgConfigHome, const QString& home) {
     return baseDirFrom(xdgConfigHome, home, QStringLiteral(".config"));

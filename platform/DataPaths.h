@@ -66,6 +66,10 @@ QString chooseSettingsPath(const QString& exeDir, bool installed,
 // about read-only mounts or access control lists.
 bool isDirWritable(const QString& dir);
 
+// Makes `dir` and each missing folder above it, private to the player (0700): they hold what
+// the player chose. True when it is a folder now, also when another copy made it meanwhile.
+bool makePrivateDir(const QString& dir);
+
 // Creates the folder that will hold `settingsPath` if it is missing (the configuration folder
 // is made on the first save, not at start), each missing level readable by its owner only.
 // False when it cannot be made.

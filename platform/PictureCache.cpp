@@ -7,7 +7,6 @@
 // of 32-bit pixels in the drawing format; and a CRC-32 of everything before it.
 #include "platform/PictureCache.h"
 
-#include <sys/stat.h>
 #include <zlib.h>
 
 #include <QCryptographicHash>
@@ -19,9 +18,9 @@
 #include <QtEndian>
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+
+#include "platform/DataPaths.h"
 
 namespace platform {
 namespace {
@@ -103,17 +102,8 @@ quint32 crc32Of(quint32 crc, const void* data, qint64 bytes) {
         ::crc32(crc, static_cast<const Bytef*>(data), static_cast<uInt>(bytes)));
 }
 
-// Folders of the cache are the user's own, as the base directory rules ask.
-bool makeFolder(const QString& path) {
-    if (QFileInfo(path).isDir()) return true;
-    const QString parent = QFileInfo(path).path();
-    if (parent == path || !makeFolder(parent)) return false;
-    return ::mkdir(QFile::encodeName(path).constData(), 0700) == 0 ||
-           (errno == EEXIST && QFileInfo(path).isDir());
-}
-
-}  // namespace
-
+// The copy's bytes; nothing when the picture is not prepared for the key's sizes or the copy
+// would pass kMaxBytes.
 std::optional<QByteArray> encodePictureCopy(const PictureCopyKey& key, const Picture& picture) {
     QByteArray bytes = keyHeader(key);
     const std::optional<qint64> total = entryBytes(key, bytes.size());
@@ -140,6 +130,7 @@ std::optional<QByteArray> encodePictureCopy(const PictureCopyKey& key, const Pic
     return bytes;
 }
 
+// The picture read back from a device holding a copy's bytes, when they are whole and for this key.
 std::optional<Picture> decodePictureCopy(QIODevice& device, const PictureCopyKey& key) {
     const QByteArray header = keyHeader(key);
     const std::optional<qint64> total = entryBytes(key, header.size());
@@ -181,6 +172,8 @@ std::optional<Picture> decodePictureCopy(QIODevice& device, const PictureCopyKey
     return picture;
 }
 
+}  // namespace
+
 PictureCache::PictureCache(const QString& dir)
     : m_dir(dir.isEmpty() ? QString() : QDir::cleanPath(dir)) {}
 
@@ -200,7 +193,7 @@ std::optional<Picture> PictureCache::fetch(const PictureCopyKey& key) const {
 bool PictureCache::store(const PictureCopyKey& key, const Picture& picture) const {
     if (m_dir.isEmpty()) return false;
     const std::optional<QByteArray> bytes = encodePictureCopy(key, picture);
-    if (!bytes || !makeFolder(m_dir)) return false;
+    if (!bytes || !makePrivateDir(m_dir)) return false;
 
     // Written beside the entry, then renamed over it: a reader sees the old copy or the new one,
     // and whatever stood at the entry's name (a link, say) is replaced, never written through.

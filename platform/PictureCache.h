@@ -22,8 +22,6 @@
 #include "platform/Files.h"
 #include "platform/Picture.h"
 
-class QIODevice;
-
 namespace platform {
 
 // What a copy was made from and for.
@@ -57,11 +55,5 @@ public:
 private:
     QString m_dir;
 };
-
-// The copy's bytes, and the picture read back from a device holding them: the format alone,
-// for the cache and for fuzzing. Encoding answers nothing when the picture is not prepared for
-// the key's sizes or the copy would pass kMaxBytes.
-std::optional<QByteArray> encodePictureCopy(const PictureCopyKey& key, const Picture& picture);
-std::optional<Picture> decodePictureCopy(QIODevice& device, const PictureCopyKey& key);
 
 }  // namespace platform

@@ -149,6 +149,11 @@ bool sameAsciiCaseless(const QString& a, const QString& b) {
     return true;
 }
 
+// A key's stored value, names compared without their surrounding blanks; null when absent.
+const UChar* storedValue(const CSimpleIniW& ini, const QString& section, const QString& key) {
+    return ini.GetValue(icuText(section.trimmed()), icuText(key.trimmed()), nullptr);
+}
+
 // The existing spelling of a key, so that a rewrite does not change its case.
 QString existingKeyName(const CSimpleIniW& ini, const QString& section, const QString& key) {
     CSimpleIniW::TNamesDepend keys;
@@ -217,8 +222,7 @@ ProfileDocument ProfileDocument::read(const QString& path) {
 ProfileDocument::Source ProfileDocument::source() const { return m_d->source; }
 
 int ProfileDocument::readInt(const QString& section, const QString& key, int def) const {
-    const UChar* found =
-        m_d->ini.GetValue(icuText(section.trimmed()), icuText(key.trimmed()), nullptr);
+    const UChar* found = storedValue(m_d->ini, section, key);
     if (!found) return def;
     int number = 0;
     return parseLeadingInt(unquoted(QString::fromUtf16(found)), number) ? number : 0;
@@ -226,14 +230,12 @@ int ProfileDocument::readInt(const QString& section, const QString& key, int def
 
 QString ProfileDocument::readString(const QString& section, const QString& key,
                                     const QString& def) const {
-    const UChar* found =
-        m_d->ini.GetValue(icuText(section.trimmed()), icuText(key.trimmed()), nullptr);
+    const UChar* found = storedValue(m_d->ini, section, key);
     return found ? unquoted(QString::fromUtf16(found)) : def;
 }
 
 bool ProfileDocument::contains(const QString& section, const QString& key) const {
-    return m_d->ini.GetValue(icuText(section.trimmed()), icuText(key.trimmed()), nullptr) !=
-           nullptr;
+    return storedValue(m_d->ini, section, key) != nullptr;
 }
 
 bool ProfileDocument::writeString(const QString& section, const QString& key,

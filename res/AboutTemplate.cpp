@@ -1,5 +1,4 @@
 // Dialog 100, the About box.
-#include "platform/ModalHost.h"
 #include "res/DialogTemplates.h"
 
 namespace res {

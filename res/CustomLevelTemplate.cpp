@@ -1,5 +1,4 @@
 // Dialog 140, the custom level dialog.
-#include "platform/ModalHost.h"
 #include "res/DialogTemplates.h"
 
 namespace res {

@@ -1,5 +1,4 @@
 // Dialog 143, the records box.
-#include "platform/ModalHost.h"
 #include "res/DialogTemplates.h"
 
 namespace res {

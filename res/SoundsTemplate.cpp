@@ -1,5 +1,4 @@
 // Dialog 141, the sound files dialog.
-#include "platform/ModalHost.h"
 #include "res/DialogTemplates.h"
 
 namespace res {

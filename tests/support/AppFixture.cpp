@@ -75,7 +75,7 @@ void AppFixture::Arrange(const std::vector<int>& tiles) {
     ASSERT_FALSE(now.empty());
     ASSERT_EQ(static_cast<int>(tiles.size()), now.cellCount());
     m_dlg->session().setArrangement(game::Arrangement::fromTiles(now.rows(), now.columns(), tiles));
-    m_dlg->redrawBoard();
+    m_dlg->positionLaidOut();
 }
 
 void AppFixture::ClickAt(QPoint point) {
