@@ -12,72 +12,12 @@ work=$(mktemp -d)
 ini="$work/Puzzle.ini"
 records="$work/Records.ini"
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/flat_board.sh"
 trap e2e_cleanup EXIT
 started=$SECONDS
 
-cp "$build/tessarin" "$work/"
-cp -r "$build/Sounds" "$build/Solver" "$work/"
+start_flat_game '[Basic]' 'Level=0'
 
-# Each cell's colour, in home order; the gap is black.
-colours=(E6194B 3CB44B FFE119 4363D8 F58231 911EB4 46F0F0 F032E6 BCF60C)
-draw=()
-for i in "${!colours[@]}"; do
-  x=$((i % 3 * 80)) y=$((i / 3 * 106))
-  draw+=(-fill "#${colours[$i]}" -draw "rectangle $x,$y $((x + 79)),$((y + 105 + (i / 3 == 2 ? 2 : 0)))")
-done
-convert -size 240x320 xc:black "${draw[@]}" "BMP3:$work/flat.bmp" || fail "could not draw the picture"
-printf '[Basic]\nLevel=0\n' >"$ini"
-
-start_display
-(cd "$work" && SDL_AUDIODRIVER=dummy exec ./tessarin flat.bmp) &
-app_pid=$!
-attach_main_window
-sleep 0.5
-
-board_shot() { shot "$1"; convert "$out/$1.png" -crop "240x320+$board_x+$board_y" +repage "$out/$1_board.png"; }
-# Pixels that differ between the boards of two shots.
-board_diff() { pixels_differing "$out/$1_board.png" "$out/$2_board.png"; }
-
-# The board of a shot as the solver reads it: each cell's home counted from 1, the gap as 0.
-read_board() {
-  local spec="" i hex found
-  for i in 0 1 2 3 4 5 6 7 8; do
-    spec+="%[hex:p{$((board_x + i % 3 * 80 + 40)),$((board_y + i / 3 * 106 + 53))}] "
-  done
-  tiles=""
-  for hex in $(convert "$out/$1.png" -format "$spec" info:); do
-    hex=${hex:0:6}
-    found=""
-    [ "$hex" = 000000 ] && found=0
-    for i in "${!colours[@]}"; do [ "${colours[$i]}" = "$hex" ] && found=$((i + 1)); done
-    [ -n "$found" ] || fail "a cell of $1 shows colour $hex, no tile's"
-    tiles+="$found "
-  done
-}
-# The shortest moves for the board read last, as arrow key names.
-solve_board() {
-  local answer
-  answer=$(echo "3 3 $tiles" | "$build/tessarin-solver" --tables "$build/Solver")
-  set -- $answer
-  [ "$1" = optimal ] || fail "the solver answered '$answer' for $tiles"
-  length=$2
-  keys=()
-  local moves=${4:-} k
-  for ((k = 0; k < ${#moves}; k++)); do
-    case "${moves:k:1}" in U) keys+=(Up) ;; D) keys+=(Down) ;; L) keys+=(Left) ;; R) keys+=(Right) ;; esac
-  done
-}
-# A key that slides a tile with the gap where the board read last has it, and the key back.
-legal_pair() {
-  local t gap=0 i=0
-  for t in $tiles; do [ "$t" = 0 ] && gap=$i; i=$((i + 1)); done
-  if [ $((gap / 3)) -lt 2 ]; then there=Up back=Down; else there=Down back=Up; fi
-}
-right_click_board() {
-  focus_main
-  xdotool mousemove $((board_x + 120)) $((board_y + 160)) click 3
-  sleep 0.4
-}
 record_value() { ini_value "$1" "$records"; }
 
 # ---- the board's menu, a hint, a move undone ---------------------------------------------
