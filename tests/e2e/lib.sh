@@ -100,11 +100,19 @@ attach_main_window() {
   win=$(wait_window "Tessarin V1.2.6" 20) || fail "main window did not appear"
   xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
   sleep 0.5
-  # Window origin and menu bar height: the client area is 453 x 371 below the menu.
-  eval "$(xdotool getwindowgeometry --shell "$win")"
+  # The client's origin on the screen and its height: the client area is 453 x 371 below the
+  # menu bar, and the board's first pixel 19 to the right and 30 down of that area's corner.
+  # xwininfo's absolute corner, not xdotool's: under a reparenting window manager xdotool adds
+  # the frame's border and title bar to it.
+  local info
+  info=$(xwininfo -id "$win")
+  X=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+  Y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+  WIDTH=$(awk '/^ *Width:/ {print $2}' <<<"$info")
+  HEIGHT=$(awk '/^ *Height:/ {print $2}' <<<"$info")
   [ "$WIDTH" -eq 453 ] || fail "window is $WIDTH pixels wide, expected a 453-pixel client area"
-  board_x=$((X + 18))
-  board_y=$((Y + HEIGHT - 371 + 29))
+  board_x=$((X + 19))
+  board_y=$((Y + HEIGHT - 371 + 30))
 }
 
 focus_main() { xdotool windowactivate --sync "$win" >/dev/null 2>&1 || xdotool windowfocus "$win"; sleep 0.2; }
