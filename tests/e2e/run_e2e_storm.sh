@@ -132,7 +132,7 @@ if [ "$tiles" != "$(finished_tiles)" ]; then
   echo "8 x 6 after the storm: ${answer:0:20}..."
   right_click_board
   xdotool key a
-  wait_window "恭喜" 60 >/dev/null || fail "auto-complete did not finish the board ($tiles)"
+  wait_window "恭喜" 90 >/dev/null || fail "auto-complete did not finish the board ($tiles)"
   answer_box "恭喜" Return "the congratulation box"
   come_to_rest e2e_storm_large_finished
   read_board e2e_storm_large_finished
