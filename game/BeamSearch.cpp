@@ -51,7 +51,7 @@ public:
         for (int tile = 0; tile < m_cells; ++tile) {
             for (int cell = 0; cell < m_cells; ++cell) {
                 m_distance.push_back(
-                    static_cast<std::uint8_t>(cellDistance(m_columns, tile, cell)));
+                    static_cast<std::uint16_t>(homeCost(cellDistance(m_columns, tile, cell))));
             }
         }
         m_weight.assign(static_cast<size_t>(m_cells), 1);
@@ -90,7 +90,7 @@ public:
             const int tile = tiles[cell];
             root.hash ^= key(tile, cell);
             if (tile == m_cells - 1) continue;
-            const int distance = homeDistance(tile, cell);
+            const int distance = homeCostAt(tile, cell);
             root.distance += m_weight[static_cast<size_t>(tile)] * distance;
             if (m_target[static_cast<size_t>(tile)])
                 root.remaining = static_cast<std::int16_t>(root.remaining + distance);
@@ -166,8 +166,8 @@ private:
         std::uint32_t trail = 0;  // the move that made it, kNoParent for the start
         std::uint8_t step = 0;
         std::uint8_t blank = 0;
-        std::int16_t remaining = 0;  // the targets' Manhattan distance
-        std::int32_t distance = 0;   // Manhattan, weighted
+        std::int16_t remaining = 0;  // the targets' homeCost: zero once they are home
+        std::int32_t distance = 0;   // every tile's homeCost, weighted
         std::int32_t conflicts = 0;  // tiles that must leave their line and come back, weighted
         std::int32_t estimate = 0;
         std::uint64_t arrived = 0;  // the ordered targets home, by their place in the order
@@ -211,7 +211,7 @@ private:
     std::uint64_t key(int tile, int cell) const {
         return m_keys[static_cast<size_t>(tile * m_cells + cell)];
     }
-    int homeDistance(int tile, int cell) const {
+    int homeCostAt(int tile, int cell) const {
         return m_distance[static_cast<size_t>(tile * m_cells + cell)];
     }
 
@@ -264,7 +264,7 @@ private:
             child.hash = hash;
             child.parent = static_cast<std::uint32_t>(index);
             child.step = static_cast<std::uint8_t>(step);
-            const int closer = homeDistance(tile, from) - homeDistance(tile, to);
+            const int closer = homeCostAt(tile, from) - homeCostAt(tile, to);
             child.distance = node.distance + m_weight[static_cast<size_t>(tile)] * closer;
             child.remaining = static_cast<std::int16_t>(
                 node.remaining + (m_target[static_cast<size_t>(tile)] ? closer : 0));
@@ -368,7 +368,7 @@ private:
     std::vector<std::uint64_t> m_keys;
     std::vector<std::int8_t> m_neighbours;  // cell * 4 + step
     std::array<std::uint8_t, kMaxCells> m_rowOf{}, m_columnOf{};
-    std::vector<std::uint8_t> m_distance;               // tile * cells + cell
+    std::vector<std::uint16_t> m_distance;              // homeCost, at tile * cells + cell
     std::vector<int> m_weight;                          // by tile
     std::vector<bool> m_target;                         // by tile
     std::vector<int> m_lineWeight;                      // rows, then columns

@@ -108,18 +108,25 @@ TEST(BeamSearch, StopsAtItsLimitsAndOnRequest) {
 }
 
 TEST(BeamSearch, ShortensTheNearSolversAnswers) {
-    // Each shape over a few deals: with every beam off, the board is solved line by line.
+    // Each shape over a few deals: with every beam off, the board is solved line by line. With
+    // them, the answers stay within a bound on their Manhattan distance that the beams' guide
+    // keeps: counting a tile's steps home alike, near or far, went past it on 8 x 6 and 10 x 8.
     const NearBudgets on;
     NearBudgets off;
     off.beamWidth = 0;
     off.regionBeamWidth = 0;
     off.lineBeamWork = 0;
     off.largeLineBeamWork = 0;
-    for (auto [rows, columns] : {std::pair{5, 4}, {6, 4}, {8, 6}, {10, 8}}) {
+    const struct {
+        int rows, columns;
+        double bound;
+    } shapes[] = {{5, 4, 1.6}, {6, 4, 1.65}, {8, 6, 1.85}, {10, 8, 2.0}};
+    for (const auto& [rows, columns, bound] : shapes) {
         SCOPED_TRACE(testing::Message() << rows << " x " << columns);
-        size_t withBeams = 0, without = 0;
+        size_t withBeams = 0, without = 0, distance = 0;
         for (std::uint32_t seed : {1u, 2u, 3u}) {
             const SlidingBoard start = dealtBoard(rows, columns, seed);
+            distance += static_cast<size_t>(manhattanDistance(start));
             for (const NearBudgets* budgets : std::array<const NearBudgets*, 2>{&on, &off}) {
                 const NearOutcome outcome = solveNear(start, nullptr, nullptr, *budgets);
                 SlidingBoard board = start;
@@ -129,6 +136,7 @@ TEST(BeamSearch, ShortensTheNearSolversAnswers) {
             }
         }
         EXPECT_LT(withBeams, without);
+        EXPECT_LE(static_cast<double>(withBeams), bound * static_cast<double>(distance));
     }
 }
 
