@@ -34,7 +34,7 @@ struct BeamSettings {
 // What the beam counts for a tile this many steps from home. A tile far from home costs more for
 // each step than one near it, so the beam brings the far ones in first, while the blank can still
 // pass round them, rather than finishing the near ones and leaving the far ones to cross a board
-// filling up; on random boards from 5 x 4 to 10 x 8 this gives answers 5-15 % shorter, and the
+// filling up; on random boards from 5 x 4 to 10 x 8 this gives answers 3-15 % shorter, and the
 // beam makes fewer positions on the way.
 constexpr int homeCost(int distance) { return distance * distance / 2 + 2 * distance; }
 
