@@ -50,7 +50,7 @@ public:
         }
         for (int tile = 0; tile < m_cells; ++tile) {
             for (int cell = 0; cell < m_cells; ++cell) {
-                m_distance.push_back(
+                m_homeCost.push_back(
                     static_cast<std::uint16_t>(homeCost(cellDistance(m_columns, tile, cell))));
             }
         }
@@ -212,7 +212,7 @@ private:
         return m_keys[static_cast<size_t>(tile * m_cells + cell)];
     }
     int homeCostAt(int tile, int cell) const {
-        return m_distance[static_cast<size_t>(tile * m_cells + cell)];
+        return m_homeCost[static_cast<size_t>(tile * m_cells + cell)];
     }
 
     // A line's conflicts once a tile has moved from its cell to the blank's.
@@ -368,7 +368,7 @@ private:
     std::vector<std::uint64_t> m_keys;
     std::vector<std::int8_t> m_neighbours;  // cell * 4 + step
     std::array<std::uint8_t, kMaxCells> m_rowOf{}, m_columnOf{};
-    std::vector<std::uint16_t> m_distance;              // homeCost, at tile * cells + cell
+    std::vector<std::uint16_t> m_homeCost;              // tile * cells + cell
     std::vector<int> m_weight;                          // by tile
     std::vector<bool> m_target;                         // by tile
     std::vector<int> m_lineWeight;                      // rows, then columns

@@ -94,8 +94,8 @@ wait_gone() {  # name, seconds
 }
 shot() { import -window root "$out/$1.png"; }
 
-# After the game was launched in the background: finds its main window and the board's
-# screen position (board_x, board_y).
+# After the game was launched in the background: finds its main window, its client area's
+# corner and size (X, Y, WIDTH, HEIGHT) and the board's screen position (board_x, board_y).
 attach_main_window() {
   win=$(wait_window "Tessarin V1.2.6" 20) || fail "main window did not appear"
   xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
@@ -104,12 +104,9 @@ attach_main_window() {
   # menu bar, and the board's first pixel 19 to the right and 30 down of that area's corner.
   # xwininfo's absolute corner, not xdotool's: under a reparenting window manager xdotool adds
   # the frame's border and title bar to it.
-  local info
-  info=$(xwininfo -id "$win")
-  X=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-  Y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
-  WIDTH=$(awk '/^ *Width:/ {print $2}' <<<"$info")
-  HEIGHT=$(awk '/^ *Height:/ {print $2}' <<<"$info")
+  read -r X Y WIDTH HEIGHT < <(xwininfo -id "$win" | awk '
+    /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+    /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x, y, w, h }')
   [ "$WIDTH" -eq 453 ] || fail "window is $WIDTH pixels wide, expected a 453-pixel client area"
   board_x=$((X + 19))
   board_y=$((Y + HEIGHT - 371 + 30))
@@ -149,6 +146,13 @@ wait_exit_zero() {  # [seconds it may take, what ended it]
   set -e
   app_pid=""
   [ "$code" -eq 0 ] || fail "exit code $code after $what"
+}
+
+# Asks to quit, answers Yes and waits for exit code 0.
+quit_confirmed() {
+  close_request
+  answer_quit y
+  wait_exit_zero
 }
 
 menu() {  # popup mnemonic, then item mnemonics

@@ -58,9 +58,7 @@ differs e2e_after_keys e2e_after_click 500 || fail "the click moved no tile"
 xdotool mousemove $((board_x + 40)) $((board_y + 40))
 sleep 0.2
 
-close_request
-answer_quit y
-wait_exit_zero
+quit_confirmed
 [ -f "$work/Puzzle.ini" ] || fail "no Puzzle.ini written at close"
 [ "$(ini_value PicPath)" = "$work/Pics/valley.bmp" ] || fail "PicPath is '$(ini_value PicPath)'"
 [ "$(ini_value RunTimes)" = "1" ] || fail "RunTimes is '$(ini_value RunTimes)' after the first run"
@@ -86,9 +84,7 @@ sleep 0.3
 shot e2e_numbers
 differs e2e_restored e2e_numbers 30 || fail "numbers did not appear"
 
-close_request
-answer_quit y
-wait_exit_zero
+quit_confirmed
 [ "$(ini_value RunTimes)" = "2" ] || fail "RunTimes is '$(ini_value RunTimes)' after two runs"
 [ "$(ini_value ShowNum)" = "1" ] || fail "ShowNum was not stored"
 

@@ -65,9 +65,7 @@ wait_gone "(打开|Open).*" 10 || fail "the picture dialog did not open in $data
 sleep 0.5
 shot inst_dealt
 differs inst_start inst_dealt 20000 || fail "no picture was dealt"
-close_request
-answer_quit y
-wait_exit_zero
+quit_confirmed
 [ -f "$ini" ] || fail "no Puzzle.ini in the configuration folder after quitting"
 bin_untouched
 [ "$(ini_value PicPath)" = "$data/Pics/valley.bmp" ] || fail "PicPath is '$(ini_value PicPath)'"
@@ -78,9 +76,7 @@ ls "$work/cache/tessarin/"*.picture >/dev/null 2>&1 ||
 start_app
 shot inst_restored
 differs inst_start inst_restored 20000 || fail "the stored picture was not dealt at start"
-close_request
-answer_quit y
-wait_exit_zero
+quit_confirmed
 
 # ---- and with a cache folder the player cannot write to: the same picture, only slower --------
 cache_home="$work/readonly-cache"
@@ -90,9 +86,7 @@ start_app
 shot inst_restored_readonly
 differs inst_start inst_restored_readonly 20000 ||
   fail "the stored picture was not dealt with a read-only cache folder"
-close_request
-answer_quit y
-wait_exit_zero
+quit_confirmed
 [ -z "$(ls -A "$cache_home/tessarin")" ] || fail "something was written into the read-only cache"
 unset cache_home
 
@@ -107,9 +101,7 @@ for k in Left Up Left Down Right Up Left Up; do xdotool key "$k"; sleep 0.1; don
 menu g n
 sleep 0.3
 import -window "$win" "$out/screenshot.png"
-close_request
-answer_quit y
-wait_exit_zero
+quit_confirmed
 [ "$(ini_value PicPath)" = "$work/cwd/holiday.jpg" ] || fail "PicPath is '$(ini_value PicPath)'"
 [ "$(ini_value RunTimes)" = "4" ] || fail "RunTimes is '$(ini_value RunTimes)' after four runs"
 
@@ -121,9 +113,7 @@ shot inst_after_dashes
 import -window "$win" "$work/window.png"
 colours=$(convert "$work/window.png" -crop "60x$((HEIGHT - 371))+0+0" +repage -format %k info:)
 [ "$colours" -gt 2 ] || fail "'tessarin -- -reverse' mirrored the window: no menu at the left"
-close_request
-answer_quit y
-wait_exit_zero
+quit_confirmed
 [ "$(ini_value PicPath)" = "$work/cwd/-reverse" ] || fail "PicPath is '$(ini_value PicPath)'"
 bin_untouched
 echo "installed game journey passed"

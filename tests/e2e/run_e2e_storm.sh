@@ -90,16 +90,12 @@ come_to_rest() {  # shot name
 # A game finished without help opens the records box after the congratulation: answered first.
 quit_game() {
   wait_window "最佳成绩" 2 >/dev/null && answer_box "最佳成绩" Return "the records box"
-  close_request
-  answer_quit y
-  wait_exit_zero
+  quit_confirmed
 }
 
 # ---- 3 x 3: the storm, then the solver's moves finish the board shown -------------------------
 RANDOM=16
-start_flat_game '[Basic]' 'Level=0' 'CheckAchievable=1'
-right_click_board
-xdotool key s
+start_flat_game '[Basic]' 'Level=0' 'CheckAchievable=1' '[Board]' 'SlideAnimation=1'
 storm 200
 come_to_rest e2e_storm_small_rest
 read_board e2e_storm_small_rest

@@ -109,9 +109,7 @@ xdotool key b
 wait_window "最佳成绩" 10 >/dev/null || fail "the board's menu did not open the records box"
 answer_box "最佳成绩" Return "the records box" e2e_tools_records_box
 
-close_request
-answer_quit y
-wait_exit_zero
+quit_confirmed
 [ "$(grep -A1 '^\[Board\]' "$ini" | tail -1)" = "SlideAnimation=1" ] ||
   fail "the slide animation switch was not kept in its own section"
 [ "$(tail -1 "$ini")" = "SlideAnimation=1" ] || fail "the board's section is not the last one"
