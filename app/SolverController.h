@@ -14,7 +14,7 @@
 
 #include "app/BackgroundSolver.h"
 #include "game/GameSession.h"
-#include "game/Plan.h"
+#include "solver/Plan.h"
 
 class SolverController : public QObject {
     Q_OBJECT

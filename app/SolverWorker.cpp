@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/PatternLayout.h"
 #include "platform/Files.h"
+#include "solver/PatternLayout.h"
 
 namespace {
 

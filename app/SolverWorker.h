@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "game/Arrangement.h"
-#include "game/CancelToken.h"
-#include "game/PatternTables.h"
-#include "game/Solver.h"
+#include "solver/CancelToken.h"
+#include "solver/PatternTables.h"
+#include "solver/Solver.h"
 
 // Where the pattern tables are; asked on the solver's thread when a board first needs them, so
 // that nothing, not even the folder, is looked for before.

@@ -9,7 +9,7 @@
 
 #include "app/SolverController.h"
 #include "game/Deal.h"
-#include "game/Plan.h"
+#include "solver/Plan.h"
 
 namespace {
 

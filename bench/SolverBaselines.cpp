@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "game/GroupPlacer.h"
+#include "solver/GroupPlacer.h"
 
 namespace solverbench {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/SlidingBoard.h"
+#include "solver/SlidingBoard.h"
 
 namespace solverbench {
 

@@ -25,9 +25,9 @@
 
 #include "bench/SolverBaselines.h"
 #include "game/Deal.h"
-#include "game/PositionLine.h"
-#include "game/SlidingBoard.h"
-#include "game/Solver.h"
+#include "solver/PositionLine.h"
+#include "solver/SlidingBoard.h"
+#include "solver/Solver.h"
 
 using namespace game;
 

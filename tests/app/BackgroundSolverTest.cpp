@@ -13,7 +13,7 @@
 
 #include "app/BackgroundSolver.h"
 #include "game/Deal.h"
-#include "tests/game/SolverSupport.h"
+#include "tests/solver/SolverSupport.h"
 
 using game::Arrangement;
 using game::SolveKind;

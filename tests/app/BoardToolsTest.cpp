@@ -7,10 +7,10 @@
 #include <QTest>
 
 #include "app/GameTexts.h"
-#include "game/Solver.h"
 #include "platform/Menu.h"
 #include "res/ResourceIds.h"
-#include "tests/game/SolverSupport.h"
+#include "solver/Solver.h"
+#include "tests/solver/SolverSupport.h"
 #include "tests/support/AppFixture.h"
 
 using game::Phase;

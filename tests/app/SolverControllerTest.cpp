@@ -9,7 +9,7 @@
 
 #include "app/SolverController.h"
 #include "game/Deal.h"
-#include "tests/game/SolverSupport.h"
+#include "tests/solver/SolverSupport.h"
 
 using game::Arrangement;
 using game::GameSession;

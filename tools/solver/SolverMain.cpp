@@ -7,8 +7,8 @@
 #include <iostream>
 #include <string>
 
-#include "game/PositionLine.h"
-#include "game/Solver.h"
+#include "solver/PositionLine.h"
+#include "solver/Solver.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <bit>
 
-#include "game/PatternLayout.h"
-#include "game/SlidingBoard.h"
+#include "solver/PatternLayout.h"
+#include "solver/SlidingBoard.h"
 
 namespace tablegen {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "game/SlidingBoard.h"
+#include "solver/SlidingBoard.h"
 
 namespace tablegen {
 

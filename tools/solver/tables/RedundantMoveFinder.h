@@ -1,8 +1,8 @@
 #pragma once
-// Finds the redundant move strings the searches skip (see game/MoveAutomaton.h).
+// Finds the redundant move strings the searches skip (see solver/MoveAutomaton.h).
 #include <vector>
 
-#include "game/MoveAutomaton.h"
+#include "solver/MoveAutomaton.h"
 
 namespace tablegen {
 

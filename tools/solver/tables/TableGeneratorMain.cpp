@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/PatternTables.h"
+#include "solver/PatternTables.h"
 #include "tools/solver/tables/PatternBuilder.h"
 #include "tools/solver/tables/RedundantMoveFinder.h"
 

@@ -1,0 +1,314 @@
+#include "solver/NearSolver.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "solver/BeamSearch.h"
+#include "solver/GroupPlacer.h"
+#include "solver/OptimalSearch.h"
+
+namespace game {
+
+namespace {
+
+// The beam that leads a line's tiles home: how far its width may shrink on large regions, how
+// much more the line's tiles weigh than the region's others, and how many moves it may go on
+// without finding a better position.
+constexpr int kLineBeamMinWidth = 32;
+constexpr int kLineTargetWeight = 2;
+constexpr int kLinePatience = 20;
+// A line is placed in groups of up to this many tiles, its last two always in the same group.
+constexpr int kGroupSize = 4;
+// What a step nearer home of another tile of the region is worth against a move, doubled: about
+// what placing that tile later costs per step, measured on random boards.
+constexpr int kOthersWeight = 3;
+// Past this many nodes a group is placed tile by tile (its last two together) instead.
+constexpr std::uint64_t kGroupNodes = 20000;
+
+// The remaining region: the rows from top and the columns from left to the board's far edges.
+struct Region {
+    int top = 0;
+    int left = 0;
+    int rows = 0;
+    int columns = 0;
+};
+
+// The region as a board of its own: its tiles renumbered by their homes within it.
+SlidingBoard subBoard(const SlidingBoard& board, const Region& region) {
+    SlidingBoard sub;
+    sub.rows = region.rows;
+    sub.columns = region.columns;
+    for (int r = 0; r < region.rows; ++r) {
+        for (int c = 0; c < region.columns; ++c) {
+            const int cell = (region.top + r) * board.columns + region.left + c;
+            const int tile = board.tileAt[static_cast<size_t>(cell)];
+            const int own = tile == board.blankTile()
+                                ? sub.blankTile()
+                                : (tile / board.columns - region.top) * region.columns +
+                                      (tile % board.columns - region.left);
+            sub.tileAt[static_cast<size_t>(r * region.columns + c)] =
+                static_cast<std::uint8_t>(own);
+            sub.cellOf[static_cast<size_t>(own)] =
+                static_cast<std::uint8_t>(r * region.columns + c);
+            if (own == sub.blankTile()) sub.blank = r * region.columns + c;
+        }
+    }
+    return sub;
+}
+
+class NearSolver {
+public:
+    NearSolver(const SlidingBoard& board, const PatternTables* tables, const CancelToken* cancel,
+               const NearBudgets& budgets)
+        : m_start(board),
+          m_board(board),
+          m_tables(tables),
+          m_cancel(cancel),
+          m_budgets(budgets),
+          m_placer(board.rows, board.columns),
+          m_open(static_cast<size_t>(board.cells()), true) {}
+
+    NearOutcome run() {
+        Region region{0, 0, m_board.rows, m_board.columns};
+        for (;;) {
+            if (cancelled()) return m_outcome;
+            if (tryFinish(region) || beamFinish(region)) break;
+            if (m_outcome.cancelled) return m_outcome;
+            // Keep the region square: a tall region loses its top row, a wide one its left column;
+            // but a line whose loss leaves the largest region the beam finishes goes first.
+            const bool row =
+                beamLeaves(region.rows - 1, region.columns) ? true
+                : beamLeaves(region.rows, region.columns - 1)
+                    ? false
+                    : region.columns == 2 || (region.rows > 2 && region.rows >= region.columns);
+            std::vector<int> line;
+            if (row) {
+                for (int c = 0; c < region.columns; ++c)
+                    line.push_back(region.top * m_board.columns + region.left + c);
+            } else {
+                for (int r = 0; r < region.rows; ++r)
+                    line.push_back((region.top + r) * m_board.columns + region.left);
+            }
+            if (!leadLine(region, row) || !placeLine(line)) return m_outcome;
+            if (row) {
+                ++region.top;
+                --region.rows;
+            } else {
+                ++region.left;
+                --region.columns;
+            }
+        }
+        // Shortening keys positions by hash; a collision must never cost the goal.
+        std::vector<std::uint8_t> shorter = shortenPath(m_start, m_outcome.steps);
+        PolishOutcome polished =
+            polishPath(m_start, shorter, m_tables ? m_tables->moveAutomaton() : nullptr, m_cancel,
+                       m_budgets.polish);
+        m_outcome.nodes += polished.nodes;
+        if (polished.cancelled) {
+            m_outcome.cancelled = true;
+            return m_outcome;
+        }
+        shorter = std::move(polished.steps);
+        SlidingBoard check = m_start;
+        for (std::uint8_t step : shorter) check.step(step);
+        if (check.solved()) m_outcome.steps = std::move(shorter);
+        return m_outcome;
+    }
+
+private:
+    bool cancelled() {
+        if (m_cancel && m_cancel->cancelled()) m_outcome.cancelled = true;
+        return m_outcome.cancelled;
+    }
+
+    // Brings the tiles of a line of the region home but its last by beam search, with the
+    // region's other tiles in view, in the line's order; what is left the groups below place.
+    // False when cancelled.
+    bool leadLine(const Region& region, bool row) {
+        const int length = row ? region.columns : region.rows;
+        const int cells = region.rows * region.columns;
+        const int work = m_start.cells() > kLargeBoardCells ? m_budgets.largeLineBeamWork
+                                                            : m_budgets.lineBeamWork;
+        if (length < 4 || work <= 0) return true;
+        const SlidingBoard sub = subBoard(m_board, region);
+        BeamSettings settings;
+        settings.width = std::max(kLineBeamMinWidth, work / cells);
+        settings.targetWeight = kLineTargetWeight;
+        settings.patience = kLinePatience;
+        settings.targets.assign(static_cast<size_t>(sub.cells()), false);
+        for (int i = 0; i + 1 < length; ++i) {
+            const int tile = row ? i : i * sub.columns;
+            settings.targets[static_cast<size_t>(tile)] = true;
+            settings.order.push_back(tile);
+        }
+        const BeamOutcome outcome = beamSearch(sub, settings, m_cancel);
+        m_outcome.nodes += outcome.nodes;
+        if (outcome.cancelled) {
+            m_outcome.cancelled = true;
+            return false;
+        }
+        for (std::uint8_t step : outcome.steps) {
+            m_board.step(step);
+            m_outcome.steps.push_back(step);
+        }
+        return true;
+    }
+
+    // Places the tiles whose homes are the line's cells, in groups from its start; no group is
+    // left with a single tile at the line's end, where one tile alone could not get in.
+    bool placeLine(const std::vector<int>& line) {
+        const auto size = static_cast<size_t>(kGroupSize);
+        for (size_t next = 0; next < line.size();) {
+            const size_t remaining = line.size() - next;
+            const size_t take = remaining <= size       ? remaining
+                                : remaining == size + 1 ? size - 1
+                                                        : size;
+            const auto first = line.begin() + static_cast<std::ptrdiff_t>(next);
+            if (!placeGroup(std::vector<int>(first, first + static_cast<std::ptrdiff_t>(take)))) {
+                return false;
+            }
+            next += take;
+        }
+        return true;
+    }
+
+    // The whole region in view first; past its budget, tile by tile with the last two together.
+    bool placeGroup(const std::vector<int>& tiles) {
+        bool stop = false;
+        if (m_placer.placeWithOthers(m_board, tiles, m_open, kOthersWeight, kGroupNodes,
+                                     m_outcome.steps, m_outcome.nodes, m_cancel, stop)) {
+            for (int tile : tiles) m_open[static_cast<size_t>(tile)] = false;
+            return true;
+        }
+        if (stop) {
+            m_outcome.cancelled = true;
+            return false;
+        }
+        for (size_t i = 0; i < tiles.size();) {
+            const size_t take = tiles.size() - i == 2 ? 2 : 1;
+            const auto first = tiles.begin() + static_cast<std::ptrdiff_t>(i);
+            const std::vector<int> part(first, first + static_cast<std::ptrdiff_t>(take));
+            if (!m_placer.place(m_board, part, m_open, m_outcome.steps, m_outcome.nodes,
+                                m_cancel)) {
+                m_outcome.cancelled = true;
+                return false;
+            }
+            for (int tile : part) m_open[static_cast<size_t>(tile)] = false;
+            i += take;
+        }
+        return true;
+    }
+
+    // Solves the region outright when it is small enough: false to go on reducing it.
+    bool tryFinish(const Region& region) {
+        const int cells = region.rows * region.columns;
+        if (cells > 16) return false;
+        const bool flip = region.rows > region.columns;
+        const int rows = flip ? region.columns : region.rows;
+        const int columns = flip ? region.rows : region.columns;
+        const PatternTableSet* set = m_tables ? m_tables->forShape(rows, columns) : nullptr;
+        // Without tables only the smallest blocks are searched exhaustively.
+        if (!set && cells > 9) return false;
+        SlidingBoard sub = subBoard(m_board, region);
+        if (flip) sub = sub.transposed();
+        SearchLimits limits;
+        limits.cancel = m_cancel;
+        limits.moves = m_tables ? m_tables->moveAutomaton() : nullptr;
+        if (cells > 12) limits.nodeBudget = m_budgets.finishNodes;
+        const SearchOutcome outcome = searchOptimal(sub, set, limits);
+        m_outcome.nodes += outcome.nodes;
+        if (outcome.status == SearchStatus::Cancelled) m_outcome.cancelled = true;
+        if (outcome.status != SearchStatus::Solved) return false;
+        m_outcome.tablesUsed = m_outcome.tablesUsed || set != nullptr;
+        for (std::uint8_t step : outcome.steps) {
+            const int own = flip ? transposedStep(step) : step;
+            m_board.step(own);
+            m_outcome.steps.push_back(static_cast<std::uint8_t>(own));
+        }
+        return true;
+    }
+
+    // Whether a region of this shape is the largest that the beam finishes; it is tried once.
+    bool beamLeaves(int rows, int columns) const {
+        return !m_beamFailed && rows * columns == kBeamCells && rows >= 2 && columns >= 2;
+    }
+
+    // Solves a region of at most kBeamCells by beam search: false to go on reducing it. The whole
+    // board gets the wider beam; the last region of a larger one adds few moves to many.
+    bool beamFinish(const Region& region) {
+        const bool whole = region.rows == m_board.rows && region.columns == m_board.columns;
+        const int width = whole ? m_budgets.beamWidth : m_budgets.regionBeamWidth;
+        if (m_beamFailed || width <= 0 || region.rows * region.columns > kBeamCells) return false;
+        BeamSettings settings;
+        settings.width = width;
+        const BeamOutcome outcome = beamSearch(subBoard(m_board, region), settings, m_cancel);
+        m_outcome.nodes += outcome.nodes;
+        m_outcome.cancelled = m_outcome.cancelled || outcome.cancelled;
+        if (!outcome.solved) {
+            m_beamFailed = true;
+            return false;
+        }
+        // The region's steps are the board's: both number their cells row by row.
+        for (std::uint8_t step : outcome.steps) {
+            m_board.step(step);
+            m_outcome.steps.push_back(step);
+        }
+        return true;
+    }
+
+    const SlidingBoard m_start;
+    SlidingBoard m_board;
+    const PatternTables* m_tables;
+    const CancelToken* m_cancel;
+    NearBudgets m_budgets;
+    bool m_beamFailed = false;
+    GroupPlacer m_placer;
+    std::vector<bool> m_open;
+    NearOutcome m_outcome;
+};
+
+}  // namespace
+
+NearOutcome solveNear(const SlidingBoard& board, const PatternTables* tables,
+                      const CancelToken* cancel, const NearBudgets& budgets) {
+    return NearSolver(board, tables, cancel, budgets).run();
+}
+
+std::vector<std::uint8_t> shortenPath(const SlidingBoard& start,
+                                      const std::vector<std::uint8_t>& steps) {
+    const std::vector<std::uint64_t> keys = positionKeys(start.cells());
+    const auto key = [&](int tile, int cell) {
+        return keys[static_cast<size_t>(tile * start.cells() + cell)];
+    };
+    std::uint64_t hash = 0;
+    for (int cell = 0; cell < start.cells(); ++cell)
+        hash ^= key(start.tileAt[static_cast<size_t>(cell)], cell);
+
+    SlidingBoard board = start;
+    std::vector<std::uint8_t> kept;
+    std::vector<std::uint64_t> trail{
+        hash};  // the position before each kept move, and after the last
+    std::unordered_map<std::uint64_t, size_t> seenAt{{hash, 0}};
+    for (std::uint8_t step : steps) {
+        const int from = board.blank;
+        board.step(step);
+        const int tile = board.tileAt[static_cast<size_t>(from)];
+        hash ^= key(tile, board.blank) ^ key(tile, from) ^ key(board.blankTile(), from) ^
+                key(board.blankTile(), board.blank);
+        const auto it = seenAt.find(hash);
+        if (it != seenAt.end()) {
+            // Back where the path already was: forget the loop.
+            const size_t back = it->second;
+            for (size_t i = back + 1; i < trail.size(); ++i) seenAt.erase(trail[i]);
+            trail.resize(back + 1);
+            kept.resize(back);
+            continue;
+        }
+        kept.push_back(step);
+        trail.push_back(hash);
+        seenAt.emplace(hash, kept.size());
+    }
+    return kept;
+}
+
+}  // namespace game

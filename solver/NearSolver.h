@@ -1,0 +1,56 @@
+#pragma once
+// The near-optimal solver for boards of any size up to 10 x 10: it solves the board down region by
+// region, a row or a column of the remaining region at a time: a beam search brings the line's
+// tiles but its last home with the region's other tiles weighed in, then it places them in groups
+// of up to four with small best-first searches (the last two of a line together, so that the
+// classic trap of the line's end is searched through), until at most kBeamCells remain; a beam
+// search finishes them (or the last block is solved optimally where tables allow). Then it drops
+// every stretch of moves that returns to a position already passed.
+#include <cstdint>
+#include <vector>
+
+#include "solver/CancelToken.h"
+#include "solver/PathPolish.h"
+#include "solver/PatternTables.h"
+#include "solver/SlidingBoard.h"
+
+namespace game {
+
+struct NearOutcome {
+    bool cancelled = false;
+    std::vector<std::uint8_t> steps;  // blank steps
+    std::uint64_t nodes = 0;
+    bool tablesUsed = false;
+};
+
+// The largest region the beam search finishes.
+inline constexpr int kBeamCells = 24;
+
+// Beam widths are positions kept per move; 0 turns that beam off.
+struct NearBudgets {
+    // The optimal search of a finishing block of 13-16 cells; past it, one more line is placed
+    // and a smaller block finishes.
+    std::uint64_t finishNodes = 50'000;
+    int beamWidth = 2000;       // the beam that solves a board of at most kBeamCells
+    int regionBeamWidth = 500;  // the beam that finishes the last region of a larger one
+    // The beam that leads each line's tiles home before they are placed: its width times the
+    // region's cells, so that it costs about as much on every region.
+    int lineBeamWork = 11'000;
+    // The same on boards of more than kLargeBoardCells cells, which lead many more lines: less
+    // each, so that the whole solve stays about as quick as on smaller boards.
+    int largeLineBeamWork = 9'000;
+    // The last pass, which searches every stretch of the solution again for a shorter way.
+    PolishBudgets polish{22, 2'000, 300};
+};
+
+inline constexpr int kLargeBoardCells = 48;
+
+// The board must be solvable, with at least two rows and two columns.
+NearOutcome solveNear(const SlidingBoard& board, const PatternTables* tables,
+                      const CancelToken* cancel, const NearBudgets& budgets);
+
+// Drops every stretch of moves that comes back to a position already passed through.
+std::vector<std::uint8_t> shortenPath(const SlidingBoard& start,
+                                      const std::vector<std::uint8_t>& steps);
+
+}  // namespace game

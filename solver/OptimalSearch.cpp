@@ -1,0 +1,325 @@
+#include "solver/OptimalSearch.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+namespace game {
+
+namespace {
+
+constexpr int kMaxLookups = 16;
+
+int lineConflicts(const SlidingBoard& board) {
+    int moves = 0;
+    for (int row = 0; row < board.rows; ++row)
+        moves += 2 * conflictsInLine(board.tileAt.data(), board.rows, board.columns, row, true);
+    for (int column = 0; column < board.columns; ++column)
+        moves += 2 * conflictsInLine(board.tileAt.data(), board.rows, board.columns, column, false);
+    return moves;
+}
+
+// Recomputed whole at every node: only boards of a few cells search without tables.
+class ConflictHeuristic {
+public:
+    struct Values {};
+    int evaluate(const SlidingBoard& board, Values&) const { return manhattanWithConflicts(board); }
+    void prepare(int, int, int, Values&) const {}
+    int afterMove(const SlidingBoard& board, Values&, int) const {
+        return manhattanWithConflicts(board);
+    }
+};
+
+// The largest sum over the partitions of disjoint lookups, for the board and, on a square board,
+// for its mirror image about the main diagonal. Each partition covers every tile, so its sum is the
+// Manhattan distance plus twice the extra moves its lookups read. A move changes one lookup in each
+// of those groups. Each lookup keeps its tiles' cells as 4-bit digits, which a move updates with
+// one exclusive or; before a node's children are weighed, the entries they will read are fetched
+// into the cache together. The groups are then summed one after the other, and the first whose sum
+// prunes ends the evaluation.
+class TableHeuristic {
+public:
+    // No initialisers: a node's children are made in place and filled by copying.
+    struct Values {
+        std::array<std::uint32_t, kMaxLookups> key;
+        std::array<std::uint8_t, kMaxLookups> part;  // extra moves
+        std::uint32_t stale;  // lookups whose part does not match their key yet
+        int distance;         // Manhattan
+    };
+
+    TableHeuristic(const PatternTableSet& set, const SlidingBoard& board) : m_cells(board.cells()) {
+        for (int tile = 0; tile + 1 < m_cells; ++tile) {
+            for (int cell = 0; cell < m_cells; ++cell) {
+                m_distance[static_cast<size_t>(tile)][static_cast<size_t>(cell)] =
+                    static_cast<std::int8_t>(cellDistance(board.columns, tile, cell));
+            }
+        }
+        const PatternLayout& layout = *set.layout;
+        const int views = layout.transposedLookup && board.rows == board.columns ? 2 : 1;
+        for (int view = 0; view < views; ++view) {
+            const auto flip = [&](int cell) {
+                return view == 0 ? cell
+                                 : (cell % board.columns) * board.rows + cell / board.columns;
+            };
+            for (const std::vector<PatternLookup>& partition : layout.partitions) {
+                Group& group = m_groups.emplace_back();
+                for (const PatternLookup& def : partition) {
+                    const PatternTable& table = set.tables[static_cast<size_t>(def.table)];
+                    Lookup lookup;
+                    lookup.table = table.values.data();
+                    lookup.byCells = table.byCells;
+                    lookup.tiles = static_cast<int>(def.tiles.size());
+                    for (int cell = 0; cell < m_cells; ++cell) {
+                        lookup.cellMap[static_cast<size_t>(cell)] = static_cast<std::uint8_t>(
+                            mirrorCell(board.rows, board.columns, flip(cell), def.symmetry));
+                    }
+                    for (int j = 0; j < lookup.tiles; ++j) {
+                        lookup.realTiles[static_cast<size_t>(j)] =
+                            static_cast<std::uint8_t>(flip(def.tiles[static_cast<size_t>(j)]));
+                    }
+                    // Partitions share lookups: each is read once per move.
+                    const auto same = std::find(m_lookups.begin(), m_lookups.end(), lookup);
+                    group.member[static_cast<size_t>(group.count++)] =
+                        static_cast<std::uint8_t>(same - m_lookups.begin());
+                    if (same == m_lookups.end()) m_lookups.push_back(lookup);
+                }
+            }
+        }
+        for (size_t i = 0; i < m_lookups.size(); ++i) {
+            for (int j = 0; j < m_lookups[i].tiles; ++j) {
+                TileLookups& of = m_ofTile[m_lookups[i].realTiles[static_cast<size_t>(j)]];
+                of.lookup[static_cast<size_t>(of.count)] = static_cast<std::uint8_t>(i);
+                of.shift[static_cast<size_t>(of.count++)] = static_cast<std::uint8_t>(4 * j);
+            }
+        }
+    }
+
+    int evaluate(const SlidingBoard& board, Values& values) const {
+        for (size_t i = 0; i < m_lookups.size(); ++i) {
+            const Lookup& lookup = m_lookups[i];
+            std::uint32_t key = 0;
+            for (int j = 0; j < lookup.tiles; ++j) {
+                const int cell = board.cellOf[lookup.realTiles[static_cast<size_t>(j)]];
+                key |= std::uint32_t{lookup.cellMap[static_cast<size_t>(cell)]} << (4 * j);
+            }
+            values.key[i] = key;
+            values.part[i] = read(lookup, key);
+        }
+        values.stale = 0;
+        values.distance = manhattanDistance(board);
+        int best = 0;
+        for (const Group& group : m_groups) {
+            int sum = 0;
+            for (int m = 0; m < group.count; ++m)
+                sum += values.part[group.member[static_cast<size_t>(m)]];
+            best = std::max(best, sum);
+        }
+        return values.distance + 2 * best;
+    }
+
+    // A tile is about to move between two cells: the keys it changes, and their entries fetched.
+    void prepare(int tile, int from, int to, Values& values) const {
+        const auto& distance = m_distance[static_cast<size_t>(tile)];
+        values.distance += distance[static_cast<size_t>(to)] - distance[static_cast<size_t>(from)];
+        const TileLookups& of = m_ofTile[static_cast<size_t>(tile)];
+        for (int e = 0; e < of.count; ++e) {
+            const int i = of.lookup[static_cast<size_t>(e)];
+            const Lookup& lookup = m_lookups[static_cast<size_t>(i)];
+            const std::uint32_t change =
+                lookup.cellMap[static_cast<size_t>(from)] ^ lookup.cellMap[static_cast<size_t>(to)];
+            const std::uint32_t key =
+                values.key[static_cast<size_t>(i)] ^ change << of.shift[static_cast<size_t>(e)];
+            values.key[static_cast<size_t>(i)] = key;
+            values.stale |= 1u << i;
+            if (lookup.byCells) __builtin_prefetch(lookup.table + (key >> 1));
+        }
+    }
+
+    // The estimate after the prepared move, or as soon as one group's sum exceeds the limit, that
+    // sum.
+    int afterMove(const SlidingBoard&, Values& values, int limit) const {
+        int best = 0;
+        const int extraLimit = limit - values.distance;
+        for (const Group& group : m_groups) {
+            int sum = 0;
+            for (int m = 0; m < group.count; ++m) {
+                const int i = group.member[static_cast<size_t>(m)];
+                if (values.stale >> i & 1u) {
+                    values.part[static_cast<size_t>(i)] =
+                        read(m_lookups[static_cast<size_t>(i)], values.key[static_cast<size_t>(i)]);
+                    values.stale &= ~(1u << i);
+                }
+                sum += values.part[static_cast<size_t>(i)];
+            }
+            best = std::max(best, 2 * sum);
+            if (best > extraLimit) break;
+        }
+        return values.distance + best;
+    }
+
+private:
+    struct Lookup {
+        const std::uint8_t* table = nullptr;
+        bool byCells = false;
+        int tiles = 0;
+        std::array<std::uint8_t, 16> realTiles{};
+        std::array<std::uint8_t, 16> cellMap{};
+        friend bool operator==(const Lookup&, const Lookup&) = default;
+    };
+    struct Group {
+        int count = 0;
+        std::array<std::uint8_t, kMaxLookups> member{};
+    };
+    struct TileLookups {
+        int count = 0;
+        std::array<std::uint8_t, kMaxLookups> lookup{};
+        std::array<std::uint8_t, kMaxLookups> shift{};
+    };
+
+    // Raw pointers: the unoptimised sanitizer build runs the exhaustive tests through here.
+    std::uint8_t read(const Lookup& lookup, std::uint32_t key) const {
+        std::uint32_t number = key;
+        if (!lookup.byCells) {
+            std::uint8_t cells[8];
+            for (int j = 0; j < lookup.tiles; ++j)
+                cells[j] = static_cast<std::uint8_t>(key >> (4 * j) & 15u);
+            number = placementIndex(cells, lookup.tiles, m_cells);
+        }
+        return static_cast<std::uint8_t>(
+            PatternTable::extraAt(lookup.table, lookup.byCells, number));
+    }
+
+    int m_cells = 0;
+    std::vector<Lookup> m_lookups;
+    std::vector<Group> m_groups;
+    std::array<TileLookups, kMaxOptimalCells> m_ofTile{};
+    std::array<std::array<std::int8_t, kMaxOptimalCells>, kMaxOptimalCells> m_distance{};
+};
+
+template <class Heuristic>
+class Ida {
+public:
+    Ida(const SlidingBoard& board, const Heuristic& heuristic, const SearchLimits& limits)
+        : m_board(board), m_heuristic(heuristic), m_limits(limits) {
+        for (int cell = 0; cell < board.cells(); ++cell) {
+            for (int step = 0; step < kStepCount; ++step) {
+                m_neighbours[static_cast<size_t>(cell)][static_cast<size_t>(step)] =
+                    static_cast<std::int8_t>(board.neighbour(cell, step));
+            }
+        }
+    }
+
+    SearchOutcome run() {
+        SearchOutcome outcome;
+        m_path.reserve(128);
+        typename Heuristic::Values values{};
+        const int h = m_heuristic.evaluate(m_board, values);
+        m_bound = h;
+        for (;;) {
+            m_next = INT_MAX;
+            if (dfs(0, -1, MoveAutomaton::kStart, values, h)) {
+                outcome.status = SearchStatus::Solved;
+                outcome.steps = m_path;
+                break;
+            }
+            if (m_stop != SearchStatus::Solved) {
+                outcome.status = m_stop;
+                break;
+            }
+            m_bound = m_next;
+        }
+        outcome.nodes = m_nodes;
+        return outcome;
+    }
+
+private:
+    struct Child {
+        int step, to, tile, state;
+        typename Heuristic::Values values;
+    };
+
+    // The move that undoes the last one, and moves that complete a redundant string, are skipped.
+    int nextState(int previous, int state, int step) const {
+        if (previous >= 0 && step == oppositeStep(previous)) return -1;
+        return m_limits.moves ? m_limits.moves->next(state, step) : MoveAutomaton::kStart;
+    }
+
+    bool dfs(int g, int previous, int state, const typename Heuristic::Values& values, int h) {
+        if (h == 0) return true;
+        if ((++m_nodes & kCancelPollMask) == 0) {
+            if (m_limits.cancel && m_limits.cancel->cancelled()) m_stop = SearchStatus::Cancelled;
+            if (m_limits.nodeBudget && m_nodes > m_limits.nodeBudget)
+                m_stop = SearchStatus::OverBudget;
+        }
+        if (m_stop != SearchStatus::Solved) return false;
+        const int from = m_board.blank;
+        Child children[kStepCount];
+        int count = 0;
+        for (int step = 0; step < kStepCount; ++step) {
+            const int to = m_neighbours[static_cast<size_t>(from)][static_cast<size_t>(step)];
+            const int next = nextState(previous, state, step);
+            if (to < 0 || next < 0) continue;
+            Child& child = children[count++];
+            child.step = step;
+            child.to = to;
+            child.tile = m_board.tileAt[static_cast<size_t>(to)];
+            child.state = next;
+            child.values = values;
+            m_heuristic.prepare(child.tile, to, from, child.values);
+        }
+        for (int c = 0; c < count; ++c) {
+            Child& child = children[c];
+            const int to = child.to, tile = child.tile;
+            m_board.tileAt[static_cast<size_t>(from)] = static_cast<std::uint8_t>(tile);
+            m_board.cellOf[static_cast<size_t>(tile)] = static_cast<std::uint8_t>(from);
+            m_board.tileAt[static_cast<size_t>(to)] =
+                static_cast<std::uint8_t>(m_board.blankTile());
+            m_board.blank = to;
+            const int nextH = m_heuristic.afterMove(m_board, child.values, m_bound - g - 1);
+            const int f = g + 1 + nextH;
+            bool found = false;
+            if (f <= m_bound) {
+                m_path.push_back(static_cast<std::uint8_t>(child.step));
+                found = dfs(g + 1, child.step, child.state, child.values, nextH);
+                if (!found) m_path.pop_back();
+            } else {
+                m_next = std::min(m_next, f);
+            }
+            m_board.blank = from;
+            m_board.tileAt[static_cast<size_t>(to)] = static_cast<std::uint8_t>(tile);
+            m_board.cellOf[static_cast<size_t>(tile)] = static_cast<std::uint8_t>(to);
+            if (found) return true;
+            if (m_stop != SearchStatus::Solved) return false;
+        }
+        return false;
+    }
+
+    SlidingBoard m_board;
+    const Heuristic& m_heuristic;
+    SearchLimits m_limits;
+    std::array<std::array<std::int8_t, kStepCount>, kMaxOptimalCells> m_neighbours{};
+    std::vector<std::uint8_t> m_path;
+    int m_bound = 0;
+    int m_next = INT_MAX;
+    std::uint64_t m_nodes = 0;
+    // Solved while the search may go on; else why it stopped.
+    SearchStatus m_stop = SearchStatus::Solved;
+};
+
+}  // namespace
+
+int manhattanWithConflicts(const SlidingBoard& board) {
+    return manhattanDistance(board) + lineConflicts(board);
+}
+
+SearchOutcome searchOptimal(const SlidingBoard& board, const PatternTableSet* tables,
+                            const SearchLimits& limits) {
+    if (tables) {
+        const TableHeuristic heuristic(*tables, board);
+        return Ida<TableHeuristic>(board, heuristic, limits).run();
+    }
+    const ConflictHeuristic heuristic;
+    return Ida<ConflictHeuristic>(board, heuristic, limits).run();
+}
+
+}  // namespace game
