@@ -6,13 +6,11 @@
 #include <QStyleFactory>
 #include <cstdio>
 
+#include "platform/Version.h"
+
 namespace {
 
-#ifdef TESSARIN_VERSION
 const QString kVersion = QStringLiteral(TESSARIN_VERSION);
-#else
-const QString kVersion = QStringLiteral("unknown");
-#endif
 
 const QString kDefaultProgram = QStringLiteral("tessarin");
 

@@ -21,6 +21,7 @@
 #include <cstdio>
 
 #include "platform/DataPaths.h"
+#include "platform/Version.h"
 
 namespace platform {
 namespace {
