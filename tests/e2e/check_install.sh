@@ -53,6 +53,9 @@ n=$(pixels_differing "$work/upscaled.png" "$prefix/share/icons/hicolor/256x256/a
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry is invalid"
 grep -qx 'Exec=tessarin %f' "$prefix/share/applications/$id.desktop" ||
   fail "the desktop entry does not pass a file"
+# The class of the window (its executable's name) ties it to the entry on X11.
+grep -qx 'StartupWMClass=tessarin' "$prefix/share/applications/$id.desktop" ||
+  fail "the desktop entry does not name the window's class"
 grep -qx 'MimeType=image/bmp;image/jpeg;image/gif;image/tiff;image/png;image/webp;' \
   "$prefix/share/applications/$id.desktop" || fail "the desktop entry's picture types"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null ||
