@@ -188,7 +188,7 @@ public:
         : m_fd(::open(QFile::encodeName(dir).constData(),
                       O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {
         struct stat st {};
-        if (m_fd >= 0 && (::fstat(m_fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != player ||
+        if (m_fd >= 0 && (::fstat(m_fd, &st) != 0 || st.st_uid != player ||
                           (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)) {
             ::close(m_fd);
             m_fd = -1;
@@ -259,9 +259,12 @@ bool replaceEntry(const Folder& folder, const QByteArray& entry, const QByteArra
     }
     if (fd < 0) return false;
     QFile file;
-    bool written = file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
-    if (!written) ::close(fd);
-    written = written && file.write(bytes) == bytes.size() && file.flush();
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        ::unlinkat(folder.fd(), temporary.constData(), 0);
+        return false;
+    }
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
     if (!written ||
         ::renameat(folder.fd(), temporary.constData(), folder.fd(), entry.constData()) != 0) {
@@ -309,8 +312,9 @@ void pruneFolder(const Folder& folder, const QByteArray& entry, qint64 kept) {
     }
 }
 
-// Opens an entry of the folder for reading only when it is a regular file, never through a
-// link and never blocking on what is not one.
+// Opens an entry of the folder for reading only when it is a regular file that neither group nor
+// others may write to (in a folder others may enter, they could rewrite it), never through a link
+// and never blocking on what is not one.
 bool openEntry(const Folder& folder, const QByteArray& entry, QFile& file) {
     struct stat st {};
     if (::fstatat(folder.fd(), entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
@@ -320,7 +324,7 @@ bool openEntry(const Folder& folder, const QByteArray& entry, QFile& file) {
     const int fd = ::openat(folder.fd(), entry.constData(),
                             O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return false;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0 ||
         !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;

@@ -252,7 +252,19 @@ TEST_F(PictureCacheTest, OnlyAFolderThePlayerAloneCanChangeIsUsed) {
         EXPECT_EQ(listing(c.dir), before) << c.what;
         EXPECT_EQ(platform_test::ReadBytes(cache.entryPath(key.path)), entry) << c.what;
     }
-    // The entry itself is sound: the player's own folder shows it.
+    // The entry itself is sound: the player's own folder shows it, but not while others may
+    // write to it, as they may in a folder they can enter.
+    EXPECT_TRUE(own.fetch(key));
+    const QString ownEntry = own.entryPath(key.path);
+    const auto readable =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(CacheDir(), ownerOnly | QFile::ReadGroup | QFile::ExeGroup |
+                                                      QFile::ReadOther | QFile::ExeOther));
+    for (const auto writable : {QFile::WriteGroup, QFile::WriteOther}) {
+        ASSERT_TRUE(QFile::setPermissions(ownEntry, readable | writable));
+        EXPECT_FALSE(own.fetch(key)) << writable;
+    }
+    ASSERT_TRUE(QFile::setPermissions(ownEntry, readable));
     EXPECT_TRUE(own.fetch(key));
 }
 
