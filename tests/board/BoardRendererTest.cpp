@@ -264,9 +264,12 @@ protected:
 // shows the pixels of its first board in a fresh window, with one number per tile and one black
 // blank, at every deal.
 TEST_P(PictureWithAlphaTest, ShowsTheSamePixelsWhateverCameBefore) {
+    // The GIF's left half is see-through (its palette colour black), its right half red above
+    // blue; it is enlarged to the board with smoothing.
     std::vector<int> halves(24 * 32);
-    for (int i = 0; i < 24 * 32; ++i)
-        halves[static_cast<size_t>(i)] = i % 24 < 12 ? 0 : 1 + i / 384;
+    for (int i = 0; i < 24 * 32; ++i) {
+        halves[static_cast<size_t>(i)] = i % 24 < 12 ? 0 : 1 + i / (24 * 16);
+    }
     const QString pictures[] = {
         WriteImage(QStringLiteral("alpha.png"), PictureWithAlpha(), "png"),
         WriteBytes(
@@ -286,7 +289,6 @@ TEST_P(PictureWithAlphaTest, ShowsTheSamePixelsWhateverCameBefore) {
         BoardRenderer r;
         r.setHintColor(QColor(255, 0, 255));
         r.setShowNumbers(true);
-        const game::Arrangement other = game::dealTiles(10, 8, false, random);
         switch (GetParam().before) {
             case Before::Photo:
                 r.setPicture(Load(photo));
@@ -308,7 +310,7 @@ TEST_P(PictureWithAlphaTest, ShowsTheSamePixelsWhateverCameBefore) {
             case Before::OtherGrid:
                 r.setPicture(Load(path));
                 r.cutTiles(10, 8);
-                r.drawArrangement(other);
+                r.drawArrangement(game::dealTiles(10, 8, false, random));
                 break;
         }
         const std::vector<QImage> shown = Shown(r, dealt);
