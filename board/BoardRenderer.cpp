@@ -57,6 +57,9 @@ bool BoardRenderer::setDevicePixelRatio(qreal ratio) {
 }
 
 void BoardRenderer::drawPicture(platform::Surface& surface, int width, int height) {
+    // Onto white, whatever the surface showed: a picture with alpha is blended over white, so
+    // that no deal's tiles carry the last board's numbers, frames or blank.
+    surface.bitmap.fill(Qt::white);
     platform::drawPicture(surface, m_picture, width, height);
 }
 
