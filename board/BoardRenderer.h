@@ -1,6 +1,6 @@
 #pragma once
 // Drawing only: the picture, the board and preview surfaces and one image per tile. Draws an
-// arrangement (framed tiles, black blank and strips, numbers in the hint colour), the preview
+// arrangement (framed tiles, black blank and strips, numbers in their colour), the preview
 // and the finished picture. What lies where is the game's business, not this class's.
 // Geometry is in logical pixels; the surfaces hold logical size x device pixel ratio pixels and
 // carry that ratio, so that a painter on a scaled screen shows them sharp at their logical size.
@@ -32,8 +32,8 @@ public:
 
     bool showNumbers() const { return m_showNumbers; }
     void setShowNumbers(bool show);
-    QColor hintColor() const { return m_hintColor; }
-    void setHintColor(const QColor& color);
+    QColor numberColor() const { return m_numberColor; }
+    void setNumberColor(const QColor& color);
 
     qreal devicePixelRatio() const { return m_ratio; }
     // Device pixels per logical pixel (the window's). A change makes new surfaces and cuts the
@@ -85,5 +85,5 @@ private:
     int m_tileWidth = 80;
     int m_tileHeight = 80;
     bool m_showNumbers = false;
-    QColor m_hintColor = QColor(255, 0, 0);
+    QColor m_numberColor = QColor(255, 0, 0);
 };

@@ -110,7 +110,7 @@ QByteArray MakeGif(int width, int height, const std::vector<QRgb>& palette,
 
 void BoardTest::SetUp() {
     ASSERT_TRUE(dir.isValid());
-    renderer.setHintColor(QColor(255, 0, 255));
+    renderer.setNumberColor(QColor(255, 0, 255));
 }
 
 QString BoardTest::WriteImage(const QString& name, const QImage& image, const char* format,

@@ -172,7 +172,7 @@ TEST_F(BoardTest, NumbersAreDrawnInTheHintColourAtTheTileCorner) {
         }
 
         // A colour change redraws the same arrangement in the new colour.
-        renderer.setHintColor(QColor(0, 255, 255));
+        renderer.setNumberColor(QColor(0, 255, 255));
         renderer.drawArrangement(arrangement);
         for (int y = 0; y < 320; ++y) {
             for (int x = 0; x < 240; ++x) {
@@ -180,7 +180,7 @@ TEST_F(BoardTest, NumbersAreDrawnInTheHintColourAtTheTileCorner) {
                 ASSERT_EQ(Board().pixel(x, y), inNumber ? qRgb(0, 255, 255) : plain.pixel(x, y));
             }
         }
-        renderer.setHintColor(QColor(255, 0, 255));
+        renderer.setNumberColor(QColor(255, 0, 255));
     }
 }
 
@@ -281,13 +281,13 @@ TEST_P(PictureWithAlphaTest, ShowsTheSamePixelsWhateverCameBefore) {
     for (const QString& path : pictures) {
         SCOPED_TRACE(path.toStdString());
         BoardRenderer fresh;
-        fresh.setHintColor(QColor(255, 0, 255));
+        fresh.setNumberColor(QColor(255, 0, 255));
         fresh.setPicture(Load(path));
         ASSERT_TRUE(fresh.picture().hasAlpha());
         const std::vector<QImage> expected = Shown(fresh, dealt);
 
         BoardRenderer r;
-        r.setHintColor(QColor(255, 0, 255));
+        r.setNumberColor(QColor(255, 0, 255));
         r.setShowNumbers(true);
         switch (GetParam().before) {
             case Before::Photo:
