@@ -34,11 +34,12 @@ Arrangement Deal(int rows, int columns, std::uint32_t seed) {
     return game::dealTiles(rows, columns, true, random);
 }
 
-// An exhaustive search of a 2 x 8 board runs for hours: a solve that only a cancel ends.
+// An exhaustive search of a 2 x 8 board without a budget runs for hours: a solve that only a
+// cancel ends.
 game::SolverBudgets Endless() {
     game::SolverBudgets budgets;
     budgets.exhaustiveCells = 16;
-    budgets.optimalNodes = 0;
+    budgets.exhaustiveNodes = 0;
     return budgets;
 }
 
@@ -85,7 +86,8 @@ TEST(BackgroundSolver, StartsItsThreadAtTheFirstRequestAndAnswersWhatWasAsked) {
         BackgroundSolver solver(Folder(c.tables));
         AnswerLog log(solver);
         EXPECT_EQ(solver.solverThread(), nullptr);
-        const Arrangement position = Deal(3, 3, 8);
+        // A shape whose proof needs its tables.
+        const Arrangement position = Deal(3, 4, 8);
         const quint64 id = solver.solve(position);
         EXPECT_NE(solver.solverThread(), nullptr);
         const SolverAnswer& answer = log.waitFor(id);
