@@ -256,6 +256,21 @@ TEST(Solver, TheProofOfABoardWithoutTablesEndsWithinItsBudget) {
     }
 }
 
+TEST(Solver, APlacerThatFindsNoWayIsNoCancel) {
+    // The tile placer made to fail on every group: the near solver still reaches the goal, and
+    // the answer is an answer, never a cancel that a waiting hint would never see the end of.
+    SolverBudgets budgets;
+    budgets.near.tilePlacerFails = true;
+    for (auto [rows, columns] : {std::pair{6, 5}, {8, 6}}) {
+        SCOPED_TRACE(testing::Message() << rows << " x " << columns);
+        DealRandom random(12);
+        const Arrangement position = dealTiles(rows, columns, true, random);
+        const Solution s = solvePuzzle(position, &builtTables(), nullptr, budgets);
+        EXPECT_EQ(s.kind, SolveKind::Near);
+        EXPECT_TRUE(reachesGoal(position, s));
+    }
+}
+
 TEST(Solver, MovesNameTheCellThatSlides) {
     // Blank in the middle of a 3 x 3: each direction takes the tile on the opposite side.
     Arrangement a = Written(3, 3, {1, 2, 3, 4, 0, 5, 6, 7, 8});
