@@ -137,15 +137,11 @@ const QTemporaryDir& largeMoveFileFolder() {
         QFile in(built.filePath(QString::fromStdString(game::PatternTables::moveFileName())));
         if (!in.open(QIODevice::ReadOnly)) return false;
         const QByteArray good = in.readAll();
-        std::vector<game::RedundantMoves> pairs;
-        // After the magic and the count, up to the checksum.
-        for (qsizetype at = 12; at + 8 < good.size();) {
-            const auto length = static_cast<std::uint8_t>(good[at]);
-            const auto equivalent = static_cast<std::uint8_t>(good[at + 1]);
-            const auto* from = reinterpret_cast<const std::uint8_t*>(good.constData()) + at + 2;
-            pairs.push_back({{from, from + length}, {from + length, from + length + equivalent}});
-            at += 2 + length + equivalent;
-        }
+        const std::vector<game::RedundantMoves> pairs =
+            game::PatternTables::decodeMoveFile(
+                {reinterpret_cast<const std::uint8_t*>(good.constData()),
+                 static_cast<std::size_t>(good.size())})
+                .value();
         std::vector<game::RedundantMoves> many;
         const qsizetype copies = (qsizetype{64} << 20) / good.size();
         for (qsizetype i = 0; i < copies; ++i) many.insert(many.end(), pairs.begin(), pairs.end());

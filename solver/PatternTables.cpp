@@ -250,22 +250,23 @@ std::vector<std::uint8_t> PatternTables::encodeMoveFile(const std::vector<Redund
     return out;
 }
 
-bool PatternTables::addMoveFile(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() > kMaxMoveFileBytes) return false;
+std::optional<std::vector<RedundantMoves>> PatternTables::decodeMoveFile(
+    std::span<const std::uint8_t> bytes) {
+    if (bytes.size() > kMaxMoveFileBytes) return std::nullopt;
     const auto body = checkedBody(bytes);
     if (!body || body->size() < sizeof kMoveMagic + 4 ||
         !std::equal(std::begin(kMoveMagic), std::end(kMoveMagic), body->begin())) {
-        return false;
+        return std::nullopt;
     }
     size_t at = sizeof kMoveMagic;
     std::uint32_t count = 0;
     for (int i = 0; i < 4; ++i) count |= std::uint32_t{(*body)[at++]} << (8 * i);
     std::vector<RedundantMoves> pairs;
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (body->size() - at < 2) return false;
+        if (body->size() - at < 2) return std::nullopt;
         const size_t length = (*body)[at], equivalentLength = (*body)[at + 1];
         at += 2;
-        if (body->size() - at < length + equivalentLength) return false;
+        if (body->size() - at < length + equivalentLength) return std::nullopt;
         const auto word = [&](size_t n) {
             std::vector<std::uint8_t> steps(body->begin() + static_cast<std::ptrdiff_t>(at),
                                             body->begin() + static_cast<std::ptrdiff_t>(at + n));
@@ -277,8 +278,14 @@ bool PatternTables::addMoveFile(std::span<const std::uint8_t> bytes) {
         pair.equivalent = word(equivalentLength);
         pairs.push_back(std::move(pair));
     }
-    if (at != body->size()) return false;
-    std::optional<MoveAutomaton> automaton = MoveAutomaton::fromPairs(pairs);
+    if (at != body->size()) return std::nullopt;
+    return pairs;
+}
+
+bool PatternTables::addMoveFile(std::span<const std::uint8_t> bytes) {
+    const std::optional<std::vector<RedundantMoves>> pairs = decodeMoveFile(bytes);
+    if (!pairs) return false;
+    std::optional<MoveAutomaton> automaton = MoveAutomaton::fromPairs(*pairs);
     if (!automaton) return false;
     m_moves = std::move(automaton);
     return true;

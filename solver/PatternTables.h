@@ -65,6 +65,9 @@ public:
     static std::vector<std::uint8_t> encodeFile(
         const PatternLayout& layout, const std::vector<std::vector<std::uint8_t>>& tables);
     static std::vector<std::uint8_t> encodeMoveFile(const std::vector<RedundantMoves>& pairs);
+    // The pairs of a move file, not yet checked; nothing when the file is not well formed.
+    static std::optional<std::vector<RedundantMoves>> decodeMoveFile(
+        std::span<const std::uint8_t> bytes);
 
 private:
     std::vector<PatternTableSet> m_sets;

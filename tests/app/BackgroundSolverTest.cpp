@@ -194,7 +194,7 @@ TEST(BackgroundSolver, ReadsTheMovesASearchMaySkip) {
 TEST(BackgroundSolver, ATableWhoseBytesAreNotTheBuildsIsRefused) {
     const std::vector<std::uint8_t> moves =
         solvertest::builtFile(game::PatternTables::moveFileName());
-    std::vector<game::RedundantMoves> fewer = solvertest::movePairs(moves);
+    std::vector<game::RedundantMoves> fewer = game::PatternTables::decodeMoveFile(moves).value();
     fewer.resize(fewer.size() / 2);
     const struct {
         const char* what;

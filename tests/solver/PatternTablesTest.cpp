@@ -107,7 +107,7 @@ TEST(PatternTables, ADamagedMoveFileOrOneWithAWrongPairIsRefused) {
         {"a pair that does not hold", PatternTables::encodeMoveFile({{{0, 2}, {2, 0}}})});
     // Every pair holds, but there are far more than any search needs: checking them would take
     // seconds and a gigabyte.
-    const std::vector<RedundantMoves> pairs = solvertest::movePairs(good);
+    const std::vector<RedundantMoves> pairs = PatternTables::decodeMoveFile(good).value();
     ASSERT_EQ(PatternTables::encodeMoveFile(pairs), good);
     std::vector<RedundantMoves> many;
     while (many.size() * 20 < 2u << 20) many.insert(many.end(), pairs.begin(), pairs.end());

@@ -27,23 +27,6 @@ inline std::vector<std::uint8_t> builtFile(const std::string& name) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The pairs of a valid move file, as the generator gave them to it.
-inline std::vector<game::RedundantMoves> movePairs(const std::vector<std::uint8_t>& file) {
-    std::vector<game::RedundantMoves> pairs;
-    // After the magic and the count, up to the checksum.
-    for (size_t at = 12; at + 8 < file.size();) {
-        const size_t length = file[at], equivalent = file[at + 1];
-        const auto from = file.begin() + static_cast<std::ptrdiff_t>(at + 2);
-        game::RedundantMoves pair;
-        pair.steps.assign(from, from + static_cast<std::ptrdiff_t>(length));
-        pair.equivalent.assign(from + static_cast<std::ptrdiff_t>(length),
-                               from + static_cast<std::ptrdiff_t>(length + equivalent));
-        pairs.push_back(std::move(pair));
-        at += 2 + length + equivalent;
-    }
-    return pairs;
-}
-
 // A solvable deal of a shape from a fixed seed, as the searches take it.
 inline game::SlidingBoard dealtBoard(int rows, int columns, std::uint32_t seed) {
     game::DealRandom random(seed);
