@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QMutexLocker>
 #include <algorithm>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -102,12 +101,7 @@ std::optional<std::vector<std::uint8_t>> SolverWorker::readTableFile(
         if (file.read(into, piece) != piece) return std::nullopt;
         hash.addData(QByteArrayView(into, piece));
     }
-    const QByteArray digest = hash.result().toHex();
-    if (std::strlen(shipped->sha256) != static_cast<std::size_t>(digest.size()) ||
-        std::memcmp(digest.constData(), shipped->sha256, static_cast<std::size_t>(digest.size())) !=
-            0) {
-        return std::nullopt;
-    }
+    if (hash.result().toHex() != QByteArrayView(shipped->sha256)) return std::nullopt;
     return bytes;
 }
 
