@@ -3,7 +3,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -11,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/SpinControl.h"
 #include "res/DialogTemplates.h"
+#include "tests/support/HeldArrow.h"
 #include "tests/support/ModalScript.h"
 
 using namespace platform;
@@ -238,20 +238,11 @@ TEST_P(CustomLevelHeldArrow, WarnsOnceAndStops) {
     Run(5, 5, [&](CustomLevelDialog& dlg) {
         Type(res::IDC_ROWS_EDIT, QString());
         ASSERT_EQ(m_script.boxes().size(), 1u);
-        QToolButton* up = nullptr;
-        for (QToolButton* b : dlg.control(res::IDC_COLUMNS_SPIN)->findChildren<QToolButton*>()) {
-            if (b->arrowType() == Qt::UpArrow) up = b;
-        }
+        QToolButton* up = quickUpArrow(dlg.control(res::IDC_COLUMNS_SPIN));
         ASSERT_NE(up, nullptr);
-        // With no delay the repeat fires at every pass of the event loop.
-        up->setAutoRepeatDelay(0);
-        up->setAutoRepeatInterval(0);
-        const auto passes = [] {
-            for (int pass = 0; pass < 5; ++pass) QCoreApplication::processEvents();
-        };
         QTest::mousePress(up, Qt::LeftButton);
         ASSERT_TRUE(up->isDown());
-        passes();
+        runPasses();
         ASSERT_EQ(m_script.boxes().size(), 2u);
         EXPECT_EQ(m_script.boxes()[1].message.text, kNotAnInteger);
         EXPECT_FALSE(up->isDown());
@@ -263,10 +254,8 @@ TEST_P(CustomLevelHeldArrow, WarnsOnceAndStops) {
                 break;
             case AfterTheBox::MovesWithTheButtonDown:
                 for (const QPoint at : {QPoint(1, 1), up->rect().center()}) {
-                    QMouseEvent move(QEvent::MouseMove, at, up->mapToGlobal(at), Qt::NoButton,
-                                     Qt::LeftButton, Qt::NoModifier);
-                    QCoreApplication::sendEvent(up, &move);
-                    passes();
+                    moveWithButtonDown(up, at);
+                    runPasses();
                 }
                 // The release ends the test's press away from the arrow.
                 QTest::mouseRelease(dlg.clientArea(), Qt::LeftButton);
@@ -276,7 +265,7 @@ TEST_P(CustomLevelHeldArrow, WarnsOnceAndStops) {
                 QTest::mouseClick(up, Qt::LeftButton);
                 break;
         }
-        passes();
+        runPasses();
         EXPECT_FALSE(up->isDown());
         EXPECT_EQ(Text(res::IDC_COLUMNS_EDIT), QString::fromLatin1(c.columns));
         EXPECT_EQ(m_script.boxes().size(), static_cast<size_t>(c.boxes));

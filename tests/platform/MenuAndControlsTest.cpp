@@ -6,7 +6,6 @@
 #include <QActionGroup>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -16,6 +15,7 @@
 #include "platform/ModalHost.h"
 #include "platform/Numbers.h"
 #include "platform/SpinControl.h"
+#include "tests/support/HeldArrow.h"
 
 using namespace platform;
 
@@ -195,28 +195,16 @@ TEST(SpinControl, HeldArrowIsLetGoBeforeAnyBoxOrDialogOpens) {
             return answer;
         });
         QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&] { c.open(&window); });
-        QToolButton* up = nullptr;
-        for (QToolButton* b : spin.findChildren<QToolButton*>()) {
-            if (b->arrowType() == Qt::UpArrow) up = b;
-        }
+        QToolButton* up = quickUpArrow(&spin);
         ASSERT_NE(up, nullptr);
-        // With no delay the repeat fires at every pass of the event loop.
-        up->setAutoRepeatDelay(0);
-        up->setAutoRepeatInterval(0);
-        const auto passes = [] {
-            for (int pass = 0; pass < 5; ++pass) QCoreApplication::processEvents();
-        };
         QTest::mousePress(up, Qt::LeftButton);
-        passes();
+        runPasses();
         EXPECT_EQ(opened, 1);
         EXPECT_FALSE(up->isDown());
-        const QPoint centre = up->rect().center();
-        QMouseEvent move(QEvent::MouseMove, centre, up->mapToGlobal(centre), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(up, &move);
-        passes();
+        moveWithButtonDown(up, up->rect().center());
+        runPasses();
         QTest::mouseRelease(up, Qt::LeftButton);
-        passes();
+        runPasses();
         EXPECT_EQ(edit.text(), QStringLiteral("4"));
         EXPECT_EQ(opened, 1);
         ModalHost::instance().setResponder({});
