@@ -4,7 +4,6 @@
 #include <SimpleIni.h>
 
 #include <QFile>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/LockFile.h"
 #include "platform/Numbers.h"
 
 namespace platform {
@@ -21,7 +21,7 @@ namespace {
 // A settings file never gets near this; anything larger is not ours to rewrite.
 constexpr qint64 kMaxProfileBytes = 4 * 1024 * 1024;
 // Another copy holds the lock only while it rewrites the file; one that holds it longer is
-// stuck, and this copy's settings are then written anyway (still atomically).
+// stuck, and this copy's file is then written anyway (still atomically).
 constexpr int kLockWaitMs = 5000;
 
 using Source = ProfileDocument::Source;
@@ -307,9 +307,9 @@ bool ProfileDocument::toUtf8(QByteArray& bytes) const {
 }
 
 bool updateProfile(const QString& path, const std::function<bool(ProfileDocument&)>& change) {
-    // Released when this returns. A lock left by a copy that died is taken over at once.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    lock.tryLock(kLockWaitMs);
+    // Released when this returns. A lock left by a copy that died went with it.
+    LockFile lock(path + QStringLiteral(".lock"));
+    lock.lock(kLockWaitMs);
     ProfileDocument doc = ProfileDocument::read(path);
     // A file we cannot read (or that is far too big to be ours) is left alone rather than
     // replaced by one holding only our keys.

@@ -54,8 +54,10 @@ private:
 
 // Reads the file as it is now, lets `change` edit it and replaces the file whole. Copies of the
 // game that do this at the same moment take turns through a lock file beside it, so each one
-// starts from what the one before wrote. False, and the file as it was, when it is unusable,
-// `change` answers false or the file cannot be written.
+// starts from what the one before wrote; a copy that keeps its turn for seconds is stuck, and
+// the file is then written without it (still in one step). Where the lock file is not a regular
+// file there are no turns to take. False, and the file as it was, when it is unusable, `change`
+// answers false or the file cannot be written.
 bool updateProfile(const QString& path, const std::function<bool(ProfileDocument&)>& change);
 
 // One key at a time: each call reads the file, and a write replaces it through updateProfile.

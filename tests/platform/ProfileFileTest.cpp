@@ -274,6 +274,21 @@ TEST_F(ProfileFileTest, ALockLeftByACopyThatDiedIsTakenOver) {
     EXPECT_FALSE(QFile::exists(ini() + ".lock")) << "written without taking the lock";
 }
 
+// A FIFO, a device, a folder or a link where the lock file goes is never opened where it could
+// block, never read and never removed: the file is written without a lock.
+TEST_F(ProfileFileTest, ALockPathThatIsNotARegularFileIsLeftAloneAndTheWriteGoesAhead) {
+    for (const auto& other : platform_test::NotRegularFiles()) {
+        SCOPED_TRACE(other.kind);
+        const QString file = path(QString::fromLatin1(other.kind) + ".ini");
+        ASSERT_TRUE(other.make(file + ".lock"));
+        const mode_t kind = platform_test::KindAt(file + ".lock");
+        EXPECT_TRUE(platform_test::FinishesInChild(
+            [&file] { return writeProfileString(file, "Basic", "Level", "4"); }));
+        EXPECT_EQ(FileText(file), "[Basic]\nLevel=4\n");
+        EXPECT_EQ(platform_test::KindAt(file + ".lock"), kind);
+    }
+}
+
 TEST_F(ProfileFileTest, FailedWritesLeaveTheFileAsItWas) {
     const QByteArray original = "[Basic]\r\nLevel=3\r\n; note\r\n";
     WriteBytes(ini(), original);

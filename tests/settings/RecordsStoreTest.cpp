@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <functional>
 #include <thread>
@@ -253,6 +254,26 @@ TEST_F(RecordsStoreTest, CopiesAddingTogetherTakeTurns) {
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->finished, 2 * kGames);
     EXPECT_EQ(record->bestTime->value, 500 - kGames + 1);
+}
+
+// Whatever sits where the lock file goes, a FIFO, a device, a folder or a link to one, a record
+// never waits on it nor reads it: the record is written, and the thing is left as it was.
+TEST_F(RecordsStoreTest, ALockPathThatIsNotARegularFileNeverHoldsUpARecord) {
+    for (const auto& other : platform_test::NotRegularFiles()) {
+        SCOPED_TRACE(other.kind);
+        const QString file = path(QString::fromLatin1(other.kind) + "/Records.ini");
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        ASSERT_TRUE(other.make(file + ".lock"));
+        const mode_t kind = platform_test::KindAt(file + ".lock");
+        EXPECT_TRUE(platform_test::FinishesInChild([&file] {
+            RecordsStore store(file);
+            return store.add(Game(RecordKey::preset(0), 9, 9)).saved;
+        }));
+        const RecordBook book = RecordsStore(file).load();
+        ASSERT_NE(book.find(RecordKey::preset(0)), nullptr);
+        EXPECT_EQ(book.find(RecordKey::preset(0))->finished, 1);
+        EXPECT_EQ(platform_test::KindAt(file + ".lock"), kind);
+    }
 }
 
 // A copy killed at any moment while it writes leaves the file it had or the one it was
