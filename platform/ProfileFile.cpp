@@ -306,17 +306,37 @@ bool ProfileDocument::toUtf8(QByteArray& bytes) const {
     return true;
 }
 
-bool updateProfile(const QString& path, const std::function<bool(ProfileDocument&)>& change) {
-    // Released when this returns. A lock left by a copy that died went with it.
-    LockFile lock(path + QStringLiteral(".lock"));
-    lock.lock(kLockWaitMs);
+namespace {
+
+QString lockPath(const QString& path) { return path + QStringLiteral(".lock"); }
+
+// The update itself, in this copy's turn or without one.
+ProfileUpdate rewrite(const QString& path, const std::function<bool(ProfileDocument&)>& change) {
     ProfileDocument doc = ProfileDocument::read(path);
     // A file we cannot read (or that is far too big to be ours) is left alone rather than
     // replaced by one holding only our keys.
-    if (doc.source() == Source::Unusable || !change(doc)) return false;
+    if (doc.source() == Source::Unusable || !change(doc)) return ProfileUpdate::Failed;
     // A file that would be too big to read again (one in UTF-16 grows in UTF-8) stays as it is.
     QByteArray bytes;
-    return doc.toUtf8(bytes) && bytes.size() <= kMaxProfileBytes && writeWhole(path, bytes);
+    return doc.toUtf8(bytes) && bytes.size() <= kMaxProfileBytes && writeWhole(path, bytes)
+               ? ProfileUpdate::Written
+               : ProfileUpdate::Failed;
+}
+
+}  // namespace
+
+bool updateProfile(const QString& path, const std::function<bool(ProfileDocument&)>& change) {
+    // Released when this returns. A lock left by a copy that died went with it.
+    LockFile lock(lockPath(path));
+    lock.lock(kLockWaitMs);
+    return rewrite(path, change) == ProfileUpdate::Written;
+}
+
+ProfileUpdate tryUpdateProfile(const QString& path,
+                               const std::function<bool(ProfileDocument&)>& change) {
+    LockFile lock(lockPath(path));
+    if (lock.tryLock() == LockFile::State::Busy) return ProfileUpdate::Busy;
+    return rewrite(path, change);
 }
 
 int readProfileInt(const QString& path, const QString& section, const QString& key, int def) {

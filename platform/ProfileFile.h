@@ -60,6 +60,12 @@ private:
 // answers false or the file cannot be written.
 bool updateProfile(const QString& path, const std::function<bool(ProfileDocument&)>& change);
 
+enum class ProfileUpdate { Written, Failed, Busy };
+// As updateProfile, but never waits for another copy's turn: Busy, with nothing read or
+// changed, while one has it.
+ProfileUpdate tryUpdateProfile(const QString& path,
+                               const std::function<bool(ProfileDocument&)>& change);
+
 // One key at a time: each call reads the file, and a write replaces it through updateProfile.
 int readProfileInt(const QString& path, const QString& section, const QString& key, int def);
 QString readProfileString(const QString& path, const QString& section, const QString& key,

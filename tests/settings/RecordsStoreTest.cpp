@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <functional>
 #include <thread>
@@ -274,6 +275,55 @@ TEST_F(RecordsStoreTest, ALockPathThatIsNotARegularFileNeverHoldsUpARecord) {
         EXPECT_EQ(book.find(RecordKey::preset(0))->finished, 1);
         EXPECT_EQ(platform_test::KindAt(file + ".lock"), kind);
     }
+}
+
+// While another copy writes the file, a game is judged at once against the file as that copy
+// left it last, and nothing is written out of turn; when the copy is done the games are written
+// in the order played, merged with the file as it is then. A clear takes the waiting games too.
+TEST_F(RecordsStoreTest, GamesFinishedWhileAnotherCopyWritesFollowItsWrite) {
+    const RecordKey key = RecordKey::preset(1);
+    RecordsStore(Records()).add(Game(key, 60, 60));
+    const QByteArray before = ReadBytes(Records());
+
+    QLockFile turn(Records() + ".lock");
+    ASSERT_TRUE(turn.tryLock(0));
+    RecordsStore store(Records());
+    const RecordsUpdate faster = store.add(Game(key, 50, 70, 2));
+    EXPECT_TRUE(faster.pending);
+    EXPECT_FALSE(faster.saved);
+    EXPECT_TRUE(faster.outcome.newBestTime);
+    EXPECT_FALSE(faster.outcome.newFewestSteps);
+    // Judged with the game before it, still waiting.
+    const RecordsUpdate shorter = store.add(Game(key, 55, 40, 3));
+    EXPECT_TRUE(shorter.pending);
+    EXPECT_FALSE(shorter.outcome.newBestTime);
+    EXPECT_TRUE(shorter.outcome.newFewestSteps);
+    const RecordBook waiting = store.load();
+    ASSERT_NE(waiting.find(key), nullptr);
+    EXPECT_EQ(waiting.find(key)->finished, 3);
+    EXPECT_EQ(ReadBytes(Records()), before);
+
+    // The copy's turn ends with a game of its own in the file; this one's are added to it.
+    WriteBytes(Records(),
+               "[Level1]\nFinished=2\nBestTime=45\nBestTimeDate=2026-12-04\n"
+               "FewestSteps=60\nFewestStepsDate=2026-12-01\n");
+    turn.unlock();
+    store.finishWrites();
+    const RecordBook merged = RecordsStore(Records()).load();
+    const LevelRecord* record = merged.find(key);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->finished, 4);
+    EXPECT_EQ(record->bestTime, (Best{45, Day(4)}));
+    EXPECT_EQ(record->fewestSteps, (Best{40, Day(3)}));
+
+    ASSERT_TRUE(turn.tryLock(0));
+    store.add(Game(key, 10, 10, 5));
+    EXPECT_TRUE(store.clear());
+    EXPECT_TRUE(store.load().empty());
+    turn.unlock();
+    store.finishWrites();
+    EXPECT_TRUE(RecordsStore(Records()).load().empty());
+    EXPECT_TRUE(store.saving());
 }
 
 // A copy killed at any moment while it writes leaves the file it had or the one it was

@@ -303,9 +303,9 @@ TEST_F(SettingsStoreTest, ALockPathThatIsNotARegularFileNeverHoldsUpTheSave) {
         const SettingsStore store(ini, dir + QStringLiteral("Sounds/"));
         EXPECT_TRUE(platform_test::FinishesInChild([&store] {
             store.save(store.load());
-            return true;
+            return store.trySave(store.load());
         }));
-        EXPECT_EQ(testfiles::IniValue(ini, "Basic", "RunTimes"), "1");
+        EXPECT_EQ(testfiles::IniValue(ini, "Basic", "RunTimes"), "2");
         EXPECT_EQ(platform_test::KindAt(ini + ".lock"), kind);
     }
 }
