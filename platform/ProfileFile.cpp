@@ -77,7 +77,7 @@ void removeLeadingMarks(QString& text) {
 // Anything but a regular file (a FIFO, a device, a directory, a link loop) is unusable: never
 // read, so nothing blocks, and never replaced. NUL (which would end SimpleIni's parse and lose
 // the rest of the file) reads as U+FFFD, and every line end as one LF.
-Source readText(const QString& path, QString& text) {
+Source readText(const QString& path, QByteArray& bytes, QString& text) {
     const PathKind kind = classifyPath(path);
     if (kind == PathKind::Missing) return Source::Missing;
     QFile file;
@@ -85,7 +85,7 @@ Source readText(const QString& path, QString& text) {
     if (file.size() > kMaxProfileBytes) return Source::Unusable;
     // As much as the file holds, and a byte more to notice one that grew past the limit;
     // asking for the limit itself would allocate megabytes on every read.
-    const QByteArray bytes = file.read(file.size() + 1);
+    bytes = file.read(file.size() + 1);
     if (bytes.size() > kMaxProfileBytes || file.error() != QFileDevice::NoError) {
         return Source::Unusable;
     }
@@ -192,6 +192,7 @@ struct ProfileDocument::Data {
     QString head;  // the comments of a file that holds nothing else, kept above the entries
     QString tail;  // the comments after the last entry
     Source source = Source::Missing;
+    QByteArray readBytes;
 };
 
 ProfileDocument::ProfileDocument() : m_d(std::make_unique<Data>()) {}
@@ -202,8 +203,10 @@ ProfileDocument& ProfileDocument::operator=(ProfileDocument&&) noexcept = defaul
 ProfileDocument ProfileDocument::read(const QString& path) {
     ProfileDocument doc;
     QString text;
-    doc.m_d->source = readText(path, text);
+    QByteArray bytes;
+    doc.m_d->source = readText(path, bytes, text);
     if (doc.m_d->source != Source::Loaded) return doc;
+    doc.m_d->readBytes = std::move(bytes);
     QString body;
     splitTrailingComments(text, body, doc.m_d->tail);
     if (body.trimmed().isEmpty()) {
@@ -305,6 +308,8 @@ bool ProfileDocument::toUtf8(QByteArray& bytes) const {
     if (!m_d->tail.isEmpty()) bytes += '\n' + m_d->tail.toUtf8();
     return true;
 }
+
+const QByteArray& ProfileDocument::readBytes() const { return m_d->readBytes; }
 
 namespace {
 

@@ -46,6 +46,8 @@ public:
 
     // The file as it is written: UTF-8, one line end each.
     bool toUtf8(QByteArray& bytes) const;
+    // The bytes the file held when it was read; none for a file missing or unusable.
+    const QByteArray& readBytes() const;
 
 private:
     struct Data;

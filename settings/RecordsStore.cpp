@@ -93,7 +93,7 @@ void writeBest(ProfileDocument& ini, const QString& section, const std::optional
 }
 
 // The file holds nothing but the records, so it is written afresh: whatever damage the old
-// one held goes with it.
+// one held goes with it, kept beside it first (keepWhatIsNotRecords).
 ProfileDocument writeBook(const RecordBook& book) {
     ProfileDocument ini;
     for (const auto& [key, record] : book.levels()) {
@@ -103,6 +103,29 @@ ProfileDocument writeBook(const RecordBook& book) {
         writeBest(ini, section, record.fewestSteps, kFewestSteps, kFewestStepsDate);
     }
     return ini;
+}
+
+// Copies of a damaged file kept beside it; past this many, the file itself stays.
+constexpr int kMaxDamagedCopies = 1000;
+
+// A file is replaced freely only when it holds exactly what its records write: anything else
+// in it (damage, notes of the player's, another file the name links to) would be lost with it,
+// so its bytes are kept in a copy of their own first. False when no copy could be made.
+bool keepWhatIsNotRecords(const QString& path, const ProfileDocument& ini, const RecordBook& read) {
+    QByteArray records;
+    if (writeBook(read).toUtf8(records) && records == ini.readBytes()) return true;
+    for (int copy = 1; copy <= kMaxDamagedCopies; ++copy) {
+        switch (
+            platform::writeNewFile(RecordsStore::damagedCopyPath(path, copy), ini.readBytes())) {
+            case platform::NewFile::Written:
+                return true;
+            case platform::NewFile::Taken:
+                continue;
+            case platform::NewFile::Failed:
+                return false;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -132,6 +155,11 @@ RecordsStore::RecordsStore(QString path) : m_path(std::move(path)) {}
 
 RecordsStore::~RecordsStore() { finishWrites(); }
 
+QString RecordsStore::damagedCopyPath(const QString& path, int copy) {
+    const QString first = path + QStringLiteral(".damaged");
+    return copy <= 1 ? first : first + u'.' + QString::number(copy);
+}
+
 game::RecordBook RecordsStore::load() const {
     const std::lock_guard lock(m_mutex);
     return known();
@@ -158,8 +186,10 @@ RecordsStore::Written RecordsStore::write(const game::FinishedGame& game, bool w
         if (!stillWanted()) return false;
         // The file as it is now: another copy may have set a record since this one read it.
         readable = true;
-        update.book = readBook(ini);
+        const RecordBook read = readBook(ini);
+        update.book = read;
         update.outcome = update.book.add(game);
+        if (!keepWhatIsNotRecords(m_path, ini, read)) return false;
         ini = writeBook(update.book);
         return true;
     };

@@ -50,8 +50,9 @@ public:
     // step, making its folder first if need be. The file is read and written at once unless
     // another copy of the game is writing it: the game is then judged against the file as that
     // copy left it last, and written on a thread of its own as soon as that copy is done, merged
-    // with the file as it is then. When the file cannot be replaced, the records go on for
-    // this run only and the file is left as it is.
+    // with the file as it is then. Bytes of the file that did not read as records are kept
+    // beside it first (see damagedCopyPath). When the file cannot be replaced, the records go on
+    // for this run only and the file is left as it is.
     RecordsUpdate add(const game::FinishedGame& game);
     // Deletes every record, those still to be written too. False when the file that holds them
     // cannot be deleted.
@@ -61,6 +62,10 @@ public:
 
     // False once the file could not be written.
     bool saving() const;
+
+    // Where the bytes of a file that did not read as records are kept before it is replaced:
+    // beside it, "Records.ini.damaged" for the first copy, then numbered, never over another.
+    static QString damagedCopyPath(const QString& path, int copy);
 
 private:
     struct Written;

@@ -12,6 +12,7 @@
 #include <QLockFile>
 #include <QRegularExpression>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "settings/RecordsStore.h"
@@ -85,6 +86,8 @@ struct BrokenFile {
     const char* what;
     QByteArray bytes;
     std::vector<std::pair<RecordKey, LevelRecord>> reads;
+    bool keptBeside = true;    // bytes that do not all read as records are kept in a copy
+    bool throughLink = false;  // Records.ini is a link to a file of the player's holding them
 };
 
 TEST_F(RecordsStoreTest, DamagedFilesReadAsTheRecordsInThemThatMakeSense) {
@@ -96,7 +99,11 @@ TEST_F(RecordsStoreTest, DamagedFilesReadAsTheRecordsInThemThatMakeSense) {
     for (int i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 7919) >> 3);
     const QByteArray garbageLine = QByteArray(garbage).replace('\n', ' ') + "\n";
     const BrokenFile cases[] = {
-        {"empty", "", {}},
+        {"empty", "", {}, false},
+        {"a whole record, as the game writes it",
+         whole,
+         {{RecordKey::preset(2), {time, steps, 4}}},
+         false},
         {"random bytes", garbage, {}},
         {"random bytes before a whole record",
          garbageLine + whole,
@@ -127,10 +134,23 @@ TEST_F(RecordsStoreTest, DamagedFilesReadAsTheRecordsInThemThatMakeSense) {
          "besttimedate=2026-12-01\r\n",
          {{RecordKey::preset(2), {time, std::nullopt, 1}},
           {RecordKey::custom({5, 7}), {std::nullopt, std::nullopt, 2}}}},
+        {"a link to the player's notes", "shopping: tiles, glue\n", {}, true, true},
     };
+    const auto copies = [this] {
+        return QDir(m_dir.path())
+            .entryList({QStringLiteral("Records.ini.damaged*")}, QDir::Files, QDir::Name);
+    };
+    std::map<QString, QByteArray> kept;  // every copy made, which no later one may overwrite
     for (const BrokenFile& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteBytes(Records(), c.bytes);
+        QFile::remove(Records());
+        if (c.throughLink) {
+            WriteBytes(path("notes.txt"), c.bytes);
+            ASSERT_TRUE(QFile::link(QStringLiteral("notes.txt"), Records()));
+        } else {
+            WriteBytes(Records(), c.bytes);
+        }
+        const QStringList before = copies();
         RecordsStore store(Records());
         const RecordBook book = store.load();
         RecordBook expected;
@@ -147,7 +167,19 @@ TEST_F(RecordsStoreTest, DamagedFilesReadAsTheRecordsInThemThatMakeSense) {
             QStringLiteral("^(\\[(Level[0-3]|Custom\\d+x\\d+)\\]|[A-Za-z]+=[0-9-]+|)$"));
         for (const QString& l : text.split(u'\n'))
             EXPECT_TRUE(line.match(l).hasMatch()) << l.toStdString();
+
+        // What did not read as records is beside the file, byte for byte, in a copy of its own.
+        QStringList made = copies();
+        for (const QString& name : before) made.removeOne(name);
+        ASSERT_EQ(made.size(), c.keptBeside ? 1 : 0);
+        if (c.keptBeside) {
+            EXPECT_EQ(ReadBytes(path(made[0])), c.bytes);
+            kept[made[0]] = c.bytes;
+        }
     }
+    EXPECT_EQ(copies().size(), qsizetype(kept.size()));
+    for (const auto& [name, bytes] : kept)
+        EXPECT_EQ(ReadBytes(path(name)), bytes) << name.toStdString();
 }
 
 // What cannot be read is never replaced: the records of the run are kept in memory instead,
