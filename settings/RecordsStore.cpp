@@ -176,8 +176,8 @@ bool RecordsStore::saving() const {
     return !m_detached;
 }
 
-RecordsStore::Written RecordsStore::write(const game::FinishedGame& game, bool waitTurn,
-                                          const std::function<bool()>& stillWanted) {
+RecordsStore::Written RecordsStore::write(const std::vector<game::FinishedGame>& games,
+                                          bool waitTurn, const std::function<bool()>& stillWanted) {
     Written done;
     RecordsUpdate& update = done.update;
     // Stays false for a file that is not a records file at all: it reads as none.
@@ -188,7 +188,7 @@ RecordsStore::Written RecordsStore::write(const game::FinishedGame& game, bool w
         readable = true;
         const RecordBook read = readBook(ini);
         update.book = read;
-        update.outcome = update.book.add(game);
+        for (const game::FinishedGame& game : games) update.outcome = update.book.add(game);
         if (!keepWhatIsNotRecords(m_path, ini, read)) return false;
         ini = writeBook(update.book);
         return true;
@@ -199,7 +199,9 @@ RecordsStore::Written RecordsStore::write(const game::FinishedGame& game, bool w
     } else {
         done.result = platform::tryUpdateProfile(m_path, change);
     }
-    if (!readable) update.outcome = update.book.add(game);
+    if (!readable) {
+        for (const game::FinishedGame& game : games) update.outcome = update.book.add(game);
+    }
     update.saved = done.result == platform::ProfileUpdate::Written;
     return done;
 }
@@ -225,7 +227,7 @@ RecordsUpdate RecordsStore::add(const game::FinishedGame& game) {
     }
     // With the queue empty the writer thread is done: the file is this thread's alone.
     platform::ensureSettingsFolder(m_path);
-    Written now = write(game, false, [] { return true; });
+    Written now = write({game}, false, [] { return true; });
     switch (now.result) {
         case platform::ProfileUpdate::Written:
             break;
@@ -257,19 +259,21 @@ void RecordsStore::queue(const game::FinishedGame& game, RecordsUpdate& update) 
 void RecordsStore::writeQueued() {
     std::unique_lock lock(m_mutex);
     while (!m_queue.empty()) {
-        const game::FinishedGame game = m_queue.front();
+        // Every game waiting goes in one turn, so that a copy stuck in its own turn holds up
+        // the end of this one once, not once a game.
+        const std::vector<game::FinishedGame> games(m_queue.begin(), m_queue.end());
         const int clears = m_clears;
         lock.unlock();
         // Held again from the moment the file is read in this copy's turn until it is written,
         // so that a clear comes wholly before the write or wholly after it.
-        const Written done = write(game, true, [&] {
+        const Written done = write(games, true, [&] {
             lock.lock();
             return clears == m_clears;
         });
         if (!lock.owns_lock()) lock.lock();
-        // Cleared meanwhile: the game went with the other records.
+        // Cleared meanwhile: the games went with the other records.
         if (clears != m_clears) continue;
-        m_queue.pop_front();
+        m_queue.erase(m_queue.begin(), m_queue.begin() + qsizetype(games.size()));
         if (done.result != platform::ProfileUpdate::Written) {
             detach(m_queuedBook);
             m_queue.clear();

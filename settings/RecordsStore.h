@@ -9,6 +9,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "game/RecordBook.h"
 
@@ -69,9 +70,9 @@ public:
 
 private:
     struct Written;
-    // Adds the game to the file as it is in this copy's turn, taken at once or waited for;
-    // `stillWanted`, asked in that turn before anything is changed, may call it off.
-    Written write(const game::FinishedGame& game, bool waitTurn,
+    // Adds the games, in order, to the file as it is in this copy's turn, taken at once or
+    // waited for; `stillWanted`, asked in that turn before anything is changed, may call it off.
+    Written write(const std::vector<game::FinishedGame>& games, bool waitTurn,
                   const std::function<bool()>& stillWanted);
     // Hands the game to the writer thread.
     void queue(const game::FinishedGame& game, RecordsUpdate& update);
