@@ -1,6 +1,13 @@
-// The game's life cycle: pictures, deals, moves, completion, steps and the clock.
+// The game as the window shows it: the picture commands, and what the controller
+// signals turned into the board, the labels, sounds and boxes.
+#include <QLabel>
+
+#include "app/GameQuestions.h"
 #include "app/GameTexts.h"
+#include "app/LevelCommands.h"
 #include "app/MainWindow.h"
+#include "board/BoardWidget.h"
+#include "board/PreviewWidget.h"
 #include "platform/Menu.h"
 #include "platform/ModalHost.h"
 #include "platform/Numbers.h"
@@ -9,138 +16,110 @@
 
 using namespace platform;
 
-void MainWindow::updateStepsText() { m_stepsLabel->setText(texts::stepsText(m_session.steps())); }
+namespace {
 
-void MainWindow::clockTick() {
-    // The text shows the count reached so far; the session then advances it.
-    if (const std::optional<unsigned> shown = m_session.tick()) {
-        m_shownSeconds = *shown;
-        m_timeLabel->setText(texts::timeText(formatElapsed(*shown)));
+QString statusText(GameController::Status status) {
+    switch (status) {
+        case GameController::Status::Restored:
+            return texts::kStatusRestored;
+        case GameController::Status::Loaded:
+            return texts::kStatusLoaded;
+        case GameController::Status::Reshuffled:
+            return texts::kStatusReshuffled;
+        case GameController::Status::Running:
+            return texts::kStatusRunning;
+        case GameController::Status::Finished:
+            return texts::kStatusFinished;
     }
+    return {};
 }
 
-void MainWindow::restartCounters() {
-    m_session.restartCounters();
-    updateStepsText();
-    startClock();
-    clockTick();
+}  // namespace
+
+void MainWindow::connectGame() {
+    connect(&m_game, &GameController::dealt, this, &MainWindow::showDeal);
+    connect(&m_game, &GameController::moved, this, &MainWindow::showMove);
+    connect(&m_game, &GameController::refused, this,
+            [this] { playSound(m_game.settings().sounds.click); });
+    connect(&m_game, &GameController::completed, this, &MainWindow::showCompletion);
+    connect(&m_game, &GameController::statusChanged, this,
+            [this](GameController::Status status) { m_statusLabel->setText(statusText(status)); });
+    connect(&m_game, &GameController::stepsChanged, this,
+            [this](int steps) { m_stepsLabel->setText(texts::stepsText(steps)); });
+    connect(&m_game, &GameController::secondsShown, this, [this](unsigned seconds) {
+        m_timeLabel->setText(texts::timeText(formatElapsed(seconds)));
+    });
+    connect(&m_game, &GameController::levelChanged, this, [this] {
+        refreshBoard();
+        showLevel(true);
+    });
+    connect(&m_game, &GameController::laidOut, this, &MainWindow::redrawBoard);
 }
 
 void MainWindow::playSound(const QString& path) {
-    if (m_settings.soundOn) soundPlayer().play(path);
+    if (m_game.settings().soundOn) soundPlayer().play(path);
 }
 
-void MainWindow::dealBoard(bool solvableOnly, SolveStart solve) {
-    if (!m_renderer.hasPicture()) return;
-    m_autoCompleter.stop();
+void MainWindow::showLevel(bool withStatus) {
+    const int level = m_game.session().level();
+    if (level < 0 || level > game::kCustomLevel) return;
+    m_levelLabel->setText(levelLabel(level));
+    if (withStatus) m_statusLabel->setText(levelStatus(level));
+    m_menu->checkRadio(kLevelCommands, kLevelCommands[level]);
+}
+
+void MainWindow::showDeal() {
     m_board->finishSlide();
     m_board->stopFlash();
-    const game::GridSize size = m_session.size();
-    m_renderer.cutTiles(size.rows, size.columns);
-    m_session.deal(solvableOnly);
-    m_renderer.drawArrangement(m_session.arrangement());
+    const game::GameSession& session = m_game.session();
+    m_renderer.cutTiles(session.size().rows, session.size().columns);
+    m_renderer.drawArrangement(session.arrangement());
+    refreshBoard();
     // A new deal ends a finished game: the command that deals again has its own name back.
-    menu().enableItem(res::ID_RESHUFFLE, true);
-    menu().setItemText(res::ID_RESHUFFLE, texts::kReshuffleItem);
-    if (solve == SolveStart::Now) {
-        gameChanged();
-    } else {
-        // The board shows first; the solver's thread starts right after.
-        updateBoardTools();
-        QTimer::singleShot(0, this, [this] { gameChanged(); });
-    }
+    m_menu->enableItem(res::ID_RESHUFFLE, true);
+    m_menu->setItemText(res::ID_RESHUFFLE, texts::kReshuffleItem);
 }
 
-void MainWindow::adoptPicture(OpenedPicture opened) {
-    m_renderer.setPicture(std::move(opened.picture));
-    m_settings.picturePath = opened.path;
+void MainWindow::showMove(const game::TileMove& move, bool completing, int slideMs) {
+    // A slide still under way lands before the next; the move that completes the game shows
+    // at once, as the whole picture does.
+    m_board->finishSlide();
+    // Only the two cells of the move are drawn and painted again.
+    const QRegion changed = m_renderer.drawChanges(m_game.session().arrangement());
+    if (!completing) m_board->slideTile(move.from, move.to, slideMs);
+    m_board->refresh(changed);
+    playSound(m_game.settings().sounds.move);
 }
 
-bool MainWindow::confirmPictureChange() {
-    return !m_session.running() ||
-           messageBox(this, texts::kLoadWhileRunning, texts::kRunningCaption, kYesNo,
-                      QMessageBox::Warning, QMessageBox::No) == QMessageBox::Yes;
-}
-
-void MainWindow::selectPicture() {
-    if (!confirmPictureChange()) return;
-    takeChosenPicture(m_opener.choose());
+void MainWindow::showCompletion() {
+    playSound(m_game.settings().sounds.finish);
+    m_renderer.drawFinishedPicture();
+    refreshBoard();
+    messageBox(this, texts::kCongratulations, texts::kCongratulationsCaption, QMessageBox::Ok,
+               QMessageBox::NoIcon);
+    m_menu->setItemText(res::ID_RESHUFFLE, texts::kPlayAgainItem);
+    if (m_tools.lastGameSetRecord()) m_tools.showRecords();
 }
 
 void MainWindow::openPicture(const QString& path) {
-    if (!confirmPictureChange()) return;
+    if (!confirmEndingGame(this, m_game, texts::kLoadWhileRunning)) return;
     takeChosenPicture(m_opener.open(path));
 }
 
 void MainWindow::takeChosenPicture(std::optional<OpenedPicture> opened) {
     if (opened) {
-        adoptPicture(std::move(*opened));
+        takePicture(std::move(*opened));
         const Picture& picture = m_renderer.picture();
         if (picture.width() != game::kBoardWidth || picture.height() != game::kBoardHeight) {
             messageBox(this, texts::kSizeNotice, texts::kSizeNoticeCaption, QMessageBox::Ok,
                        QMessageBox::Information);
         }
-        dealBoard(m_settings.solvableOnly);
-        restartCounters();
-        setStatus(texts::kStatusLoaded);
+        m_game.startGame(GameController::Status::Loaded);
     }
     refreshBoard();
 }
 
-void MainWindow::reshuffle() {
-    if (!m_session.hasBoard()) return;
-    if (m_session.running() &&
-        messageBox(this, texts::kReshuffleWhileRunning, texts::kRunningCaption, kYesNo,
-                   QMessageBox::Warning, QMessageBox::No) != QMessageBox::Yes) {
-        return;
-    }
-    dealAgain(m_settings.solvableOnly);
-}
-
-void MainWindow::dealAgain(bool solvableOnly) {
-    if (!m_session.hasBoard()) return;
-    stopClock();
-    dealBoard(solvableOnly);
-    restartCounters();
-    refreshBoard();
-    setStatus(texts::kStatusReshuffled);
-}
-
-void MainWindow::tryMove(int row, int column) {
-    showAttempt(m_session.click(row, column), playerSlideMs());
-}
-
-void MainWindow::showAttempt(const game::ClickResult& result, int slideMs) {
-    if (result.outcome == game::ClickResult::Ignored) return;
-    if (result.started) setStatus(texts::kStatusRunning);
-    if (result.outcome == game::ClickResult::Moved) {
-        // A slide still under way lands before the next; the move that completes the game
-        // shows at once, as the whole picture does.
-        m_board->finishSlide();
-        // Only the two cells of the move are drawn and painted again.
-        const QRegion changed = m_renderer.drawChanges(m_session.arrangement());
-        if (!result.completed) m_board->slideTile(result.move.from, result.move.to, slideMs);
-        m_board->refresh(changed);
-        updateStepsText();
-        playSound(m_settings.sounds.move);
-    } else {
-        playSound(m_settings.sounds.click);
-    }
-    gameChanged();
-    if (result.completed) completeGame();
-}
-
-void MainWindow::completeGame() {
-    m_autoCompleter.stop();
-    playSound(m_settings.sounds.finish);
-    stopClock();
-    m_renderer.drawFinishedPicture();
-    setStatus(texts::kStatusFinished);
-    refreshBoard();
-    // Written before the box: a game killed while the box is open keeps its record.
-    recordFinishedGame();
-    messageBox(this, texts::kCongratulations, texts::kCongratulationsCaption, QMessageBox::Ok,
-               QMessageBox::NoIcon);
-    menu().setItemText(res::ID_RESHUFFLE, texts::kPlayAgainItem);
-    if (m_lastGame && m_lastGame->outcome.newRecord()) showRecords();
+void MainWindow::takePicture(OpenedPicture opened) {
+    m_renderer.setPicture(std::move(opened.picture));
+    m_game.takePicture(opened.path);
 }

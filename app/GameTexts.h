@@ -19,6 +19,12 @@ inline QString timeText(const QString& elapsed) { return QStringLiteral("时间:
 inline const QString kReshuffleItem = QStringLiteral("重新排列(&R)");
 inline const QString kPlayAgainItem = QStringLiteral("再玩一次(&R)");
 
+inline const QString kResetQuestion = QStringLiteral(
+    "重置所有设置将导致您当前的游戏设置全部恢复至默认状态！\n\t您确定要执行该操作吗？");
+inline const QString kResetCaption = QStringLiteral("警告");
+inline const QString kResetNotice = QStringLiteral("所有设置已重置！程序将自动重启！");
+inline const QString kResetNoticeCaption = QStringLiteral("已重置所有设置");
+
 inline const QString kQuitText = QStringLiteral("真的不玩了？");
 inline const QString kQuitCaption = QStringLiteral("退出");
 

@@ -1,10 +1,10 @@
-// Difficulty levels: the preset and custom commands, applying a level and its display.
+// Difficulty levels: their texts, and the preset and custom commands.
 #include "app/LevelCommands.h"
 
-#include "app/GameTexts.h"
-#include "app/MainWindow.h"
+#include "app/GameController.h"
+#include "app/GameQuestions.h"
+#include "app/OptionCommands.h"
 #include "dialogs/CustomLevelDialog.h"
-#include "platform/Menu.h"
 #include "platform/ModalHost.h"
 #include "res/Resources.h"
 
@@ -28,43 +28,18 @@ QString levelStatus(int level) {
                           : QString();
 }
 
-bool MainWindow::confirmLevelChange() {
+void OptionCommands::choosePresetLevel(int level) {
     // A level change ends a running game: the player is asked first.
-    return !m_session.running() ||
-           messageBox(this, kLevelQuestion, texts::kRunningCaption, kYesNo, QMessageBox::Warning,
-                      QMessageBox::No) == QMessageBox::Yes;
+    if (m_game.session().level() == level || !confirmEndingGame(m_window, m_game, kLevelQuestion))
+        return;
+    m_game.setLevel(level, 0, 0);
 }
 
-void MainWindow::onPresetLevel(int level) {
-    if (m_session.level() == level || !confirmLevelChange()) return;
-    applyLevel(level, 0, 0);
-}
-
-void MainWindow::onCustomLevel() {
-    if (!confirmLevelChange()) return;
-    CustomLevelDialog dialog(this);
-    const game::GridSize size = m_session.size();
+void OptionCommands::chooseCustomLevel() {
+    if (!confirmEndingGame(m_window, m_game, kLevelQuestion)) return;
+    CustomLevelDialog dialog(m_window);
+    const game::GridSize size = m_game.session().size();
     dialog.setGridSize(size.rows, size.columns);
     if (ModalHost::instance().runDialog(dialog) != QDialog::Accepted) return;
-    applyLevel(dialog.level(), dialog.rows(), dialog.columns());
-}
-
-void MainWindow::applyLevel(int level, int rows, int columns) {
-    if (m_session.running()) stopClock();
-    const game::GridSize size =
-        game::isPresetLevel(level) ? game::kPresetSizes[level] : game::GridSize{rows, columns};
-    m_session.setLevel(level, size);
-    // Without a board there is nothing to deal yet; the next picture deals at this size.
-    if (m_session.hasBoard()) dealBoard(m_settings.solvableOnly);
-    refreshBoard();
-    restartCounters();
-    updateLevelDisplay(true);
-}
-
-void MainWindow::updateLevelDisplay(bool showStatus) {
-    const int level = m_session.level();
-    if (!isLevel(level)) return;
-    m_levelLabel->setText(levelLabel(level));
-    if (showStatus) setStatus(levelStatus(level));
-    menu().checkRadio(kLevelCommands, kLevelCommands[level]);
+    m_game.setLevel(dialog.level(), dialog.rows(), dialog.columns());
 }

@@ -1,4 +1,5 @@
-// The main window: construction, commands, painting, the clock and the close sequence.
+// The main window: construction, commands, settings at start and reset, painting, drops and
+// the close sequence.
 #include "app/MainWindow.h"
 
 #include <QAction>
@@ -8,10 +9,12 @@
 #include <ctime>
 #include <utility>
 
+#include "app/GameQuestions.h"
 #include "app/GameTexts.h"
-#include "app/LevelCommands.h"
-#include "app/OptionCommands.h"
-#include "platform/DataPaths.h"
+#include "board/BoardWidget.h"
+#include "board/PreviewWidget.h"
+#include "dialogs/AboutDialog.h"
+#include "platform/Files.h"
 #include "platform/Menu.h"
 #include "platform/ModalHost.h"
 #include "res/Resources.h"
@@ -20,26 +23,27 @@ using namespace platform;
 
 MainWindow::MainWindow()
     : DialogBase(res::mainDialogTemplate(), nullptr, new MenuBar(res::mainMenuTemplate())),
-      // Seeded once per run; every draw of every deal comes from this generator.
-      m_session(static_cast<std::uint32_t>(std::time(nullptr))),
       // Looked up once: finding the settings folder creates a file to test it.
       m_places(platform::locateDataPlaces()),
-      m_store(m_places.settingsPath, m_places.soundsDir),
+      // Seeded once per run; every draw of every deal comes from this generator.
+      m_game(m_places.settingsPath, m_places.soundsDir,
+             static_cast<std::uint32_t>(std::time(nullptr))),
       m_opener(m_places.picturesDir, m_places.pictureCacheDir,
                [this] {
                    return PictureSizes{m_renderer.pictureSizes(), m_renderer.devicePixelRatio()};
                }),
       m_menu(static_cast<MenuBar*>(menuBar())),
+      m_board(new BoardWidget(m_game.session(), m_renderer, clientArea())),
+      m_preview(new PreviewWidget(m_game.session(), m_renderer, clientArea())),
+      m_stepsLabel(label(res::IDC_STEPS)),
+      m_timeLabel(label(res::IDC_TIME)),
+      m_levelLabel(label(res::IDC_LEVEL)),
+      m_statusLabel(label(res::IDC_STATUS)),
       // The tables' folder is looked for when the solver first needs it, not at start.
-      m_solver(m_session, [places = m_places] { return platform::solverTablesDir(places); }),
-      m_autoCompleter(
-          m_solver,
-          [this](int cell, int slideMs) {
-              const int columns = m_session.arrangement().columns();
-              showAttempt(m_session.click(cell / columns, cell % columns), slideMs);
-          },
-          [this] { m_board->finishSlide(); }),
-      m_records(settings::recordsPathBeside(m_places.settingsPath)) {
+      m_tools(
+          m_game, *m_board, this, [places = m_places] { return platform::solverTablesDir(places); },
+          settings::recordsPathBeside(m_places.settingsPath)),
+      m_options(m_game, m_renderer, *m_menu, this, m_places.soundsDir, [this] { redrawBoard(); }) {
     // A window of its own with a caption, system menu and minimise box, but no maximise
     // box and no sizing border.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -49,11 +53,8 @@ MainWindow::MainWindow()
     setAcceptDrops(true);
     replaceControl(res::IDC_BOARD, m_board);
     replaceControl(res::IDC_PREVIEW, m_preview);
-    m_menu->addRadioGroup(kLevelCommands);
-    m_menu->addRadioGroup(kColorCommands);
     connectCommands();
-    m_clock.setInterval(1000);
-    connect(&m_clock, &QTimer::timeout, this, &MainWindow::clockTick);
+    connectGame();
 }
 
 MainWindow::~MainWindow() { finishWrites(); }
@@ -62,29 +63,33 @@ void MainWindow::connectCommands() {
     const auto on = [this](int id, auto handler) {
         connect(m_menu->action(id), &QAction::triggered, this, handler);
     };
-    on(res::ID_OPEN_PICTURE, [this] { selectPicture(); });
-    on(res::ID_RESHUFFLE, [this] { reshuffle(); });
+    on(res::ID_OPEN_PICTURE, [this] {
+        if (confirmEndingGame(this, m_game, texts::kLoadWhileRunning))
+            takeChosenPicture(m_opener.choose());
+    });
+    on(res::ID_RESHUFFLE, [this] {
+        if (m_game.session().hasBoard() &&
+            confirmEndingGame(this, m_game, texts::kReshuffleWhileRunning)) {
+            m_game.reshuffle(m_game.settings().solvableOnly);
+        }
+    });
     on(res::ID_APP_EXIT, [this] { close(); });
-    for (int level = 0; level < game::kPresetLevels; ++level) {
-        on(kLevelCommands[level], [this, level] { onPresetLevel(level); });
-    }
-    on(res::ID_LEVEL_CUSTOM, [this] { onCustomLevel(); });
-    on(res::ID_SHOW_NUMBERS, [this] { onShowNumbers(); });
-    on(res::ID_COLOR_RED, [this] { onFixedColor(settings::kRedNumbers); });
-    on(res::ID_COLOR_GREEN, [this] { onFixedColor(settings::kGreenNumbers); });
-    on(res::ID_COLOR_BLUE, [this] { onFixedColor(settings::kBlueNumbers); });
-    on(res::ID_COLOR_CUSTOM, [this] { onCustomColor(); });
-    on(res::ID_SOUND_SWITCH, [this] { onSoundSwitch(); });
-    on(res::ID_SOUND_FILES, [this] { onSoundFiles(); });
     on(res::ID_RESET_SETTINGS, [this] { resetSettings(); });
-    on(res::ID_CHECK_SOLVABLE, [this] { onCheckSolvable(); });
-    on(res::ID_SOLVABLE_ONLY, [this] { onSolvableOnly(); });
-    on(res::ID_APP_ABOUT, [this] { onAbout(); });
-    on(res::ID_CONTACT_WEB1, [this] { onContact(res::IDS_CONTACT_WEB1); });
-    on(res::ID_CONTACT_WEB2, [this] { onContact(res::IDS_CONTACT_WEB2); });
-    on(res::ID_CONTACT_MAIL, [this] { onContact(res::IDS_CONTACT_MAIL); });
-    connect(m_board, &BoardWidget::cellClicked, this, &MainWindow::tryMove);
-    connectBoardTools();
+    on(res::ID_APP_ABOUT, [this] {
+        AboutDialog about(m_game.settings().runCount);
+        ModalHost::instance().runDialog(about);
+    });
+    // The contact links of the Help menu open the address their text holds.
+    for (const auto& [command, textId] : {std::pair{res::ID_CONTACT_WEB1, res::IDS_CONTACT_WEB1},
+                                          std::pair{res::ID_CONTACT_WEB2, res::IDS_CONTACT_WEB2},
+                                          std::pair{res::ID_CONTACT_MAIL, res::IDS_CONTACT_MAIL}}) {
+        on(command, [textId] {
+            const QString address = res::loadText(textId);
+            if (!address.isEmpty()) process().openUrl(address);
+        });
+    }
+    connect(m_board, &BoardWidget::cellClicked, this,
+            [this](int row, int column) { m_game.requestMove(row, column, m_tools.slideMs()); });
 }
 
 void MainWindow::onInitDialog() {
@@ -99,11 +104,9 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     // Not every platform tells a window that its scale changed; the paint always knows it.
     applyDevicePixelRatio();
     // The stored picture's board is dealt at the first paint.
-    if (m_restorePicture && !m_session.hasBoard() && !m_closing && m_renderer.hasPicture()) {
-        dealBoard(m_settings.solvableOnly, SolveStart::AfterPaint);
-        restartCounters();
-        setStatus(texts::kStatusRestored);
-        refreshBoard();
+    if (m_restorePicture && !m_game.session().hasBoard() && !m_closing && m_renderer.hasPicture()) {
+        m_tools.solveAfterShowing();
+        m_game.startGame(GameController::Status::Restored);
     }
     DialogBase::paintEvent(event);
     // A picture named on the command line is taken once the window shows, as if chosen in
@@ -149,7 +152,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
     const std::optional<QString> path = takeAsCopy(event);
     if (!path) return;
     // A drop is the player's doing too, though it comes from another program.
-    m_autoCompleter.stop();
+    m_tools.stopAutoComplete();
     // The drag source waits for the drop to end: the question and boxes come after it.
     QTimer::singleShot(0, this, [this, file = *path] { openPicture(file); });
 }
@@ -159,7 +162,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_closing) return;
     // The window manager's close button is the player's too: no move is played behind the
     // question.
-    m_autoCompleter.stop();
+    m_tools.stopAutoComplete();
     if (messageBox(this, texts::kQuitText, texts::kQuitCaption, kYesNo, QMessageBox::Question,
                    QMessageBox::No) != QMessageBox::Yes) {
         return;
@@ -172,15 +175,15 @@ void MainWindow::finishQuit() {
     // Once a quit or a reset is under way, its own ending stands.
     if (!m_closing) {
         m_closing = true;
-        saveSettings();
-        stopClock();
+        m_game.saveSettings();
+        m_game.stopClock();
     }
     done(Rejected);
 }
 
 void MainWindow::finishWrites() {
-    if (std::exchange(m_settingsWaiting, false)) m_store.save(m_settings);
-    m_records.finishWrites();
+    m_game.finishWrites();
+    m_tools.finishWrites();
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -201,11 +204,12 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::applyDevicePixelRatio() {
     if (!m_renderer.setDevicePixelRatio(devicePixelRatioF())) return;
-    if (m_session.hasBoard()) {
-        if (m_session.finished()) {
+    const game::GameSession& session = m_game.session();
+    if (session.hasBoard()) {
+        if (session.finished()) {
             m_renderer.drawFinishedPicture();
         } else {
-            m_renderer.drawArrangement(m_session.arrangement());
+            m_renderer.drawArrangement(session.arrangement());
         }
     }
     refreshBoard();
@@ -220,13 +224,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::redrawBoard() {
-    m_renderer.drawArrangement(m_session.arrangement());
+    m_renderer.drawArrangement(m_game.session().arrangement());
     refreshBoard();
-}
-
-void MainWindow::positionLaidOut() {
-    redrawBoard();
-    gameChanged();
 }
 
 void MainWindow::refreshBoard() {
@@ -234,8 +233,43 @@ void MainWindow::refreshBoard() {
     m_preview->refresh();
 }
 
-void MainWindow::setStatus(const QString& text) { m_statusLabel->setText(text); }
+void MainWindow::applySettings() {
+    const QString stored = m_game.loadSettings();
+    m_restorePicture = false;
+    showLevel(false);
 
-void MainWindow::startClock() { m_clock.start(); }
+    m_timeLabel->setText(texts::kTimeNoPicture);
+    m_stepsLabel->setText(texts::kStepsNoPicture);
+    m_statusLabel->setText(texts::kStatusChoosePicture);
+    m_menu->enableItem(res::ID_RESHUFFLE, false);
+    m_options.showSettings();
+    m_tools.updateStates();
 
-void MainWindow::stopClock() { m_clock.stop(); }
+    // The stored picture is read now and dealt at the first paint. Only a picture that loads
+    // keeps its path: one that does not is forgotten at the next save.
+    if (!stored.isEmpty()) {
+        if (std::optional<OpenedPicture> opened = m_opener.reopen(stored)) {
+            takePicture(std::move(*opened));
+        }
+        m_restorePicture = true;
+    }
+}
+
+void MainWindow::resetSettings() {
+    if (messageBox(this, texts::kResetQuestion, texts::kResetCaption, kYesNo, QMessageBox::Warning,
+                   QMessageBox::No) != QMessageBox::Yes) {
+        return;
+    }
+    m_game.eraseSettings();
+    // From here this run ends the way a closed window does, but without saving and without
+    // the quit question, and leaves with code 0.
+    m_closing = true;
+    m_game.stopClock();
+    messageBox(this, texts::kResetNotice, texts::kResetNoticeCaption, QMessageBox::Ok,
+               QMessageBox::Information);
+    // Stopped by the system while the notice was open: the game ends and does not start again.
+    if (ended()) return;
+    // The new copy starts first, on the defaults.
+    process().restartExecutable();
+    done(Rejected);
+}

@@ -1,8 +1,60 @@
 #pragma once
-// The number and sound options of the Settings menu.
+// The commands of the menus that set how the game is played and shown: the level, the number
+// hints and their colour, the sounds and their files, solvable deals only and the check of the
+// board in play. They change the game controller's settings and show them in the menu bar and
+// on the board; the questions and dialogs they need open over the window.
+#include <QColor>
+#include <QString>
+#include <functional>
+
 #include "res/ResourceIds.h"
+
+class BoardRenderer;
+class GameController;
+class QWidget;
+namespace platform {
+class MenuBar;
+}
 
 // Menu commands of the number colours, in the order of their choices 1..4; one radio mark
 // among them.
 inline constexpr int kColorCommands[] = {res::ID_COLOR_RED, res::ID_COLOR_GREEN, res::ID_COLOR_BLUE,
                                          res::ID_COLOR_CUSTOM};
+
+class OptionCommands {
+public:
+    // `redraw` draws the board in play again, whole, for the numbers' sake.
+    OptionCommands(GameController& game, BoardRenderer& renderer, platform::MenuBar& menu,
+                   QWidget* window, QString soundsDir, std::function<void()> redraw);
+
+    // The menu's marks and the board's numbers as the settings in use say.
+    void showSettings();
+
+    // Levels (LevelCommands.cpp)
+    void choosePresetLevel(int level);
+    void chooseCustomLevel();
+
+    // Number hints and sounds (OptionCommands.cpp)
+    void toggleNumbers();
+    void chooseFixedColor(int choice);
+    void chooseCustomColor();
+    void toggleSound();
+    void chooseSoundFiles();
+
+    // Solvability (SolvabilityCommands.cpp)
+    void checkSolvable();
+    void toggleSolvableOnly();
+
+private:
+    void connectCommands();
+    void setNumberColor(int choice, const QColor& color);
+    void redrawNumbers();
+    void showSolvableOnly(bool on);
+
+    GameController& m_game;
+    BoardRenderer& m_renderer;
+    platform::MenuBar& m_menu;
+    QWidget* m_window;
+    QString m_soundsDir;
+    std::function<void()> m_redraw;
+};

@@ -1,15 +1,16 @@
-// Keyboard input: every move goes through tryMove, as the board's clicks do; the board's menu
+// Keyboard input: every move is a request to the game, as the board's clicks are; the board's menu
 // from the keyboard.
 #include <QContextMenuEvent>
 
 #include "app/MainWindow.h"
+#include "board/BoardWidget.h"
 
 bool MainWindow::handleKey(int key, Qt::KeyboardModifiers modifiers) {
-    const game::Arrangement& arrangement = m_session.arrangement();
+    const game::Arrangement& arrangement = m_game.session().arrangement();
     // A key pressed with Alt belongs to the window system; Shift and Ctrl leave it a plain key.
     const bool plain = !(modifiers & Qt::AltModifier);
     const std::optional<int> gap =
-        plain && m_session.hasBoard() ? arrangement.blankIndex() : std::nullopt;
+        plain && m_game.session().hasBoard() ? arrangement.blankIndex() : std::nullopt;
     if (gap) {
         const int columns = arrangement.columns();
         const int r = *gap / columns;
@@ -33,7 +34,7 @@ bool MainWindow::handleKey(int key, Qt::KeyboardModifiers modifiers) {
                 break;
         }
         if ((row != r || column != c) && arrangement.contains(row, column)) {
-            tryMove(row, column);
+            m_game.requestMove(row, column, m_tools.slideMs());
             return true;
         }
     }
@@ -43,7 +44,7 @@ bool MainWindow::handleKey(int key, Qt::KeyboardModifiers modifiers) {
     if ((key == Qt::Key_Menu && plain) || (key == Qt::Key_F10 && held == Qt::ShiftModifier)) {
         // Where the desktop reports the Menu key twice, the request before the key has opened
         // the menu already.
-        if (!m_boardMenu.menu()->isVisible()) m_board->requestMenu();
+        if (!m_tools.menuVisible()) m_board->requestMenu();
         return true;
     }
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;

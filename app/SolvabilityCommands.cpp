@@ -1,6 +1,8 @@
 // The solvability check command and the solvable-only switch.
+#include "app/GameController.h"
+#include "app/GameQuestions.h"
 #include "app/GameTexts.h"
-#include "app/MainWindow.h"
+#include "app/OptionCommands.h"
 #include "platform/Menu.h"
 #include "platform/ModalHost.h"
 #include "res/ResourceIds.h"
@@ -13,8 +15,7 @@ QString parityWord(int total) {
     return total % 2 == 0 ? QStringLiteral("偶") : QStringLiteral("奇");
 }
 
-}  // namespace
-
+// The parity report shown by the check command.
 QString solvabilityReport(const game::ParityFigures& figures) {
     return QStringLiteral(
                "当前拼图\n------------\n逆序数\t\t%1\n空块所处行数\t%2\n空块所处列数\t%3\n"
@@ -29,45 +30,43 @@ QString solvabilityReport(const game::ParityFigures& figures) {
         .arg(parityWord(figures.targetTotal));
 }
 
-void MainWindow::onCheckSolvable() {
-    if (!m_session.hasBoard()) return;
-    const game::ParityFigures figures = m_session.arrangement().parity();
+}  // namespace
+
+void OptionCommands::checkSolvable() {
+    const game::GameSession& session = m_game.session();
+    if (!session.hasBoard()) return;
+    const game::ParityFigures figures = session.arrangement().parity();
     QString report = solvabilityReport(figures);
     if (figures.solvable) {
         report += QStringLiteral("\n当前拼图与目标拼图奇偶性相同，\n当前拼图 可以完成！");
-        messageBox(this, report, QStringLiteral("当前拼图可以完成"), QMessageBox::Ok,
+        messageBox(m_window, report, QStringLiteral("当前拼图可以完成"), QMessageBox::Ok,
                    QMessageBox::Information);
         return;
     }
     report += QStringLiteral(
         "\n当前拼图与目标拼图奇偶性不同，\n当前拼图 无法完成！\n\n是否重新排列拼图？");
-    if (messageBox(this, report, texts::kUnsolvableCaption, kYesNo, QMessageBox::Question,
+    if (messageBox(m_window, report, texts::kUnsolvableCaption, kYesNo, QMessageBox::Question,
                    QMessageBox::Yes) != QMessageBox::Yes) {
         return;
     }
     // One solvable deal, without turning the option on.
-    dealAgain(true);
+    m_game.reshuffle(true);
 }
 
-bool MainWindow::askToDealAgain() {
-    return messageBox(this, texts::kDealAgainQuestion, texts::kUnsolvableCaption, kYesNo,
-                      QMessageBox::Question, QMessageBox::Yes) == QMessageBox::Yes;
+void OptionCommands::showSolvableOnly(bool on) {
+    m_menu.checkItem(res::ID_SOLVABLE_ONLY, on);
+    m_menu.enableItem(res::ID_CHECK_SOLVABLE, !on);
 }
 
-void MainWindow::setSolvableOnly(bool on) {
-    m_settings.solvableOnly = on;
-    menu().checkItem(res::ID_SOLVABLE_ONLY, on);
-    menu().enableItem(res::ID_CHECK_SOLVABLE, !on);
-}
-
-void MainWindow::onSolvableOnly() {
-    if (m_settings.solvableOnly) {
-        setSolvableOnly(false);
+void OptionCommands::toggleSolvableOnly() {
+    if (m_game.settings().solvableOnly) {
+        m_game.setSolvableOnly(false);
         return;
     }
-    setSolvableOnly(true);
-    if (!m_session.hasBoard() || m_session.finished()) return;
-    if (m_session.arrangement().parity().solvable) return;
-    if (m_session.running() && !askToDealAgain()) return;
-    dealAgain(true);
+    m_game.setSolvableOnly(true);
+    const game::GameSession& session = m_game.session();
+    if (!session.hasBoard() || session.finished()) return;
+    if (session.arrangement().parity().solvable) return;
+    if (session.running() && !askToDealAgain(m_window)) return;
+    m_game.reshuffle(true);
 }

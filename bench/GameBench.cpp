@@ -19,6 +19,7 @@
 
 #include "app/GameTexts.h"
 #include "app/MainWindow.h"
+#include "board/BoardWidget.h"
 #include "platform/Files.h"
 #include "platform/Menu.h"
 #include "platform/ModalHost.h"
@@ -86,7 +87,7 @@ struct BenchWindow {
         dlg.show();
         if (!QTest::qWaitForWindowExposed(&dlg)) state.SkipWithError("the window never showed");
         dlg.clientArea()->repaint();
-        dlg.applyLevel(4, rows, columns);
+        dlg.controller().setLevel(4, rows, columns);
         dlg.menu().trigger(res::ID_OPEN_PICTURE);
         dlg.menu().trigger(res::ID_SHOW_NUMBERS);
         QApplication::processEvents();
@@ -106,7 +107,7 @@ void BM_ClickMoveToRepaint(benchmark::State& state) {
     MainWindow& dlg = window.dlg;
 
     // Slide the tile beside the gap back and forth.
-    const int gap = *dlg.session().arrangement().blankIndex();
+    const int gap = *dlg.controller().session().arrangement().blankIndex();
     const int r = gap / 8;
     const int c = gap % 8;
     const QPoint there = cellCentre(dlg, r, c);
@@ -121,7 +122,7 @@ void BM_ClickMoveToRepaint(benchmark::State& state) {
         QApplication::processEvents();
         forth = !forth;
     }
-    state.counters["steps"] = dlg.session().steps();
+    state.counters["steps"] = dlg.controller().session().steps();
     state.counters["paints/move"] =
         benchmark::Counter(static_cast<double>(counter.paints), benchmark::Counter::kAvgIterations);
     state.counters["painted px/move"] =
@@ -152,8 +153,8 @@ void BM_HintKeyToFlash(benchmark::State& state) {
     const bool atTheDeal = state.range(2) != 0;
     FlashWatch watch(dlg.board());
     const auto deal = [&dlg] {
-        dlg.session().setPhase(game::Phase::Dealt);
-        dlg.reshuffle();
+        dlg.controller().session().setPhase(game::Phase::Dealt);
+        dlg.controller().reshuffle(dlg.controller().settings().solvableOnly);
     };
     const auto hint = [&] {
         watch.flashed = false;
@@ -167,12 +168,12 @@ void BM_HintKeyToFlash(benchmark::State& state) {
         } else {
             state.PauseTiming();
             const int cell = dlg.board().flashingCell().value_or(-1);
-            const int columns = dlg.session().arrangement().columns();
-            dlg.tryMove(cell / columns, cell % columns);
+            const int columns = dlg.controller().session().arrangement().columns();
+            dlg.controller().requestMove(cell / columns, cell % columns, dlg.tools().slideMs());
             dlg.board().stopFlash();
             QApplication::processEvents();
             // A new board's plan is made before the next hint is timed.
-            if (dlg.session().finished()) {
+            if (dlg.controller().session().finished()) {
                 deal();
                 hint();
             }
@@ -248,18 +249,18 @@ void BM_FinishToCongratulations(benchmark::State& state) {
     // Let go before the window goes, which writes what waited for it.
     std::optional<OtherCopy> other;
     if (state.range(0) != 0) {
-        other.emplace(dlg.records().path());
+        other.emplace(dlg.tools().records().path());
         if (!other->held()) state.SkipWithError("the other copy did not take the lock");
     }
     for (auto _ : state) {
-        dlg.session().setPhase(game::Phase::Dealt);
-        dlg.reshuffle();
-        dlg.session().setArrangement(
+        dlg.controller().session().setPhase(game::Phase::Dealt);
+        dlg.controller().reshuffle(dlg.controller().settings().solvableOnly);
+        dlg.controller().session().setArrangement(
             game::Arrangement::fromTiles(3, 3, {0, 1, 2, 3, 4, 5, 6, -1, 7}));
-        dlg.positionLaidOut();
+        dlg.controller().positionLaidOut();
         askedNs = -1;
         sinceMove.start();
-        dlg.tryMove(2, 2);
+        dlg.controller().requestMove(2, 2, dlg.tools().slideMs());
         if (askedNs < 0) {
             state.SkipWithError("no congratulation box");
             break;

@@ -84,7 +84,7 @@ class BoardPaint : public AppFixture {
 protected:
     void StartOn10By8WithNumbers() {
         StartWindow();
-        m_dlg->applyLevel(4, 10, 8);
+        m_dlg->controller().setLevel(4, 10, 8);
         ChoosePicture(MakePicture(QStringLiteral("pic.bmp")));
         Command(res::ID_SHOW_NUMBERS);
         ASSERT_TRUE(m_dlg->renderer().showNumbers());
@@ -115,13 +115,13 @@ TEST_F(BoardPaint, AMoveRepaintsOnlyItsTwoCells) {
     for (int move = 0; move < 6; ++move) {
         SCOPED_TRACE(move);
         // The tile left of the gap, or right of it in the first column.
-        const int gap = *m_dlg->session().arrangement().blankIndex();
+        const int gap = *m_dlg->controller().session().arrangement().blankIndex();
         const int row = gap / 8;
         const int column = gap % 8 == 0 ? 1 : gap % 8 - 1;
         PaintRecorder recorder(*m_dlg);
         ClickCell(row, column);
         QApplication::processEvents();
-        ASSERT_EQ(m_dlg->session().arrangement().blankIndex(), row * 8 + column);
+        ASSERT_EQ(m_dlg->controller().session().arrangement().blankIndex(), row * 8 + column);
 
         const QRect board(m_dlg->board().pos(), QSize(240, 320));
         const QRegion cells = QRegion(r.cellRect(gap).translated(board.topLeft())) +
@@ -171,10 +171,11 @@ TEST_F(BoardPaint, StoredPictureShowsTheSameFromItsCopy) {
     std::vector<QImage> shown[2];
     for (int start = 0; start < 2; ++start) {
         StartWindow();
-        ASSERT_TRUE(m_dlg->session().hasBoard());
+        ASSERT_TRUE(m_dlg->controller().session().hasBoard());
         EXPECT_EQ(m_dlg->renderer().picture().isReducedCopy(), start == 1) << "start " << start;
         // The same arrangement at both starts: every tile home but the last.
-        std::vector<int> tiles(static_cast<size_t>(m_dlg->session().arrangement().cellCount()));
+        std::vector<int> tiles(
+            static_cast<size_t>(m_dlg->controller().session().arrangement().cellCount()));
         std::iota(tiles.begin(), tiles.end(), 0);
         tiles.back() = -1;
         Arrange(tiles);
@@ -194,7 +195,7 @@ TEST_F(BoardPaint, StoredPictureShowsTheSameFromItsCopy) {
 TEST_F(BoardPaint, ASlideEndsOnTheInstantMovesPixels) {
     StartOn10By8WithNumbers();
     const std::vector<int> start = Tiles();
-    const int gap = *m_dlg->session().arrangement().blankIndex();
+    const int gap = *m_dlg->controller().session().arrangement().blankIndex();
     const int row = gap / 8;
     const int column = gap % 8 == 0 ? 1 : gap % 8 - 1;
     const QRect board(m_dlg->board().pos(), QSize(240, 320));
@@ -202,11 +203,11 @@ TEST_F(BoardPaint, ASlideEndsOnTheInstantMovesPixels) {
     const QImage instant = Painted(board);
 
     Arrange(start);
-    m_dlg->boardMenu().action(BoardMenu::SlideAnimation)->trigger();
-    const int steps = m_dlg->session().steps();
+    m_dlg->tools().menu().action(BoardMenu::SlideAnimation)->trigger();
+    const int steps = m_dlg->controller().session().steps();
     ClickCell(row, column);
     ASSERT_TRUE(m_dlg->board().sliding());
-    EXPECT_EQ(m_dlg->session().steps(), steps + 1);
+    EXPECT_EQ(m_dlg->controller().session().steps(), steps + 1);
     m_dlg->board().setSlideProgress(0.5);
     EXPECT_NE(FirstDifference(Painted(board), instant), "");
     m_dlg->board().finishSlide();

@@ -26,7 +26,7 @@ int Shortest(const game::Arrangement& position) {
     return static_cast<int>(s.slides.size());
 }
 
-class BoardTools : public AppFixture {
+class BoardToolsOnTheBoard : public AppFixture {
 public:
     void SetUp() override {
         AppFixture::SetUp();
@@ -46,16 +46,16 @@ public:
         m_responder.requests.clear();
         m_sound.played.clear();
     }
-    QAction* Action(Item item) const { return m_dlg->boardMenu().action(item); }
-    const game::GameSession& Session() const { return m_dlg->session(); }
+    QAction* Action(Item item) const { return m_dlg->tools().menu().action(item); }
+    const game::GameSession& Session() const { return m_dlg->controller().session(); }
     void ClickIndex(int cell) {
         const int columns = Session().arrangement().columns();
         ClickCell(cell / columns, cell % columns);
     }
     // The cell of the hint asked for, once the board flashes it.
     int HintCell() {
-        QSignalSpy hints(&m_dlg->solver(), &SolverController::hintReady);
-        m_dlg->showHint();
+        QSignalSpy hints(&m_dlg->tools().solver(), &SolverController::hintReady);
+        m_dlg->tools().showHint();
         if (hints.isEmpty()) {
             EXPECT_TRUE(hints.wait(kWaitMs)) << "no hint";
         }
@@ -65,9 +65,9 @@ public:
     }
     // Lets auto-complete make its next move, once the solver has given it.
     void NextAutoMove() {
-        QSignalSpy moves(&m_dlg->solver(), &SolverController::moveReady);
+        QSignalSpy moves(&m_dlg->tools().solver(), &SolverController::moveReady);
         ASSERT_TRUE(moves.wait(kWaitMs)) << "no move";
-        m_dlg->autoCompleter().step();
+        m_dlg->tools().autoCompleter().step();
     }
     // A move of the player's own: the tile left of the gap, or right of it in the first column.
     void PlayerMove() {
@@ -79,9 +79,9 @@ public:
 
 }  // namespace
 
-TEST_F(BoardTools, MenuItemsAndTheirKeys) {
+TEST_F(BoardToolsOnTheBoard, MenuItemsAndTheirKeys) {
     StartWindow();
-    const QList<QAction*> actions = m_dlg->boardMenu().menu()->actions();
+    const QList<QAction*> actions = m_dlg->tools().menu().menu()->actions();
     QStringList shown;
     for (const QAction* a : actions) {
         shown << (a->isSeparator() ? QStringLiteral("-")
@@ -103,45 +103,45 @@ TEST_F(BoardTools, MenuItemsAndTheirKeys) {
     }
 }
 
-TEST_F(BoardTools, ItemsFollowTheGame) {
+TEST_F(BoardToolsOnTheBoard, ItemsFollowTheGame) {
     struct Case {
         const char* phase;
-        std::function<void(BoardTools&)> reach;
+        std::function<void(BoardToolsOnTheBoard&)> reach;
         bool hint, undo, redo;
     };
     const Case cases[] = {
-        {"no board", [](BoardTools& t) { t.StartWindow(); }, false, false, false},
-        {"dealt", [](BoardTools& t) { t.StartDealt(0); }, true, false, false},
+        {"no board", [](BoardToolsOnTheBoard& t) { t.StartWindow(); }, false, false, false},
+        {"dealt", [](BoardToolsOnTheBoard& t) { t.StartDealt(0); }, true, false, false},
         {"running after a move",
-         [](BoardTools& t) {
+         [](BoardToolsOnTheBoard& t) {
              t.StartDealt(0);
              t.PlayerMove();
          },
          true, true, false},
         {"a move undone",
-         [](BoardTools& t) {
+         [](BoardToolsOnTheBoard& t) {
              t.StartDealt(0);
              t.PlayerMove();
-             t.m_dlg->undoMove();
+             t.m_dlg->tools().undo();
          },
          true, false, true},
         {"an undone move made again",
-         [](BoardTools& t) {
+         [](BoardToolsOnTheBoard& t) {
              t.StartDealt(0);
              t.PlayerMove();
-             t.m_dlg->undoMove();
-             t.m_dlg->redoMove();
+             t.m_dlg->tools().undo();
+             t.m_dlg->tools().redo();
          },
          true, true, false},
         // Still there, to offer a solvable deal.
         {"unsolvable",
-         [](BoardTools& t) {
+         [](BoardToolsOnTheBoard& t) {
              t.StartDealt(1);
              t.Arrange({1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1});
          },
          true, false, false},
         {"finished",
-         [](BoardTools& t) {
+         [](BoardToolsOnTheBoard& t) {
              t.StartDealt(1);
              t.Arrange({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1, 10});
              t.ClickCell(3, 2);
@@ -165,7 +165,7 @@ TEST_F(BoardTools, ItemsFollowTheGame) {
 
 // The keys act on the window without the menu; the described keys keep their meaning, and a key
 // with Alt stays the menu bar's.
-TEST_F(BoardTools, KeysWorkOnTheWindowBesideTheDescribedOnes) {
+TEST_F(BoardToolsOnTheBoard, KeysWorkOnTheWindowBesideTheDescribedOnes) {
     StartDealt(0);
     const game::Arrangement dealt = Session().arrangement();
     // Two moves: a tile up or down into the gap, then one sideways.
@@ -193,7 +193,7 @@ TEST_F(BoardTools, KeysWorkOnTheWindowBesideTheDescribedOnes) {
     while (Session().canUndo()) QTest::keyClick(m_dlg.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Session().arrangement(), dealt);
 
-    QSignalSpy hints(&m_dlg->solver(), &SolverController::hintReady);
+    QSignalSpy hints(&m_dlg->tools().solver(), &SolverController::hintReady);
     PressKey(Qt::Key_H);
     ASSERT_TRUE(hints.wait(kWaitMs));
     EXPECT_TRUE(m_dlg->board().flashingCell().has_value());
@@ -201,13 +201,13 @@ TEST_F(BoardTools, KeysWorkOnTheWindowBesideTheDescribedOnes) {
 
     // The Menu key opens the board's menu, reachable by its mnemonics.
     PressKey(Qt::Key_Menu);
-    EXPECT_TRUE(m_dlg->boardMenu().menu()->isVisible());
-    m_dlg->boardMenu().menu()->close();
+    EXPECT_TRUE(m_dlg->tools().menu().menu()->isVisible());
+    m_dlg->tools().menu().menu()->close();
 }
 
 // On small boards every hint is a shortest way's first move; a player who follows the hints on
 // a 10 x 8 board finishes it, with the described completion sequence, and sets no record.
-TEST_F(BoardTools, HintsShortenTheWayByOneAndFollowedReachTheGoal) {
+TEST_F(BoardToolsOnTheBoard, HintsShortenTheWayByOneAndFollowedReachTheGoal) {
     for (const int level : {0, 1}) {
         SCOPED_TRACE(level);
         StartDealt(level);
@@ -226,13 +226,13 @@ TEST_F(BoardTools, HintsShortenTheWayByOneAndFollowedReachTheGoal) {
     EXPECT_EQ(Text(res::IDC_STATUS), texts::kStatusFinished);
     ASSERT_FALSE(m_responder.messages().empty());
     EXPECT_EQ(m_responder.messages().back().text, texts::kCongratulations);
-    EXPECT_TRUE(m_dlg->records().load().empty());
+    EXPECT_TRUE(m_dlg->tools().records().load().empty());
 }
 
 // Undo and redo walk the game's positions back and forth, whoever made the moves, with the
 // steps counted as the moves; a new move clears what could be redone. The clock runs on and
 // each is heard as a move.
-TEST_F(BoardTools, UndoAndRedoRestorePositionsAndStepsAfterHintsAndAutoComplete) {
+TEST_F(BoardToolsOnTheBoard, UndoAndRedoRestorePositionsAndStepsAfterHintsAndAutoComplete) {
     StartDealt(1);
     std::vector<game::Arrangement> positions{Session().arrangement()};
     const auto keep = [&] {
@@ -243,35 +243,35 @@ TEST_F(BoardTools, UndoAndRedoRestorePositionsAndStepsAfterHintsAndAutoComplete)
     keep();
     ClickIndex(HintCell());
     keep();
-    m_dlg->autoComplete();
+    m_dlg->tools().autoComplete();
     for (int i = 0; i < 3; ++i) {
         NextAutoMove();
         keep();
     }
     PressKey(Qt::Key_Shift);  // any key stops it
-    EXPECT_FALSE(m_dlg->autoCompleter().running());
+    EXPECT_FALSE(m_dlg->tools().autoCompleter().running());
     PlayerMove();
     keep();
 
     m_sound.played.clear();
     for (size_t back = positions.size() - 1; back > 0; --back) {
-        m_dlg->undoMove();
+        m_dlg->tools().undo();
         EXPECT_EQ(Session().arrangement(), positions[back - 1]);
         EXPECT_EQ(Session().steps(), static_cast<int>(back) - 1);
         EXPECT_EQ(Text(res::IDC_STEPS), texts::stepsText(static_cast<int>(back) - 1));
     }
     EXPECT_FALSE(Action(Item::Undo)->isEnabled());
-    EXPECT_EQ(m_sound.played,
-              std::vector<QString>(positions.size() - 1, m_dlg->settings().sounds.move));
-    EXPECT_TRUE(m_dlg->clockRunning());
+    EXPECT_EQ(m_sound.played, std::vector<QString>(positions.size() - 1,
+                                                   m_dlg->controller().settings().sounds.move));
+    EXPECT_TRUE(m_dlg->controller().clockRunning());
     EXPECT_TRUE(Session().running());
     // The board shows the position whole, as drawn from scratch.
     const QImage shown = m_dlg->renderer().board();
-    m_dlg->redrawBoard();
+    m_dlg->controller().positionLaidOut();
     EXPECT_EQ(shown, m_dlg->renderer().board());
 
-    m_dlg->redoMove();
-    m_dlg->redoMove();
+    m_dlg->tools().redo();
+    m_dlg->tools().redo();
     EXPECT_EQ(Session().arrangement(), positions[2]);
     EXPECT_EQ(Session().steps(), 2);
     PlayerMove();
@@ -282,17 +282,17 @@ TEST_F(BoardTools, UndoAndRedoRestorePositionsAndStepsAfterHintsAndAutoComplete)
 // A click, a key or the window's close button stops the played solution at once, on a whole
 // move; the click or key then acts as it does. The game goes on in the player's hands, to the
 // end.
-TEST_F(BoardTools, AStoppedAutoCompleteLeavesAPlayableGame) {
+TEST_F(BoardToolsOnTheBoard, AStoppedAutoCompleteLeavesAPlayableGame) {
     struct Case {
         const char* stop;
-        std::function<void(BoardTools&)> act;
+        std::function<void(BoardToolsOnTheBoard&)> act;
         int stepsAdded;
     };
     const Case cases[] = {
-        {"a click on the board", [](BoardTools& t) { t.PlayerMove(); }, 1},
-        {"a key", [](BoardTools& t) { t.PressKey(Qt::Key_Shift); }, 0},
+        {"a click on the board", [](BoardToolsOnTheBoard& t) { t.PlayerMove(); }, 1},
+        {"a key", [](BoardToolsOnTheBoard& t) { t.PressKey(Qt::Key_Shift); }, 0},
         {"the close button, answered No",
-         [](BoardTools& t) {
+         [](BoardToolsOnTheBoard& t) {
              t.m_responder.pushButton(QMessageBox::No);
              t.m_dlg->close();
          },
@@ -301,13 +301,13 @@ TEST_F(BoardTools, AStoppedAutoCompleteLeavesAPlayableGame) {
     StartDealt(2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stop);
-        m_dlg->autoComplete();
+        m_dlg->tools().autoComplete();
         NextAutoMove();
         NextAutoMove();
-        ASSERT_TRUE(m_dlg->autoCompleter().running());
+        ASSERT_TRUE(m_dlg->tools().autoCompleter().running());
         const int steps = Session().steps();
         c.act(*this);
-        EXPECT_FALSE(m_dlg->autoCompleter().running());
+        EXPECT_FALSE(m_dlg->tools().autoCompleter().running());
         EXPECT_FALSE(m_dlg->board().sliding());
         EXPECT_EQ(Session().steps(), steps + c.stepsAdded);
         EXPECT_TRUE(Session().running());
@@ -321,13 +321,13 @@ TEST_F(BoardTools, AStoppedAutoCompleteLeavesAPlayableGame) {
 
 // Played to the end, the solution finishes with the described completion sequence, fast enough
 // for any board: the pace fits the longest solutions in the time allowed.
-TEST_F(BoardTools, AutoCompleteEndsWithTheCompletionSequence) {
+TEST_F(BoardToolsOnTheBoard, AutoCompleteEndsWithTheCompletionSequence) {
     StartDealt(0);
-    m_dlg->autoComplete();
+    m_dlg->tools().autoComplete();
     for (int moves = 0; !Session().finished() && moves < 100; ++moves) NextAutoMove();
     ASSERT_TRUE(Session().finished());
-    EXPECT_FALSE(m_dlg->autoCompleter().running());
-    EXPECT_EQ(m_sound.played.back(), m_dlg->settings().sounds.finish);
+    EXPECT_FALSE(m_dlg->tools().autoCompleter().running());
+    EXPECT_EQ(m_sound.played.back(), m_dlg->controller().settings().sounds.finish);
     EXPECT_EQ(Text(res::IDC_STATUS), texts::kStatusFinished);
     const auto boxes = m_responder.messages();
     ASSERT_EQ(boxes.size(), 1u);
@@ -350,17 +350,17 @@ TEST_F(BoardTools, AutoCompleteEndsWithTheCompletionSequence) {
 
 // On a board that cannot be completed, hint and auto-complete say so and offer the deal the
 // solvability check offers: Yes deals one solvable board without turning the option on.
-TEST_F(BoardTools, UnsolvableBoardOffersASolvableDeal) {
+TEST_F(BoardToolsOnTheBoard, UnsolvableBoardOffersASolvableDeal) {
     for (const bool yes : {false, true}) {
         SCOPED_TRACE(yes);
         StartDealt(1);
         Command(res::ID_SOLVABLE_ONLY);  // off, so that deals may be unsolvable
         Arrange({1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1});
         const game::Arrangement stuck = Session().arrangement();
-        for (const auto tool : {&MainWindow::showHint, &MainWindow::autoComplete}) {
+        for (const auto tool : {&BoardTools::showHint, &BoardTools::autoComplete}) {
             m_responder.requests.clear();
             m_responder.pushButton(yes ? QMessageBox::Yes : QMessageBox::No);
-            (m_dlg.get()->*tool)();
+            (m_dlg->tools().*tool)();
             const auto boxes = m_responder.messages();
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].text, QStringLiteral("当前拼图无法完成！\n是否重新排列？"));
@@ -376,7 +376,7 @@ TEST_F(BoardTools, UnsolvableBoardOffersASolvableDeal) {
             } else {
                 EXPECT_EQ(Session().arrangement(), stuck);
             }
-            EXPECT_FALSE(m_dlg->settings().solvableOnly);
+            EXPECT_FALSE(m_dlg->controller().settings().solvableOnly);
             EXPECT_FALSE(Session().assisted());
         }
         m_dlg.reset();
@@ -385,11 +385,11 @@ TEST_F(BoardTools, UnsolvableBoardOffersASolvableDeal) {
 
 // Nothing of the solver runs before a board is dealt; a stored picture's board is painted
 // before the solver starts on it.
-TEST_F(BoardTools, TheSolverStartsWithTheFirstBoardAfterItIsPainted) {
+TEST_F(BoardToolsOnTheBoard, TheSolverStartsWithTheFirstBoardAfterItIsPainted) {
     StartWindow();
-    EXPECT_FALSE(m_dlg->solver().solverStarted());
+    EXPECT_FALSE(m_dlg->tools().solver().solverStarted());
     ChoosePicture(MakePicture(QStringLiteral("pic.bmp")));
-    EXPECT_TRUE(m_dlg->solver().solverStarted());
+    EXPECT_TRUE(m_dlg->tools().solver().solverStarted());
     m_responder.pushButton(QMessageBox::Yes);
     m_dlg->close();
     m_dlg.reset();
@@ -398,9 +398,10 @@ TEST_F(BoardTools, TheSolverStartsWithTheFirstBoardAfterItIsPainted) {
     struct FirstPaint : QObject {
         FirstPaint(MainWindow& dlg) : dlg(dlg) { dlg.board().installEventFilter(this); }
         bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() == QEvent::Paint && !painted && dlg.session().hasBoard()) {
+            if (event->type() == QEvent::Paint && !painted &&
+                dlg.controller().session().hasBoard()) {
                 painted = true;
-                solverBefore = dlg.solver().solverStarted();
+                solverBefore = dlg.tools().solver().solverStarted();
             }
             return QObject::eventFilter(watched, event);
         }
@@ -417,5 +418,5 @@ TEST_F(BoardTools, TheSolverStartsWithTheFirstBoardAfterItIsPainted) {
     ASSERT_TRUE(first.painted);
     EXPECT_FALSE(first.solverBefore);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(m_dlg->solver().solverStarted());
+    EXPECT_TRUE(m_dlg->tools().solver().solverStarted());
 }

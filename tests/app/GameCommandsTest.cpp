@@ -47,29 +47,29 @@ TEST_F(GameFlow, ChoosingAPictureDealsAndStartsTheClockShowingZero) {
     EXPECT_EQ(boxes[0].text, QStringLiteral("载入的图片尺寸非240*320像素，图片将被拉伸或缩小！"));
     EXPECT_EQ(boxes[0].caption, QStringLiteral("提示：图片尺寸非标准"));
     EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
-    EXPECT_TRUE(m_dlg->session().hasBoard());
+    EXPECT_TRUE(m_dlg->controller().session().hasBoard());
     EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:图片已载入"));
     EXPECT_EQ(Text(res::IDC_STEPS), QStringLiteral("步数: 0 步"));
     EXPECT_EQ(Text(res::IDC_TIME), QStringLiteral("时间: 0:00:00"));
     EXPECT_TRUE(m_dlg->menu().isEnabled(res::ID_RESHUFFLE));
     // Dealt, not running: ticks show the time but do not count.
-    m_dlg->clockTick();
-    m_dlg->clockTick();
-    EXPECT_EQ(m_dlg->session().seconds(), 0u);
+    m_dlg->controller().tick();
+    m_dlg->controller().tick();
+    EXPECT_EQ(m_dlg->controller().session().seconds(), 0u);
 }
 
 TEST_F(GameFlow, FirstRefusedAttemptStartsTheGameWithoutAStep) {
     StartWithPicture();
     ArrangeOneMoveFromSolved();
     ClickCell(0, 0);
-    EXPECT_TRUE(m_dlg->session().running());
+    EXPECT_TRUE(m_dlg->controller().session().running());
     EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:游戏进行中..."));
     EXPECT_EQ(Text(res::IDC_STEPS), QStringLiteral("步数: 0 步"));
-    EXPECT_EQ(m_sound.played, std::vector<QString>{m_dlg->settings().sounds.click});
+    EXPECT_EQ(m_sound.played, std::vector<QString>{m_dlg->controller().settings().sounds.click});
     // The tick writes the count so far, then advances it.
-    m_dlg->clockTick();
+    m_dlg->controller().tick();
     EXPECT_EQ(Text(res::IDC_TIME), QStringLiteral("时间: 0:00:00"));
-    m_dlg->clockTick();
+    m_dlg->controller().tick();
     EXPECT_EQ(Text(res::IDC_TIME), QStringLiteral("时间: 0:00:01"));
 }
 
@@ -80,18 +80,18 @@ TEST_F(GameFlow, WholeGameToCompletion) {
     SetPhase(game::Phase::Dealt);
     ClickCell(3, 1);  // tile 10 slides right: away from home
     EXPECT_EQ(Text(res::IDC_STEPS), QStringLiteral("步数: 1 步"));
-    EXPECT_FALSE(m_dlg->session().finished());
-    m_dlg->clockTick();
-    m_dlg->clockTick();
+    EXPECT_FALSE(m_dlg->controller().session().finished());
+    m_dlg->controller().tick();
+    m_dlg->controller().tick();
     PressKey(Qt::Key_Left);  // the tile right of the gap slides left: home again
-    EXPECT_TRUE(m_dlg->session().finished());
-    EXPECT_FALSE(m_dlg->session().running());
+    EXPECT_TRUE(m_dlg->controller().session().finished());
+    EXPECT_FALSE(m_dlg->controller().session().running());
     EXPECT_EQ(Text(res::IDC_STEPS), QStringLiteral("步数: 2 步"));
     EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:恭喜！拼图已完成！"));
-    EXPECT_FALSE(m_dlg->clockRunning());
+    EXPECT_FALSE(m_dlg->controller().clockRunning());
     // The finish sound replaces the move sound of the last move.
     ASSERT_EQ(m_sound.played.size(), 3u);
-    EXPECT_EQ(m_sound.played[2], m_dlg->settings().sounds.finish);
+    EXPECT_EQ(m_sound.played[2], m_dlg->controller().settings().sounds.finish);
     const auto boxes = m_responder.messages();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QStringLiteral("恭喜！您完成了拼图！"));
@@ -104,17 +104,17 @@ TEST_F(GameFlow, WholeGameToCompletion) {
               source.convertToFormat(QImage::Format_RGB32));
     // Finished: clicks, ticks and arrows do nothing; arrows with a tile beside the gap are
     // swallowed.
-    const unsigned seconds = m_dlg->session().seconds();
+    const unsigned seconds = m_dlg->controller().session().seconds();
     ClickCell(3, 1);
-    m_dlg->clockTick();
-    EXPECT_EQ(m_dlg->session().seconds(), seconds);
+    m_dlg->controller().tick();
+    EXPECT_EQ(m_dlg->controller().session().seconds(), seconds);
     EXPECT_TRUE(m_dlg->handleKey(Qt::Key_Down));
     EXPECT_EQ(Text(res::IDC_STEPS), QStringLiteral("步数: 2 步"));
     // "Play again" deals without a question and restores the item text.
     m_responder.requests.clear();
     Command(res::ID_RESHUFFLE);
     EXPECT_TRUE(m_responder.requests.empty());
-    EXPECT_FALSE(m_dlg->session().finished());
+    EXPECT_FALSE(m_dlg->controller().session().finished());
     EXPECT_EQ(m_dlg->menu().itemText(res::ID_RESHUFFLE), QStringLiteral("重新排列(&R)"));
     EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:拼图已重新排列"));
 }
@@ -123,17 +123,17 @@ TEST_F(GameFlow, DealWithEveryTileHomeIsCompletedByTheFirstAttempt) {
     StartWithPicture();
     Arrange({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1});
     ClickCell(0, 0);  // refused, yet it completes
-    EXPECT_TRUE(m_dlg->session().finished());
-    EXPECT_EQ(m_sound.played.back(), m_dlg->settings().sounds.finish);
+    EXPECT_TRUE(m_dlg->controller().session().finished());
+    EXPECT_EQ(m_sound.played.back(), m_dlg->controller().settings().sounds.finish);
 }
 
 TEST_F(GameFlow, QuestionsAnsweredNoLeaveTheRunningGameAlone) {
     StartWithPicture();
     ArrangeOneMoveFromSolved();
     ClickCell(0, 0);
-    m_dlg->clockTick();
+    m_dlg->controller().tick();
     const std::vector<int> tiles = Tiles();
-    const unsigned seconds = m_dlg->session().seconds();
+    const unsigned seconds = m_dlg->controller().session().seconds();
     struct Case {
         int command;
         QString text;
@@ -156,25 +156,26 @@ TEST_F(GameFlow, QuestionsAnsweredNoLeaveTheRunningGameAlone) {
         EXPECT_EQ(box.icon, QMessageBox::Warning);
         EXPECT_EQ(box.defaultButton, QMessageBox::No);
         EXPECT_EQ(Tiles(), tiles);
-        EXPECT_TRUE(m_dlg->session().running());
-        EXPECT_TRUE(m_dlg->clockRunning());
-        EXPECT_EQ(m_dlg->session().seconds(), seconds);
+        EXPECT_TRUE(m_dlg->controller().session().running());
+        EXPECT_TRUE(m_dlg->controller().clockRunning());
+        EXPECT_EQ(m_dlg->controller().session().seconds(), seconds);
     }
     // Yes to the re-deal: a fresh board, counters at zero.
     m_responder.pushButton(QMessageBox::Yes);
     Command(res::ID_RESHUFFLE);
-    EXPECT_FALSE(m_dlg->session().running());
-    EXPECT_EQ(m_dlg->session().seconds(), 0u);
+    EXPECT_FALSE(m_dlg->controller().session().running());
+    EXPECT_EQ(m_dlg->controller().session().seconds(), 0u);
     EXPECT_EQ(Text(res::IDC_STEPS), QStringLiteral("步数: 0 步"));
 }
 
 TEST_F(GameFlow, CommandsWithoutABoardDoNothing) {
     StartWindow();
     Command(res::ID_RESHUFFLE);  // greyed
-    m_dlg->reshuffle();          // and harmless when reached directly
-    m_dlg->tryMove(0, 0);
-    m_dlg->clockTick();
-    EXPECT_FALSE(m_dlg->session().hasBoard());
+    m_dlg->controller().reshuffle(
+        m_dlg->controller().settings().solvableOnly);  // and harmless when reached directly
+    m_dlg->controller().requestMove(0, 0, m_dlg->tools().slideMs());
+    m_dlg->controller().tick();
+    EXPECT_FALSE(m_dlg->controller().session().hasBoard());
     EXPECT_EQ(Text(res::IDC_TIME), QStringLiteral("时间:图片未载入"));
     EXPECT_FALSE(m_dlg->handleKey(Qt::Key_Left));
     EXPECT_TRUE(m_sound.played.empty());
@@ -195,19 +196,19 @@ TEST_F(GameFlow, FailedPictureChoiceKeepsAPlayableBoard) {
     const auto boxes = m_responder.messages();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].text, QStringLiteral("无法打开指定的图片"));
-    EXPECT_EQ(m_dlg->settings().picturePath, m_picture);
+    EXPECT_EQ(m_dlg->controller().settings().picturePath, m_picture);
     // The game goes on and completes with the picture the board shows.
-    EXPECT_TRUE(m_dlg->session().running());
+    EXPECT_TRUE(m_dlg->controller().session().running());
     ClickCell(3, 2);
-    EXPECT_TRUE(m_dlg->session().finished());
+    EXPECT_TRUE(m_dlg->controller().session().finished());
     const QImage source(m_picture);
     EXPECT_EQ(m_dlg->renderer().board().pixel(230, 310), source.pixel(230, 310));
     // And a re-deal and a level change work on it too.
     Command(res::ID_RESHUFFLE);
-    EXPECT_FALSE(m_dlg->session().arrangement().empty());
+    EXPECT_FALSE(m_dlg->controller().session().arrangement().empty());
     Command(res::ID_LEVEL_3);
-    EXPECT_EQ(m_dlg->session().arrangement().cellCount(), 48);
-    EXPECT_FALSE(m_dlg->session().arrangement().empty());
+    EXPECT_EQ(m_dlg->controller().session().arrangement().cellCount(), 48);
+    EXPECT_FALSE(m_dlg->controller().session().arrangement().empty());
 }
 
 // Whether SDL2's library is loaded.
@@ -249,7 +250,7 @@ TEST_F(GameFlow, SoundSwitchSilencesEverySound) {
     ArrangeOneMoveFromSolved();
     ClickCell(0, 0);
     ClickCell(3, 2);
-    EXPECT_TRUE(m_dlg->session().finished());
+    EXPECT_TRUE(m_dlg->controller().session().finished());
     EXPECT_TRUE(m_sound.played.empty());
 }
 
@@ -265,7 +266,7 @@ TEST_F(GameFlow, CommandsAskOnlyWhileRunning) {
          [](GameFlow& t) {
              t.Arrange({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1});
              t.ClickCell(0, 0);
-             ASSERT_TRUE(t.m_dlg->session().finished());
+             ASSERT_TRUE(t.m_dlg->controller().session().finished());
          }},
     };
     for (const Case& c : cases) {
@@ -310,12 +311,12 @@ TEST_F(GameFlow, PictureNamedAtStartIsTakenAsIfChosen) {
         if (c.good) {
             EXPECT_EQ(boxes[0].text,
                       QStringLiteral("载入的图片尺寸非240*320像素，图片将被拉伸或缩小！"));
-            EXPECT_TRUE(m_dlg->session().hasBoard());
-            EXPECT_EQ(m_dlg->settings().picturePath, path);
+            EXPECT_TRUE(m_dlg->controller().session().hasBoard());
+            EXPECT_EQ(m_dlg->controller().settings().picturePath, path);
             EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:图片已载入"));
         } else {
             EXPECT_EQ(boxes[0].text, QStringLiteral("无法打开指定的图片"));
-            EXPECT_FALSE(m_dlg->session().hasBoard());
+            EXPECT_FALSE(m_dlg->controller().session().hasBoard());
             EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:请选择图片载入"));
         }
         // Only once: later paints take nothing more.
@@ -331,7 +332,7 @@ TEST_F(GameFlow, DroppedPictureIsTakenAfterTheSameQuestion) {
     StartWithPicture();
     ArrangeOneMoveFromSolved();
     ClickCell(0, 0);
-    ASSERT_TRUE(m_dlg->session().running());
+    ASSERT_TRUE(m_dlg->controller().session().running());
     const QString other = MakePicture(QStringLiteral("other.bmp"));
     const auto drop = [&](const QList<QUrl>& urls) {
         QMimeData data;
@@ -356,14 +357,14 @@ TEST_F(GameFlow, DroppedPictureIsTakenAfterTheSameQuestion) {
     EXPECT_EQ(
         m_responder.messages()[0].text,
         QStringLiteral("游戏正在进行中，载入图片将导致游戏重新开始！\n\t您确定要载入图片吗？"));
-    EXPECT_EQ(m_dlg->settings().picturePath, m_picture);
-    EXPECT_TRUE(m_dlg->session().running());
+    EXPECT_EQ(m_dlg->controller().settings().picturePath, m_picture);
+    EXPECT_TRUE(m_dlg->controller().session().running());
 
     m_responder.requests.clear();
     m_responder.pushButton(QMessageBox::Yes);
     drop({QUrl::fromLocalFile(other)});
-    EXPECT_EQ(m_dlg->settings().picturePath, other);
-    EXPECT_EQ(m_dlg->session().phase(), game::Phase::Dealt);
+    EXPECT_EQ(m_dlg->controller().settings().picturePath, other);
+    EXPECT_EQ(m_dlg->controller().session().phase(), game::Phase::Dealt);
     EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:图片已载入"));
     EXPECT_TRUE(m_responder.openFiles().empty());
 }
@@ -397,7 +398,7 @@ TEST_F(GameFlow, DropIsAnsweredAsACopyWhateverFollows) {
         SCOPED_TRACE(QFileInfo(c.file).fileName().toStdString() + " answered " +
                      std::to_string(c.answer));
         m_responder.requests.clear();
-        if (c.accepted && m_dlg->session().running()) m_responder.pushButton(c.answer);
+        if (c.accepted && m_dlg->controller().session().running()) m_responder.pushButton(c.answer);
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(c.file)});
         const QPoint at(100, 100);
@@ -413,7 +414,7 @@ TEST_F(GameFlow, DropIsAnsweredAsACopyWhateverFollows) {
             }
         }
         QCoreApplication::processEvents();
-        EXPECT_EQ(m_dlg->settings().picturePath, c.picture);
+        EXPECT_EQ(m_dlg->controller().settings().picturePath, c.picture);
         if (!c.accepted) {
             EXPECT_TRUE(m_responder.requests.empty());
         }

@@ -29,7 +29,7 @@ protected:
         ChoosePicture(MakePicture(QStringLiteral("pic.bmp")));
         Arrange({1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1});
         ClickCell(0, 0);
-        ASSERT_TRUE(m_dlg->session().running());
+        ASSERT_TRUE(m_dlg->controller().session().running());
         m_responder.requests.clear();
     }
 };
@@ -43,7 +43,7 @@ TEST_F(Levels, CustomChoiceOfAPresetSizeBecomesThatPreset) {
     Command(res::ID_LEVEL_CUSTOM);
     ASSERT_EQ(m_responder.requests.size(), 1u);
     EXPECT_EQ(m_responder.requests[0].kind, ModalRequest::Dialog);
-    EXPECT_EQ(m_dlg->session().level(), 1);
+    EXPECT_EQ(m_dlg->controller().session().level(), 1);
     EXPECT_EQ(Text(res::IDC_LEVEL), QStringLiteral("等级:初级"));
     EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:级别已更改为 初级"));
     EXPECT_EQ(LevelMark(), res::ID_LEVEL_1);
@@ -54,10 +54,10 @@ TEST_F(Levels, CustomSizeShowsCustomLabelAndMark) {
     ChoosePicture(MakePicture(QStringLiteral("pic.bmp")));
     AnswerCustomDialog(5, 7);
     Command(res::ID_LEVEL_CUSTOM);
-    EXPECT_EQ(m_dlg->session().level(), 4);
-    EXPECT_EQ(m_dlg->session().size().rows, 5);
-    EXPECT_EQ(m_dlg->session().size().columns, 7);
-    EXPECT_EQ(m_dlg->session().arrangement().cellCount(), 35);
+    EXPECT_EQ(m_dlg->controller().session().level(), 4);
+    EXPECT_EQ(m_dlg->controller().session().size().rows, 5);
+    EXPECT_EQ(m_dlg->controller().session().size().columns, 7);
+    EXPECT_EQ(m_dlg->controller().session().arrangement().cellCount(), 35);
     EXPECT_EQ(Text(res::IDC_LEVEL), QStringLiteral("等级:自定义"));
     EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:级别已更改为 自定义"));
     EXPECT_EQ(LevelMark(), res::ID_LEVEL_CUSTOM);
@@ -78,24 +78,24 @@ TEST_F(Levels, CustomDialogStartsAtTheCurrentSizeAndCancelChangesNothing) {
     EXPECT_EQ(rowsShown, 4);
     EXPECT_EQ(columnsShown, 3);
     EXPECT_EQ(Tiles(), tiles);
-    EXPECT_TRUE(m_dlg->session().running());
-    EXPECT_TRUE(m_dlg->clockRunning());
-    EXPECT_EQ(m_dlg->session().level(), 1);
+    EXPECT_TRUE(m_dlg->controller().session().running());
+    EXPECT_TRUE(m_dlg->controller().clockRunning());
+    EXPECT_EQ(m_dlg->controller().session().level(), 1);
 }
 
 TEST_F(Levels, ChangeBeforeAnyPictureDealsNothing) {
     StartWindow();
     Command(res::ID_LEVEL_2);
     EXPECT_TRUE(m_responder.requests.empty());
-    EXPECT_FALSE(m_dlg->session().hasBoard());
-    EXPECT_TRUE(m_dlg->session().arrangement().empty());
+    EXPECT_FALSE(m_dlg->controller().session().hasBoard());
+    EXPECT_TRUE(m_dlg->controller().session().arrangement().empty());
     EXPECT_EQ(Text(res::IDC_STEPS), QStringLiteral("步数: 0 步"));
     EXPECT_EQ(Text(res::IDC_TIME), QStringLiteral("时间:图片未载入"));
     EXPECT_EQ(Text(res::IDC_LEVEL), QStringLiteral("等级:中级"));
     EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:级别已更改为 中级"));
     EXPECT_EQ(LevelMark(), res::ID_LEVEL_2);
-    EXPECT_EQ(m_dlg->session().size().rows, 6);
-    EXPECT_EQ(m_dlg->session().size().columns, 4);
+    EXPECT_EQ(m_dlg->controller().session().size().rows, 6);
+    EXPECT_EQ(m_dlg->controller().session().size().columns, 4);
 }
 
 TEST_F(Levels, ChangeDuringAGameAsksFirst) {
@@ -113,14 +113,14 @@ TEST_F(Levels, ChangeDuringAGameAsksFirst) {
         QStringLiteral("游戏正在进行中，更换级别将导致游戏重新开始！\n\t您确定要更换级别吗？"));
     EXPECT_EQ(m_responder.messages()[0].defaultButton, QMessageBox::No);
     EXPECT_EQ(Tiles(), tiles);
-    EXPECT_TRUE(m_dlg->clockRunning());
-    EXPECT_EQ(m_dlg->session().level(), 1);
+    EXPECT_TRUE(m_dlg->controller().clockRunning());
+    EXPECT_EQ(m_dlg->controller().session().level(), 1);
     // Yes deals a new board of the new size, waiting for the first move.
     m_responder.pushButton(QMessageBox::Yes);
     Command(res::ID_LEVEL_0);
-    EXPECT_EQ(m_dlg->session().arrangement().cellCount(), 9);
-    EXPECT_FALSE(m_dlg->session().running());
-    EXPECT_EQ(m_dlg->session().seconds(), 0u);
+    EXPECT_EQ(m_dlg->controller().session().arrangement().cellCount(), 9);
+    EXPECT_FALSE(m_dlg->controller().session().running());
+    EXPECT_EQ(m_dlg->controller().session().seconds(), 0u);
     EXPECT_EQ(Text(res::IDC_TIME), QStringLiteral("时间: 0:00:00"));
     EXPECT_EQ(LevelMark(), res::ID_LEVEL_0);
 }
@@ -130,21 +130,21 @@ TEST_F(Levels, ChangeAfterCompletionRestoresTheReshuffleText) {
     ChoosePicture(MakePicture(QStringLiteral("pic.bmp")));
     Arrange({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1});
     ClickCell(0, 0);
-    ASSERT_TRUE(m_dlg->session().finished());
+    ASSERT_TRUE(m_dlg->controller().session().finished());
     m_responder.requests.clear();
     Command(res::ID_LEVEL_2);
     EXPECT_TRUE(m_responder.requests.empty());
-    EXPECT_FALSE(m_dlg->session().finished());
+    EXPECT_FALSE(m_dlg->controller().session().finished());
     EXPECT_EQ(m_dlg->menu().itemText(res::ID_RESHUFFLE), QStringLiteral("重新排列(&R)"));
-    EXPECT_EQ(m_dlg->session().arrangement().cellCount(), 24);
+    EXPECT_EQ(m_dlg->controller().session().arrangement().cellCount(), 24);
 }
 
 TEST_F(Levels, SolvableOnlyDealsAreAlwaysSolvable) {
     StartWindow();
     ChoosePicture(MakePicture(QStringLiteral("pic.bmp")));
-    ASSERT_TRUE(m_dlg->settings().solvableOnly);
+    ASSERT_TRUE(m_dlg->controller().settings().solvableOnly);
     for (int id : {res::ID_LEVEL_0, res::ID_LEVEL_2, res::ID_LEVEL_3, res::ID_LEVEL_1}) {
         Command(id);
-        EXPECT_TRUE(m_dlg->session().arrangement().parity().solvable);
+        EXPECT_TRUE(m_dlg->controller().session().arrangement().parity().solvable);
     }
 }

@@ -122,7 +122,7 @@ TEST_F(MainWindowTest, CloseAsksAndNoKeepsTheGameGoing) {
     StartWindow();
     ChoosePicture(pic);
     ClickCell(0, 0);  // the first attempt starts the clock
-    ASSERT_TRUE(m_dlg->clockRunning());
+    ASSERT_TRUE(m_dlg->controller().clockRunning());
     for (const auto& route : std::vector<std::function<void()>>{
              [&] { m_dlg->close(); }, [&] { Command(res::ID_APP_EXIT); }}) {
         m_responder.requests.clear();
@@ -136,7 +136,7 @@ TEST_F(MainWindowTest, CloseAsksAndNoKeepsTheGameGoing) {
         EXPECT_EQ(boxes[0].icon, QMessageBox::Question);
         EXPECT_EQ(boxes[0].defaultButton, QMessageBox::No);
         EXPECT_FALSE(m_dlg->ended());
-        EXPECT_TRUE(m_dlg->clockRunning());
+        EXPECT_TRUE(m_dlg->controller().clockRunning());
         EXPECT_FALSE(QFile::exists(IniPath()));
     }
     m_responder.pushButton(QMessageBox::Yes);
@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, CloseAsksAndNoKeepsTheGameGoing) {
     EXPECT_TRUE(m_dlg->ended());
     EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
     EXPECT_TRUE(QFile::exists(IniPath()));
-    EXPECT_FALSE(m_dlg->clockRunning());
+    EXPECT_FALSE(m_dlg->controller().clockRunning());
 }
 
 TEST_F(MainWindowTest, EnterAndEscapeNeverEndTheWindow) {
@@ -168,17 +168,17 @@ TEST_F(MainWindowTest, StoredPictureIsDealtAtFirstPaint) {
     m_dlg = std::make_unique<MainWindow>();
     m_dlg->initialize();
     // Loaded at start, dealt at the first paint.
-    EXPECT_EQ(m_dlg->settings().picturePath, pic);
-    EXPECT_FALSE(m_dlg->session().hasBoard());
+    EXPECT_EQ(m_dlg->controller().settings().picturePath, pic);
+    EXPECT_FALSE(m_dlg->controller().session().hasBoard());
     m_dlg->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dlg.get()));
     Paint();
-    EXPECT_TRUE(m_dlg->session().hasBoard());
+    EXPECT_TRUE(m_dlg->controller().session().hasBoard());
     EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:原图片已载入"));
     EXPECT_EQ(Text(res::IDC_TIME), QStringLiteral("时间: 0:00:00"));
     EXPECT_EQ(Text(res::IDC_STEPS), QStringLiteral("步数: 0 步"));
     EXPECT_TRUE(m_dlg->menu().isEnabled(res::ID_RESHUFFLE));
-    EXPECT_TRUE(m_dlg->clockRunning());
+    EXPECT_TRUE(m_dlg->controller().clockRunning());
     // The board and preview are copied to the window at their places.
     QImage shot(m_dlg->clientArea()->size(), QImage::Format_RGB32);
     m_dlg->clientArea()->render(&shot);
@@ -243,14 +243,14 @@ TEST_F(MainWindowTest, MissingOrBrokenStoredPictureLeavesNoBoardEvenWithACopy) {
             WriteIni("[Basic]\nPicPath=" + pic.toUtf8() + "\n");
             if (copied) {
                 StartWindow();
-                ASSERT_TRUE(m_dlg->session().hasBoard());
+                ASSERT_TRUE(m_dlg->controller().session().hasBoard());
                 m_dlg.reset();
                 ASSERT_FALSE(QDir(CacheDir()).isEmpty());
             }
             c.spoil(pic);
             m_responder.requests.clear();
             StartWindow();
-            EXPECT_FALSE(m_dlg->session().hasBoard());
+            EXPECT_FALSE(m_dlg->controller().session().hasBoard());
             const auto boxes = m_responder.messages();
             ASSERT_EQ(boxes.size(), c.box ? 1u : 0u);
             if (c.box) {
@@ -260,7 +260,7 @@ TEST_F(MainWindowTest, MissingOrBrokenStoredPictureLeavesNoBoardEvenWithACopy) {
             EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:请选择图片载入"));
             EXPECT_FALSE(m_dlg->menu().isEnabled(res::ID_RESHUFFLE));
             // Forgotten at the next save.
-            EXPECT_TRUE(m_dlg->settings().picturePath.isEmpty());
+            EXPECT_TRUE(m_dlg->controller().settings().picturePath.isEmpty());
             m_dlg.reset();
         }
     }

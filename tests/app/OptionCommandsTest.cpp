@@ -65,12 +65,12 @@ TEST_F(Options, CustomColourDialogOkAndCancel) {
     m_responder.pushResult(QDialog::Rejected);
     Command(res::ID_COLOR_CUSTOM);
     EXPECT_EQ(ColorMark(), res::ID_COLOR_RED);
-    EXPECT_EQ(m_dlg->settings().numberColor, 1);
+    EXPECT_EQ(m_dlg->controller().settings().numberColor, 1);
     m_responder.pushColor(QColor(0x56, 0x34, 0x12));
     Command(res::ID_COLOR_CUSTOM);
     ASSERT_EQ(m_responder.requests.back().kind, ModalRequest::ChooseColor);
     EXPECT_EQ(ColorMark(), res::ID_COLOR_CUSTOM);
-    EXPECT_EQ(m_dlg->settings().numberColor, 4);
+    EXPECT_EQ(m_dlg->controller().settings().numberColor, 4);
     EXPECT_GT(HintPixels(QColor(0x56, 0x34, 0x12)), 0);
 }
 
@@ -79,7 +79,7 @@ TEST_F(Options, NoRedrawAfterCompletion) {
     ChoosePicture(MakePicture(QStringLiteral("pic.bmp")));
     Arrange({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1});
     ClickCell(0, 0);
-    ASSERT_TRUE(m_dlg->session().finished());
+    ASSERT_TRUE(m_dlg->controller().session().finished());
     const QImage finished = m_dlg->renderer().board().copy();
     Command(res::ID_SHOW_NUMBERS);
     Command(res::ID_COLOR_BLUE);
@@ -89,14 +89,14 @@ TEST_F(Options, NoRedrawAfterCompletion) {
 TEST_F(Options, SoundFilesDialogOkCopiesPathsAndCancelKeepsThem) {
     StartWithBoard();
     const QString newMove = MakePicture(QStringLiteral("new-move.wav"));
-    const QString oldMove = m_dlg->settings().sounds.move;
+    const QString oldMove = m_dlg->controller().settings().sounds.move;
     m_responder.push([&](const ModalRequest& r) {
         r.dialog->edit(res::IDC_MOVE_SOUND)->setText(newMove);
         r.dialog->clickButton(kCancelButton);
         return ModalScript::DialogAnswer(QDialog::Rejected);
     });
     Command(res::ID_SOUND_FILES);
-    EXPECT_EQ(m_dlg->settings().sounds.move, oldMove);
+    EXPECT_EQ(m_dlg->controller().settings().sounds.move, oldMove);
     // The dialog's OK needs all three files to exist.
     const QString click = MakePicture(QStringLiteral("c.wav"));
     const QString finish = MakePicture(QStringLiteral("f.wav"));
@@ -108,7 +108,7 @@ TEST_F(Options, SoundFilesDialogOkCopiesPathsAndCancelKeepsThem) {
         return ModalScript::DialogAnswer(QDialog::Accepted);
     });
     Command(res::ID_SOUND_FILES);
-    EXPECT_EQ(m_dlg->settings().sounds.move, newMove);
+    EXPECT_EQ(m_dlg->controller().settings().sounds.move, newMove);
     m_sound.played.clear();
     ClickCell(3, 0);  // slides right into the gap
     EXPECT_EQ(m_sound.played, std::vector<QString>{newMove});

@@ -66,20 +66,21 @@ TEST_F(PlayerInput, HitTestHasStrictLeftAndTopEdgesAndIgnoresTheStrip) {
     for (const Case& c : cases) {
         SetPhase(game::Phase::Dealt);
         ClickAt(origin + c.offset);
-        EXPECT_EQ(m_dlg->session().running(), c.counts) << c.offset.x() << "," << c.offset.y();
+        EXPECT_EQ(m_dlg->controller().session().running(), c.counts)
+            << c.offset.x() << "," << c.offset.y();
     }
 }
 
 TEST_F(PlayerInput, SevenColumnsLeaveTwoDeadPixelColumns) {
     StartWithPicture();
-    m_dlg->applyLevel(4, 4, 7);
+    m_dlg->controller().setLevel(4, 4, 7);
     ASSERT_EQ(m_dlg->renderer().tileWidth(), 34);
     const QPoint origin = m_dlg->board().pos();
     ClickAt(origin + QPoint(238, 40));
     ClickAt(origin + QPoint(239, 40));
-    EXPECT_FALSE(m_dlg->session().running());
+    EXPECT_FALSE(m_dlg->controller().session().running());
     ClickAt(origin + QPoint(237, 40));
-    EXPECT_TRUE(m_dlg->session().running());
+    EXPECT_TRUE(m_dlg->controller().session().running());
 }
 
 TEST_F(PlayerInput, ClickSlidesTheTileAndShowsTheNoMoveHand) {
@@ -248,7 +249,7 @@ TEST_F(PlayerInput, BoardMenuIsAskedForOncePerGesture) {
         {"Shift+F10", [&] { QTest::keyClick(m_dlg.get(), Qt::Key_F10, Qt::ShiftModifier); }, 1},
         {"F10", [&] { QTest::keyClick(m_dlg.get(), Qt::Key_F10); }, 0},
     };
-    QMenu* boardMenu = m_dlg->boardMenu().menu();
+    QMenu* boardMenu = m_dlg->tools().menu().menu();
     // Any other popup is closed as soon as it shows and noted: its own loop would never end.
     QStringList strays;
     QTimer watch;

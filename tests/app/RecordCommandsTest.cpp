@@ -38,7 +38,7 @@ public:
     void Finish() { ClickCell(3, 2); }
     // What the file holds.
     const game::LevelRecord* Kept() {
-        m_book = settings::RecordsStore(m_dlg->records().path()).load();
+        m_book = settings::RecordsStore(m_dlg->tools().records().path()).load();
         return m_book.find(RecordKey::preset(1));
     }
     // What the records boxes the window opened showed: their last game's line, and the level's
@@ -78,22 +78,22 @@ TEST_F(Records, WhichGamesCount) {
         {"with undo",
          [](Records& t) {
              t.ClickCell(3, 0);
-             t.m_dlg->undoMove();
+             t.m_dlg->tools().undo();
              t.Finish();
          },
          true},
         {"with a hint",
          [](Records& t) {
-             QSignalSpy hints(&t.m_dlg->solver(), &SolverController::hintReady);
-             t.m_dlg->showHint();
+             QSignalSpy hints(&t.m_dlg->tools().solver(), &SolverController::hintReady);
+             t.m_dlg->tools().showHint();
              ASSERT_TRUE(hints.wait(kWaitMs));
              t.Finish();
          },
          false},
         {"with auto-complete",
          [](Records& t) {
-             QSignalSpy moves(&t.m_dlg->solver(), &SolverController::moveReady);
-             t.m_dlg->autoComplete();
+             QSignalSpy moves(&t.m_dlg->tools().solver(), &SolverController::moveReady);
+             t.m_dlg->tools().autoComplete();
              ASSERT_TRUE(moves.wait(kWaitMs));
          },
          false},
@@ -103,7 +103,7 @@ TEST_F(Records, WhichGamesCount) {
         QFile::remove(m_dir.filePath(QStringLiteral("Records.ini")));
         StartOneMoveFromWhole();
         c.play(*this);
-        ASSERT_TRUE(m_dlg->session().finished());
+        ASSERT_TRUE(m_dlg->controller().session().finished());
         const game::LevelRecord* kept = Kept();
         EXPECT_EQ(kept != nullptr, c.counts);
         if (kept) {
@@ -124,13 +124,13 @@ TEST_F(Records, ANewRecordIsKeptAndShownAfterTheCongratulations) {
     WatchRecordsBoxes();
     StartOneMoveFromWhole();
     // The laid-out board's par: one move.
-    QSignalSpy pars(&m_dlg->solver(), &SolverController::parKnown);
+    QSignalSpy pars(&m_dlg->tools().solver(), &SolverController::parKnown);
     ASSERT_TRUE(pars.wait(kWaitMs));
-    for (int tick = 0; tick < 4; ++tick) m_dlg->clockTick();
+    for (int tick = 0; tick < 4; ++tick) m_dlg->controller().tick();
     // Tile 9 away into the gap and back, then the last move: three steps.
     ClickCell(3, 0);
     ClickCell(3, 1);
-    for (int tick = 0; tick < 3; ++tick) m_dlg->clockTick();
+    for (int tick = 0; tick < 3; ++tick) m_dlg->controller().tick();
     const QString clock = Text(res::IDC_TIME);
     std::optional<game::LevelRecord> keptDuringBox;
     m_responder.push([&](const platform::ModalRequest& request) {
@@ -157,7 +157,7 @@ TEST_F(Records, ANewRecordIsKeptAndShownAfterTheCongratulations) {
     // Slower and longer: counted, no record, no box.
     StartOneMoveFromWhole();
     for (int away = 0; away < 4; ++away) ClickCell(3, away % 2);
-    for (int tick = 0; tick < 10; ++tick) m_dlg->clockTick();
+    for (int tick = 0; tick < 10; ++tick) m_dlg->controller().tick();
     Finish();
     EXPECT_EQ(m_boxes.size(), 1u);
     const game::LevelRecord* kept = Kept();
@@ -166,7 +166,7 @@ TEST_F(Records, ANewRecordIsKeptAndShownAfterTheCongratulations) {
     EXPECT_EQ(kept->bestTime->value, 2);
     EXPECT_EQ(kept->fewestSteps->value, 3);
 
-    m_dlg->boardMenu().action(BoardMenu::Records)->trigger();
+    m_dlg->tools().menu().action(BoardMenu::Records)->trigger();
     ASSERT_EQ(m_boxes.size(), 2u);
     EXPECT_EQ(m_boxes[1].row[RecordsDialog::TimeColumn], QStringLiteral("0:00:02"));
     EXPECT_TRUE(m_boxes[1].lastGame.contains(QStringLiteral("5 步")))
@@ -179,7 +179,7 @@ TEST_F(Records, ANewRecordIsKeptAndShownAfterTheCongratulations) {
 TEST_F(Records, AnotherCopyWritingTheRecordsHoldsUpNeitherTheBoxesNorTheGame) {
     WatchRecordsBoxes();
     StartOneMoveFromWhole();
-    QLockFile otherCopy(m_dlg->records().path() + QStringLiteral(".lock"));
+    QLockFile otherCopy(m_dlg->tools().records().path() + QStringLiteral(".lock"));
     ASSERT_TRUE(otherCopy.tryLock(0));
     bool congratulated = false;
     m_responder.push([&](const platform::ModalRequest& request) {
@@ -194,7 +194,7 @@ TEST_F(Records, AnotherCopyWritingTheRecordsHoldsUpNeitherTheBoxesNorTheGame) {
     EXPECT_EQ(m_boxes[0].row[RecordsDialog::StepsColumn], QStringLiteral("★ 1 步"));
     StartOneMoveFromWhole();
     ClickCell(3, 0);
-    EXPECT_EQ(m_dlg->session().steps(), 1);
+    EXPECT_EQ(m_dlg->controller().session().steps(), 1);
     EXPECT_EQ(Kept(), nullptr);
 
     otherCopy.unlock();

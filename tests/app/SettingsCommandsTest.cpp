@@ -38,7 +38,7 @@ public:
 TEST_F(SettingsStore, FirstStartUsesDefaultsAndCloseWritesEveryKey) {
     StartWindow();
     EXPECT_EQ(Text(res::IDC_LEVEL), QStringLiteral("等级:初级"));
-    EXPECT_EQ(m_dlg->settings().runCount, 1);
+    EXPECT_EQ(m_dlg->controller().settings().runCount, 1);
     EXPECT_FALSE(m_dlg->menu().isChecked(res::ID_SHOW_NUMBERS));
     EXPECT_TRUE(m_dlg->menu().isChecked(res::ID_SOUND_SWITCH));
     EXPECT_TRUE(m_dlg->menu().isChecked(res::ID_SOLVABLE_ONLY));
@@ -79,8 +79,8 @@ TEST_F(SettingsStore, StoredValuesAndTheirEffects) {
         {"custom level 5 x 7",
          "[Basic]\nLevel=4\nCustomLineNum=5\nCustomRowNum=7\n",
          [](SettingsStore& t) {
-             EXPECT_EQ(t.m_dlg->session().size().rows, 5);
-             EXPECT_EQ(t.m_dlg->session().size().columns, 7);
+             EXPECT_EQ(t.m_dlg->controller().session().size().rows, 5);
+             EXPECT_EQ(t.m_dlg->controller().session().size().columns, 7);
              EXPECT_EQ(t.Text(res::IDC_LEVEL), QStringLiteral("等级:自定义"));
              EXPECT_EQ(t.LevelMark(), res::ID_LEVEL_CUSTOM);
          },
@@ -90,21 +90,21 @@ TEST_F(SettingsStore, StoredValuesAndTheirEffects) {
         {"custom level without a size",
          "[Basic]\nLevel=4\n",
          [](SettingsStore& t) {
-             EXPECT_EQ(t.m_dlg->session().size().rows, 3);
-             EXPECT_EQ(t.m_dlg->session().size().columns, 3);
+             EXPECT_EQ(t.m_dlg->controller().session().size().rows, 3);
+             EXPECT_EQ(t.m_dlg->controller().session().size().columns, 3);
          },
          {{"Basic", "CustomLineNum", "3"}, {"Basic", "CustomRowNum", "3"}}},
         {"custom size the board cannot deal",
          "[Basic]\nLevel=4\nCustomLineNum=0\nCustomRowNum=99\n",
          [](SettingsStore& t) {
-             EXPECT_EQ(t.m_dlg->session().size().rows, 3);
-             EXPECT_EQ(t.m_dlg->session().size().columns, 8);
+             EXPECT_EQ(t.m_dlg->controller().session().size().rows, 3);
+             EXPECT_EQ(t.m_dlg->controller().session().size().columns, 8);
          },
          {{"Basic", "CustomLineNum", "3"}, {"Basic", "CustomRowNum", "8"}}},
         {"level out of range",
          "[Basic]\nLevel=9\n",
          [](SettingsStore& t) {
-             EXPECT_EQ(t.m_dlg->session().size(), (game::GridSize{4, 3}));
+             EXPECT_EQ(t.m_dlg->controller().session().size(), (game::GridSize{4, 3}));
              EXPECT_EQ(t.Text(res::IDC_LEVEL), QString());
              EXPECT_EQ(t.LevelMark(), 0);
          },
@@ -147,8 +147,9 @@ TEST_F(SettingsStore, StoredValuesAndTheirEffects) {
         {"missing move sound falls back to the default",
          "[Sounds]\nMove=/nowhere/gone.wav\nClick=" + moveSound.toUtf8() + "\n",
          [moveSound](SettingsStore& t) {
-             EXPECT_EQ(t.m_dlg->settings().sounds.move, t.ExeDir() + "Sounds/MOVE.wav");
-             EXPECT_EQ(t.m_dlg->settings().sounds.click, moveSound);
+             EXPECT_EQ(t.m_dlg->controller().settings().sounds.move,
+                       t.ExeDir() + "Sounds/MOVE.wav");
+             EXPECT_EQ(t.m_dlg->controller().settings().sounds.click, moveSound);
          },
          {{"Sounds", "Click", moveSound}, {"Sounds", "Move", ExeDir() + "Sounds/MOVE.wav"}}},
     };
@@ -168,7 +169,7 @@ TEST_F(SettingsStore, StoredValuesAndTheirEffects) {
 
 TEST_F(SettingsStore, LevelsChangedInARunAreWrittenAtClose) {
     StartWindow();
-    m_dlg->applyLevel(4, 5, 6);
+    m_dlg->controller().setLevel(4, 5, 6);
     CloseWithYes();
     EXPECT_EQ(Value("Basic", "Level"), "4");
     EXPECT_EQ(Value("Basic", "CustomLineNum"), "5");
@@ -176,7 +177,7 @@ TEST_F(SettingsStore, LevelsChangedInARunAreWrittenAtClose) {
     m_dlg.reset();
     // Back to a preset: the custom size stays in the file.
     StartWindow();
-    EXPECT_EQ(m_dlg->session().size().rows, 5);
+    EXPECT_EQ(m_dlg->controller().session().size().rows, 5);
     Command(res::ID_LEVEL_2);
     CloseWithYes();
     EXPECT_EQ(Value("Basic", "Level"), "2");
@@ -201,10 +202,10 @@ TEST_F(SettingsStore, ChosenPictureIsRestoredAtTheNextStart) {
         EXPECT_EQ(Value("Basic", "PicPath"), name.endsWith(u' ') ? u'"' + pic + u'"' : pic);
         m_dlg.reset();
         StartWindow();
-        EXPECT_TRUE(m_dlg->session().hasBoard());
-        EXPECT_EQ(m_dlg->settings().picturePath, pic);
+        EXPECT_TRUE(m_dlg->controller().session().hasBoard());
+        EXPECT_EQ(m_dlg->controller().settings().picturePath, pic);
         EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:原图片已载入"));
-        EXPECT_EQ(m_dlg->settings().runCount, runs + 2);
+        EXPECT_EQ(m_dlg->controller().settings().runCount, runs + 2);
         CloseWithYes();
         m_dlg.reset();
         runs += 2;
@@ -240,20 +241,20 @@ TEST_F(SettingsStore, ResetDeletesTheFileAndRestartsWithoutSaving) {
     EXPECT_EQ(m_responder.requests.size(), 2u);
     EXPECT_TRUE(m_dlg->ended());
     EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
-    EXPECT_FALSE(m_dlg->clockRunning());
+    EXPECT_FALSE(m_dlg->controller().clockRunning());
     m_dlg->close();
     EXPECT_EQ(m_responder.requests.size(), 2u);
     m_dlg.reset();
     EXPECT_FALSE(QFile::exists(IniPath()));
     // The restarted program finds no file: run number 1.
     StartWindow();
-    EXPECT_EQ(m_dlg->settings().runCount, 1);
+    EXPECT_EQ(m_dlg->controller().settings().runCount, 1);
 }
 
 // The slide animation's switch is in Puzzle.ini only once the player has used it, in a section
 // after the described ones; it comes back at the next start, and a reset clears it.
 TEST_F(SettingsStore, SlideAnimationSwitchIsStoredOnceUsed) {
-    const auto slide = [this] { return m_dlg->boardMenu().action(BoardMenu::SlideAnimation); };
+    const auto slide = [this] { return m_dlg->tools().menu().action(BoardMenu::SlideAnimation); };
     StartWindow();
     slide()->trigger();
     CloseWithYes();
@@ -275,7 +276,7 @@ TEST_F(SettingsStore, SlideAnimationSwitchIsStoredOnceUsed) {
     m_dlg.reset();
     StartWindow();
     EXPECT_FALSE(slide()->isChecked());
-    EXPECT_FALSE(m_dlg->settings().slideAnimation.has_value());
+    EXPECT_FALSE(m_dlg->controller().settings().slideAnimation.has_value());
 }
 
 TEST_F(SettingsStore, HostileFilesStartOnSaneValuesAndKeepWhatTheyHold) {
@@ -288,23 +289,23 @@ TEST_F(SettingsStore, HostileFilesStartOnSaneValuesAndKeepWhatTheyHold) {
             MakePicture(ini.picture.mid(ExeDir().size()));
         }
         StartWindow();
-        EXPECT_GE(m_dlg->session().size().rows, 3);
-        EXPECT_LE(m_dlg->session().size().rows, 10);
-        EXPECT_GE(m_dlg->session().size().columns, 3);
-        EXPECT_LE(m_dlg->session().size().columns, 8);
-        EXPECT_EQ(m_dlg->session().hasBoard(), ini.pictureExists);
+        EXPECT_GE(m_dlg->controller().session().size().rows, 3);
+        EXPECT_LE(m_dlg->controller().session().size().rows, 10);
+        EXPECT_GE(m_dlg->controller().session().size().columns, 3);
+        EXPECT_LE(m_dlg->controller().session().size().columns, 8);
+        EXPECT_EQ(m_dlg->controller().session().hasBoard(), ini.pictureExists);
         if (ini.pictureExists) {
-            EXPECT_EQ(m_dlg->settings().picturePath, ini.picture);
+            EXPECT_EQ(m_dlg->controller().settings().picturePath, ini.picture);
             EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:原图片已载入"));
         }
         if (ini.runCount != 0) {
-            EXPECT_EQ(m_dlg->settings().runCount, ini.runCount);
+            EXPECT_EQ(m_dlg->controller().settings().runCount, ini.runCount);
         }
         // The player picks a preset level and red numbers; a picture and a deal still work.
         Command(res::ID_LEVEL_2);
         Command(res::ID_COLOR_RED);
         ChoosePicture(MakePicture(QStringLiteral("pic.bmp")));
-        EXPECT_FALSE(m_dlg->session().arrangement().empty());
+        EXPECT_FALSE(m_dlg->controller().session().arrangement().empty());
         CloseWithYes();
         EXPECT_GE(Value("Basic", "RunTimes").toLongLong(), 1);
         testfiles::ExpectKept(ini, IniPath());

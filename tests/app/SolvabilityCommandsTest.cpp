@@ -45,7 +45,7 @@ TEST_F(Solvability, ReportOfAnUnsolvableBoardAndItsAnswers) {
     StartWithBoard("[Basic]\nCheckAchievable=0\n");
     Arrange(kSwapped);
     ClickCell(0, 0);  // running
-    m_dlg->clockTick();
+    m_dlg->controller().tick();
     m_responder.pushButton(QMessageBox::No);
     Command(res::ID_CHECK_SOLVABLE);
     ASSERT_EQ(m_responder.messages().size(), 1u);
@@ -62,16 +62,16 @@ TEST_F(Solvability, ReportOfAnUnsolvableBoardAndItsAnswers) {
     EXPECT_EQ(box.defaultButton, QMessageBox::Yes);
     // No: nothing changes.
     EXPECT_EQ(Tiles(), kSwapped);
-    EXPECT_TRUE(m_dlg->session().running());
-    EXPECT_EQ(m_dlg->session().seconds(), 1u);
+    EXPECT_TRUE(m_dlg->controller().session().running());
+    EXPECT_EQ(m_dlg->controller().session().seconds(), 1u);
     // Yes: one solvable deal, the option stays off.
     m_responder.pushButton(QMessageBox::Yes);
     Command(res::ID_CHECK_SOLVABLE);
-    EXPECT_TRUE(m_dlg->session().arrangement().parity().solvable);
+    EXPECT_TRUE(m_dlg->controller().session().arrangement().parity().solvable);
     EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:拼图已重新排列"));
     EXPECT_EQ(Text(res::IDC_STEPS), QStringLiteral("步数: 0 步"));
-    EXPECT_EQ(m_dlg->session().seconds(), 0u);
-    EXPECT_FALSE(m_dlg->settings().solvableOnly);
+    EXPECT_EQ(m_dlg->controller().session().seconds(), 0u);
+    EXPECT_FALSE(m_dlg->controller().settings().solvableOnly);
     EXPECT_FALSE(m_dlg->menu().isChecked(res::ID_SOLVABLE_ONLY));
     EXPECT_TRUE(m_dlg->menu().isEnabled(res::ID_CHECK_SOLVABLE));
 }
@@ -110,12 +110,12 @@ TEST_F(Solvability, SwitchingTheOptionOn) {
         Arrange(c.tiles);
         if (c.running) ClickCell(0, 0);
         if (c.finished) ClickCell(0, 0);
-        ASSERT_EQ(m_dlg->session().running(), c.running);
-        ASSERT_EQ(m_dlg->session().finished(), c.finished);
+        ASSERT_EQ(m_dlg->controller().session().running(), c.running);
+        ASSERT_EQ(m_dlg->controller().session().finished(), c.finished);
         m_responder.requests.clear();
         if (c.asks) m_responder.pushButton(c.answer);
         Command(res::ID_SOLVABLE_ONLY);
-        EXPECT_TRUE(m_dlg->settings().solvableOnly);
+        EXPECT_TRUE(m_dlg->controller().settings().solvableOnly);
         EXPECT_TRUE(m_dlg->menu().isChecked(res::ID_SOLVABLE_ONLY));
         EXPECT_FALSE(m_dlg->menu().isEnabled(res::ID_CHECK_SOLVABLE));
         EXPECT_EQ(m_responder.messages().size(), c.asks ? 1u : 0u);
@@ -126,7 +126,7 @@ TEST_F(Solvability, SwitchingTheOptionOn) {
             EXPECT_EQ(m_responder.messages()[0].defaultButton, QMessageBox::Yes);
         }
         if (c.dealsAgain) {
-            EXPECT_TRUE(m_dlg->session().arrangement().parity().solvable);
+            EXPECT_TRUE(m_dlg->controller().session().arrangement().parity().solvable);
             EXPECT_EQ(Text(res::IDC_STATUS), QStringLiteral("状态:拼图已重新排列"));
         } else {
             EXPECT_EQ(Tiles(), c.tiles);

@@ -71,11 +71,12 @@ void AppFixture::ChoosePicture(const QString& path) {
 }
 
 void AppFixture::Arrange(const std::vector<int>& tiles) {
-    const game::Arrangement& now = m_dlg->session().arrangement();
+    const game::Arrangement& now = m_dlg->controller().session().arrangement();
     ASSERT_FALSE(now.empty());
     ASSERT_EQ(static_cast<int>(tiles.size()), now.cellCount());
-    m_dlg->session().setArrangement(game::Arrangement::fromTiles(now.rows(), now.columns(), tiles));
-    m_dlg->positionLaidOut();
+    m_dlg->controller().session().setArrangement(
+        game::Arrangement::fromTiles(now.rows(), now.columns(), tiles));
+    m_dlg->controller().positionLaidOut();
 }
 
 void AppFixture::ClickAt(QPoint point) {
@@ -94,4 +95,4 @@ void AppFixture::Command(int id) { m_dlg->menu().trigger(id); }
 
 QString AppFixture::Text(int id) const { return m_dlg->controlText(id); }
 
-std::vector<int> AppFixture::Tiles() { return m_dlg->session().arrangement().tiles(); }
+std::vector<int> AppFixture::Tiles() { return m_dlg->controller().session().arrangement().tiles(); }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/MainWindow.h"
+#include "board/BoardWidget.h"
+#include "board/PreviewWidget.h"
 #include "platform/Files.h"
 #include "platform/ModalHost.h"
 #include "platform/Sound.h"
@@ -51,8 +53,8 @@ public:
     // Sets the arrangement: tile numbers in row-major order, -1 for the blank.
     void Arrange(const std::vector<int>& tiles);
     // Puts the game in a phase without playing to it.
-    void SetPhase(game::Phase phase) { m_dlg->session().setPhase(phase); }
-    game::Phase Phase() const { return m_dlg->session().phase(); }
+    void SetPhase(game::Phase phase) { m_dlg->controller().session().setPhase(phase); }
+    game::Phase Phase() const { return m_dlg->controller().session().phase(); }
     // A release of the left button at a client point, and over the centre of a cell.
     void ClickAt(QPoint point);
     void ClickCell(int row, int column);

@@ -1,0 +1,137 @@
+#include "app/BoardTools.h"
+
+#include <QTimer>
+#include <utility>
+
+#include "app/GameController.h"
+#include "app/GameQuestions.h"
+#include "app/GameTexts.h"
+#include "board/BoardWidget.h"
+#include "dialogs/RecordsDialog.h"
+#include "platform/ModalHost.h"
+
+BoardTools::BoardTools(GameController& game, BoardWidget& board, QWidget* window,
+                       TablesFolder tables, const QString& recordsPath)
+    : m_game(game),
+      m_board(board),
+      m_window(window),
+      m_solver(game.solverSession(), std::move(tables)),
+      m_autoCompleter(
+          m_solver,
+          [this](int cell, int slideMs) {
+              const int columns = m_game.session().arrangement().columns();
+              m_game.requestMove(cell / columns, cell % columns, slideMs);
+          },
+          [this] { m_board.finishSlide(); }),
+      m_menu(window),
+      m_records(recordsPath) {
+    const auto on = [this](BoardMenu::Item item, auto handler) {
+        connect(m_menu.action(item), &QAction::triggered, this, handler);
+    };
+    on(BoardMenu::Hint, [this] { showHint(); });
+    on(BoardMenu::AutoComplete, [this] { autoComplete(); });
+    on(BoardMenu::Undo, [this] { undo(); });
+    on(BoardMenu::Redo, [this] { redo(); });
+    on(BoardMenu::SlideAnimation, [this](bool on) { setSlideAnimation(on); });
+    on(BoardMenu::Records, [this] { showRecords(); });
+    connect(&m_board, &BoardWidget::menuRequested, this, [this](QPoint at) {
+        updateStates();
+        m_menu.popup(at);
+    });
+    connect(&m_solver, &SolverController::hintReady, &m_board, &BoardWidget::flashHint);
+    connect(&m_solver, &SolverController::availabilityChanged, this, [this] { updateStates(); });
+    // A par found after the game ended still goes beside it.
+    connect(&m_solver, &SolverController::parKnown, this, [this](int steps) {
+        if (m_lastGame && m_lastGame->board == m_game.session().boardSerial())
+            m_lastGame->game.par = steps;
+    });
+    // A new deal or a finished game ends a played solution.
+    connect(&m_game, &GameController::dealt, this, [this] { stopAutoComplete(); });
+    connect(&m_game, &GameController::positionChanged, this, &BoardTools::gameChanged);
+    connect(&m_game, &GameController::laidOut, this, &BoardTools::gameChanged);
+    connect(&m_game, &GameController::completed, this, [this] {
+        stopAutoComplete();
+        // Written before the congratulation: a game killed while the box is open keeps its
+        // record.
+        recordFinishedGame();
+    });
+    updateStates();
+}
+
+void BoardTools::gameChanged() {
+    if (std::exchange(m_solveAfterShowing, false)) {
+        // The board shows first; the solver's thread starts right after.
+        updateStates();
+        QTimer::singleShot(0, this, [this] { gameChanged(); });
+        return;
+    }
+    m_solver.sessionChanged();
+    updateStates();
+}
+
+void BoardTools::updateStates() {
+    const SolverController::Availability availability = m_solver.availability();
+    const bool unsolvable = availability == SolverController::Availability::Unsolvable;
+    const bool helps = unsolvable || availability == SolverController::Availability::Available;
+    for (const BoardMenu::Item item : {BoardMenu::Hint, BoardMenu::AutoComplete}) {
+        QAction* action = m_menu.action(item);
+        action->setEnabled(helps);
+        action->setToolTip(unsolvable ? texts::kCannotHelpTip : QString());
+    }
+    m_menu.action(BoardMenu::Undo)->setEnabled(m_game.session().canUndo());
+    m_menu.action(BoardMenu::Redo)->setEnabled(m_game.session().canRedo());
+    m_menu.action(BoardMenu::SlideAnimation)
+        ->setChecked(m_game.settings().slideAnimation.value_or(false));
+}
+
+bool BoardTools::offeredSolvableDeal() {
+    if (m_solver.availability() != SolverController::Availability::Unsolvable) return false;
+    // One solvable deal, without turning the option on.
+    if (askToDealAgain(m_window)) m_game.reshuffle(true);
+    return true;
+}
+
+void BoardTools::showHint() {
+    if (offeredSolvableDeal()) return;
+    // Shown by the board as soon as the plan has it (hintReady).
+    m_solver.requestHint();
+}
+
+void BoardTools::autoComplete() {
+    if (offeredSolvableDeal()) return;
+    m_autoCompleter.start();
+}
+
+void BoardTools::undo() { m_game.undo(slideMs()); }
+
+void BoardTools::redo() { m_game.redo(slideMs()); }
+
+int BoardTools::slideMs() const {
+    return m_game.settings().slideAnimation.value_or(false) ? AutoCompleter::kSlideMs : 0;
+}
+
+void BoardTools::setSlideAnimation(bool on) {
+    m_game.setSlideAnimation(on);
+    if (!on) m_board.finishSlide();
+}
+
+void BoardTools::recordFinishedGame() {
+    const game::GameSession& session = m_game.session();
+    LastGame last;
+    // The time the clock showed when the picture was whole, as the player saw it.
+    last.game = game::FinishedGame{game::RecordKey::of(session.level(), session.size()),
+                                   m_game.shownSeconds(),
+                                   session.steps(),
+                                   session.assisted(),
+                                   m_solver.par(),
+                                   settings::today()};
+    last.outcome = m_records.add(last.game).outcome;
+    last.board = session.boardSerial();
+    m_lastGame = last;
+}
+
+void BoardTools::showRecords() {
+    RecordsDialog box(m_records, m_lastGame ? std::optional(m_lastGame->game) : std::nullopt,
+                      m_lastGame ? m_lastGame->outcome : game::RecordOutcome{}, m_window);
+    platform::ModalHost::instance().runDialog(box);
+}
