@@ -13,7 +13,7 @@ AutoCompleter::AutoCompleter(SolverController& solver,
     : m_solver(solver), m_play(std::move(play)), m_stopped(std::move(stopped)) {
     m_pace.setSingleShot(true);
     m_pace.setTimerType(Qt::PreciseTimer);
-    connect(&m_pace, &QTimer::timeout, this, &AutoCompleter::step);
+    connect(&m_pace, &QTimer::timeout, this, &AutoCompleter::playNext);
     connect(&m_solver, &SolverController::moveReady, this, &AutoCompleter::takeMove);
 }
 
@@ -48,10 +48,10 @@ void AutoCompleter::stop() {
 void AutoCompleter::takeMove(int cell) {
     if (!m_running) return;
     m_next = cell;
-    if (!m_pace.isActive()) step();
+    if (!m_pace.isActive()) playNext();
 }
 
-void AutoCompleter::step() {
+void AutoCompleter::playNext() {
     m_pace.stop();
     if (!m_running || !m_next) return;
     const int cell = *std::exchange(m_next, std::nullopt);

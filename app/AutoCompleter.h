@@ -26,9 +26,9 @@ public:
     bool running() const { return m_running; }
     void start();
     void stop();
-    // The pace's step: plays the next move, once its answer is in. The pace timer calls it when
+    // Plays the next move, once its answer is in. The pace timer calls it when
     // the time of the move before is up; tests call it as they call the clock's tick.
-    void step();
+    void playNext();
 
     // How long each slide takes with this many moves left and this much time spent.
     static int paceMs(int movesLeft, qint64 spentMs);

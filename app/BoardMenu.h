@@ -1,7 +1,7 @@
 #pragma once
 // The board's own menu, opened by a right-click on the board or from the keyboard: the
 // player's tools, each also on a key of the window, so that a key works without the menu.
-// The described menu bar stays as it is.
+// Nothing of it is on the menu bar, which keeps its items as they are.
 #include <QAction>
 #include <QMenu>
 #include <QPoint>

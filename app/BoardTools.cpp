@@ -41,9 +41,9 @@ BoardTools::BoardTools(GameController& game, BoardWidget& board, QWidget* window
     connect(&m_solver, &SolverController::hintReady, &m_board, &BoardWidget::flashHint);
     connect(&m_solver, &SolverController::availabilityChanged, this, [this] { updateStates(); });
     // A par found after the game ended still goes beside it.
-    connect(&m_solver, &SolverController::parKnown, this, [this](int steps) {
+    connect(&m_solver, &SolverController::parKnown, this, [this](int moves) {
         if (m_lastGame && m_lastGame->board == m_game.session().boardSerial())
-            m_lastGame->game.par = steps;
+            m_lastGame->game.par = moves;
     });
     // A new deal or a finished game ends a played solution.
     connect(&m_game, &GameController::dealt, this, [this] { stopAutoComplete(); });

@@ -1,6 +1,10 @@
 #pragma once
 // Menus described as data and addressed by command number: each item's action for the program
 // to connect its handler to, check marks, greying, new texts, and radio groups of commands.
+// The menu bar is kept as a template of numbered commands because the game's commands, its
+// tests and its journeys all name items that way. A mark is the program's, not the toolkit's:
+// a command toggles a setting and sets the mark from it, and an item without a mark is not
+// checkable at all, so the menus show no empty check boxes beside unmarked items.
 #include <QMenuBar>
 #include <QString>
 #include <map>

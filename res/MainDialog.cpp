@@ -1,4 +1,4 @@
-// Dialog 102, the main window, and menu 136.
+// The main window's layout and its menu bar.
 #include "platform/Version.h"
 #include "res/Resources.h"
 

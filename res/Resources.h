@@ -11,8 +11,8 @@
 
 namespace res {
 
-const platform::DialogTemplate& mainDialogTemplate();  // dialog 102
-const platform::MenuTemplate& mainMenuTemplate();      // menu 136
+const platform::DialogTemplate& mainDialogTemplate();  // the main window
+const platform::MenuTemplate& mainMenuTemplate();      // its menu bar
 
 // Text of the string table, or an empty text for an unknown number.
 QString loadText(int id);

@@ -67,7 +67,7 @@ public:
     void NextAutoMove() {
         QSignalSpy moves(&m_dlg->tools().solver(), &SolverController::moveReady);
         ASSERT_TRUE(moves.wait(kWaitMs)) << "no move";
-        m_dlg->tools().autoCompleter().step();
+        m_dlg->tools().autoCompleter().playNext();
     }
     // A move of the player's own: the tile left of the gap, or right of it in the first column.
     void PlayerMove() {
