@@ -1,0 +1,91 @@
+#pragma once
+// The large pattern tables of 4 x 4: an eight-tile and a seven-tile table that add up over the
+// whole board (the upper two rows, and the lower two without the blank's home), read directly and
+// for the board mirrored about its main diagonal. They are too large to ship and to build at every
+// build, so they are built on the player's machine the first time they are wanted and kept in the
+// cache folder; until they are there, the shipped tables answer alone.
+//
+// An entry holds the extra moves over its tiles' Manhattan distance, halved, in four bits (a value
+// above 15 is kept as 15, which only makes the estimate lower). A table may be compressed: its last
+// tile's cell is then kept only as a run of neighbouring free cells (by rank among the free cells,
+// which in reading order are mostly side by side), and its entry is the least of the run's.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "solver/CancelToken.h"
+
+namespace game {
+
+struct LargePatternSpec {
+    int rows = 0;
+    int columns = 0;
+    std::vector<int> tiles;  // in the order their cells are numbered
+    int groups = 0;          // runs the last tile's free cells are kept as; all of them: exact
+    friend bool operator==(const LargePatternSpec&, const LargePatternSpec&) = default;
+};
+
+class LargePatternTable {
+public:
+    LargePatternTable() = default;
+    LargePatternTable(LargePatternSpec spec, std::vector<std::uint8_t> packed);
+
+    const LargePatternSpec& spec() const { return m_spec; }
+    std::uint32_t entries() const { return m_entries; }
+    const std::vector<std::uint8_t>& packed() const { return m_packed; }
+    // The run of each rank the last tile can have among the free cells.
+    const std::uint8_t* groupOfRank() const { return m_groupOfRank.data(); }
+
+    // The entry of a placement: its tiles' cells in table order.
+    std::uint32_t entryOf(const std::uint8_t* cells) const;
+    int extraAt(std::uint32_t entry) const { return extraAt(m_packed.data(), entry); }
+    static int extraAt(const std::uint8_t* packed, std::uint32_t entry) {
+        return packed[entry >> 1] >> ((entry & 1u) * 4) & 15;
+    }
+
+    // How many entries a spec's table has.
+    static std::uint64_t entryCount(const LargePatternSpec& spec);
+
+private:
+    LargePatternSpec m_spec;
+    std::uint32_t m_entries = 0;
+    std::vector<std::uint8_t> m_packed;
+    std::vector<std::uint8_t> m_groupOfRank;
+};
+
+// The tables of 4 x 4 with the tiles they cover, in the order of the file.
+struct LargePatternSet {
+    std::vector<LargePatternTable> tables;
+    std::size_t memoryBytes() const;
+};
+
+// The layout this program reads: the eight tiles of the upper rows compressed, the seven of the
+// lower rows exact.
+const std::vector<LargePatternSpec>& largePatternSpecs();
+std::string largePatternFileName();
+
+// Breadth first from the goal over the placements of a spec's tiles, with the blank free to be on
+// any free cell, on a few threads; then kept as the spec says. Nothing when cancelled.
+std::optional<LargePatternTable> buildLargePattern(const LargePatternSpec& spec, int threads,
+                                                   const CancelToken* cancel = nullptr);
+
+// Both tables of largePatternSpecs(), built; nothing when cancelled.
+std::optional<LargePatternSet> buildLargePatternSet(int threads,
+                                                    const CancelToken* cancel = nullptr);
+
+// The bytes of a file that should hold the large tables: nothing when it is missing, no regular
+// file or not exactly the size such a file has, so that nothing else is read whole.
+std::optional<std::vector<std::uint8_t>> readLargePatternBytes(const std::string& path);
+// Written beside its final name first, so that a reader never sees half a file.
+bool writeLargePatternFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+// A file of tables as built, and a file read back: nothing when its header is not exactly the specs
+// given, its size or checksum is wrong, or a goal's entry is not zero.
+std::vector<std::uint8_t> encodeLargePatternFile(const std::vector<LargePatternTable>& tables);
+std::optional<LargePatternSet> decodeLargePatternFile(std::span<const std::uint8_t> bytes,
+                                                      const std::vector<LargePatternSpec>& specs);
+
+}  // namespace game
