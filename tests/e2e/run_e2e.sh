@@ -28,6 +28,10 @@ start_app() {
 # ---- first run: no settings file -------------------------------------------------------
 start_app
 shot e2e_start
+# Shells match an X11 window to its launcher by the window's class, which the entry names.
+class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../dist/org.tessarin.Tessarin.desktop")
+[ "$(xprop -id "$win" WM_CLASS)" = "WM_CLASS(STRING) = \"tessarin\", \"$class\"" ] ||
+  fail "the window's $(xprop -id "$win" WM_CLASS) is not the desktop entry's class '$class'"
 
 close_request
 answer_quit n
