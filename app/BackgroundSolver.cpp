@@ -1,8 +1,11 @@
 #include "app/BackgroundSolver.h"
 
 BackgroundSolver::BackgroundSolver(TablesFolder tablesFolder, game::SolverBudgets budgets,
-                                   QObject* parent)
-    : QObject(parent), m_tablesFolder(std::move(tablesFolder)), m_budgets(budgets) {}
+                                   QObject* parent, TablesFolder cacheFolder)
+    : QObject(parent),
+      m_tablesFolder(std::move(tablesFolder)),
+      m_budgets(budgets),
+      m_cacheFolder(std::move(cacheFolder)) {}
 
 BackgroundSolver::~BackgroundSolver() {
     if (!m_thread) return;
@@ -16,7 +19,7 @@ BackgroundSolver::~BackgroundSolver() {
 void BackgroundSolver::startThread() {
     m_thread = std::make_unique<QThread>();
     m_thread->setObjectName(QStringLiteral("solver"));
-    m_worker = std::make_unique<SolverWorker>(m_tablesFolder, m_budgets);
+    m_worker = std::make_unique<SolverWorker>(m_tablesFolder, m_budgets, m_cacheFolder);
     m_worker->moveToThread(m_thread.get());
     connect(m_worker.get(), &SolverWorker::started, this, &BackgroundSolver::started);
     connect(m_worker.get(), &SolverWorker::answered, this, &BackgroundSolver::answered);

@@ -17,8 +17,9 @@ class BackgroundSolver : public QObject {
     Q_OBJECT
 
 public:
+    // cacheFolder: where the large 4 x 4 tables are kept (see SolverWorker).
     explicit BackgroundSolver(TablesFolder tablesFolder, game::SolverBudgets budgets = {},
-                              QObject* parent = nullptr);
+                              QObject* parent = nullptr, TablesFolder cacheFolder = {});
     ~BackgroundSolver() override;
 
     // Asks for a solution of `position`; the id its answer will carry. Never blocks.
@@ -41,6 +42,7 @@ private:
 
     const TablesFolder m_tablesFolder;
     const game::SolverBudgets m_budgets;
+    const TablesFolder m_cacheFolder;
     quint64 m_lastId = 0;
     std::unique_ptr<QThread> m_thread;
     std::unique_ptr<SolverWorker> m_worker;  // lives on m_thread

@@ -1,11 +1,17 @@
 #include "app/SolverWorker.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
+#include <algorithm>
+#include <new>
 #include <utility>
 #include <vector>
 
+#include "platform/DataPaths.h"
 #include "platform/Files.h"
 #include "solver/PatternLayout.h"
 
@@ -19,10 +25,64 @@ bool fitsIn(const game::PatternLayout& layout, int rows, int columns) {
            (layout.columns <= rows && layout.rows <= columns);
 }
 
+// The cache folder and the tables in it are used only while nobody but the player can change them,
+// as the picture cache treats that folder: anyone else could leave tables there that make the
+// search's answers too short.
+bool playersOnly(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isSymLink() && info.ownerId() == ::getuid() &&
+           !(info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther));
+}
+
 }  // namespace
 
-SolverWorker::SolverWorker(TablesFolder tablesFolder, game::SolverBudgets budgets)
-    : m_tablesFolder(std::move(tablesFolder)), m_budgets(budgets) {}
+SolverWorker::SolverWorker(TablesFolder tablesFolder, game::SolverBudgets budgets,
+                           TablesFolder cacheFolder)
+    : m_tablesFolder(std::move(tablesFolder)),
+      m_budgets(budgets),
+      m_cacheFolder(std::move(cacheFolder)) {}
+
+SolverWorker::~SolverWorker() {
+    m_largeCancel.cancel();
+    if (m_largeBuild.joinable()) m_largeBuild.join();
+}
+
+void SolverWorker::takeLargeTables() {
+    if (!m_largeTried) {
+        m_largeTried = true;
+        const QString folder = m_cacheFolder ? m_cacheFolder() : QString();
+        if (folder.isEmpty() || !platform::makePrivateDir(folder) || !playersOnly(folder)) return;
+        const QString file =
+            QDir(folder).filePath(QString::fromStdString(game::largePatternFileName()));
+        const std::string path = file.toStdString();
+        if (playersOnly(file)) {
+            if (const auto bytes = game::readLargePatternBytes(path);
+                bytes && m_tables.addLargeFile(*bytes)) {
+                return;
+            }
+        }
+        // Half the machine, so that the game and the solves around it keep theirs.
+        const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency() / 2));
+        m_largeBuild = std::thread([this, path, threads] {
+            try {
+                std::optional<game::LargePatternSet> built =
+                    game::buildLargePatternSet(threads, &m_largeCancel);
+                if (built)
+                    game::writeLargePatternFile(path, game::encodeLargePatternFile(built->tables));
+                m_largeBuilt = std::move(built);
+            } catch (const std::bad_alloc&) {
+                // Too little memory for the build: the shipped tables go on serving alone.
+            }
+            m_largeDone.store(true, std::memory_order_release);
+        });
+        return;
+    }
+    if (m_largeBuild.joinable() && m_largeDone.load(std::memory_order_acquire)) {
+        m_largeBuild.join();
+        if (m_largeBuilt) m_tables.addLargeSet(std::move(*m_largeBuilt));
+        m_largeBuilt.reset();
+    }
+}
 
 std::optional<SolverAnswer> SolverWorker::dropWaiting() {
     std::optional<SolverAnswer> dropped = std::exchange(m_waiting, std::nullopt);
@@ -52,6 +112,7 @@ const game::PatternTables* SolverWorker::tablesFor(const game::Arrangement& posi
                 m_tables.addFile(layout, *bytes);
         }
     }
+    if (position.rows() == 4 && position.columns() == 4) takeLargeTables();
     // The moves a search may skip serve every shape: read with the first tables.
     if (!m_movesTried) {
         m_movesTried = true;

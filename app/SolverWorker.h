@@ -1,18 +1,23 @@
 #pragma once
 // The solver's side of the background solve: an object that lives on the solver's own thread,
 // looks for the pattern tables' folder and reads the tables of a shape there the first time a
-// board needs them, and solves one request at a time. Requests and cancels come from any thread
+// board needs them, and solves one request at a time. The large 4 x 4 tables are read from the
+// cache folder at the first 4 x 4 board; when they are not there, a thread of their own builds
+// them (about a minute) and keeps them there, and boards are solved with the shipped tables
+// meanwhile. Requests and cancels come from any thread
 // through a small slot guarded by a mutex that is never held while solving, so whoever asks never
 // waits for a solve.
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/Arrangement.h"
@@ -36,7 +41,10 @@ class SolverWorker : public QObject {
     Q_OBJECT
 
 public:
-    SolverWorker(TablesFolder tablesFolder, game::SolverBudgets budgets);
+    // cacheFolder: where the large tables are kept; none (or an empty one) leaves them out.
+    SolverWorker(TablesFolder tablesFolder, game::SolverBudgets budgets,
+                 TablesFolder cacheFolder = {});
+    ~SolverWorker() override;
 
     // Any thread. The request waits for run(); a solve running is cancelled, since a newer
     // request wins. One already waiting never runs: its answer, Cancelled, is returned.
@@ -61,6 +69,9 @@ private:
     // A file of the tables' folder, whole; nothing when it is missing, no regular file or too
     // large.
     std::optional<std::vector<std::uint8_t>> readTableFile(const std::string& name);
+    // At the first 4 x 4 board: the large tables from the cache folder, or their build begun;
+    // later, the built tables taken once the build is done.
+    void takeLargeTables();
 
     const TablesFolder m_tablesFolder;
     const game::SolverBudgets m_budgets;
@@ -69,6 +80,13 @@ private:
     game::PatternTables m_tables;
     std::set<const game::PatternLayout*> m_tried;  // read, or found missing or invalid
     bool m_movesTried = false;
+    const TablesFolder m_cacheFolder;
+    bool m_largeTried = false;
+    // The build of the large tables, on a thread of its own; what it built, once done.
+    std::thread m_largeBuild;
+    game::CancelToken m_largeCancel;
+    std::atomic<bool> m_largeDone{false};
+    std::optional<game::LargePatternSet> m_largeBuilt;
 
     QMutex m_mutex;                         // guards the two below
     std::optional<SolverAnswer> m_waiting;  // its solution not yet found

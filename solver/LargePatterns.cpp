@@ -362,8 +362,11 @@ bool writeLargePatternFile(const std::string& path, const std::vector<std::uint8
                      static_cast<std::streamsize>(bytes.size()));
         if (!stream) return false;
     }
+    // The player's alone: a reader refuses tables that others may change.
     std::error_code ec;
-    std::filesystem::rename(partial, path, ec);
+    std::filesystem::permissions(
+        partial, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
+    if (!ec) std::filesystem::rename(partial, path, ec);
     if (ec) std::filesystem::remove(partial, ec);
     return !ec;
 }

@@ -76,10 +76,12 @@ std::optional<LargePatternTable> buildLargePattern(const LargePatternSpec& spec,
 std::optional<LargePatternSet> buildLargePatternSet(int threads,
                                                     const CancelToken* cancel = nullptr);
 
-// The bytes of a file that should hold the large tables: nothing when it is missing, no regular
-// file or not exactly the size such a file has, so that nothing else is read whole.
+// The bytes of a file that should hold the large tables: nothing when it is missing, a link, no
+// regular file, writable by others than its owner or not exactly the size such a file has, so
+// that nothing else is read whole.
 std::optional<std::vector<std::uint8_t>> readLargePatternBytes(const std::string& path);
-// Written beside its final name first, so that a reader never sees half a file.
+// Written beside its final name first, so that a reader never sees half a file, and readable and
+// writable by its owner only.
 bool writeLargePatternFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 // A file of tables as built, and a file read back: nothing when its header is not exactly the specs

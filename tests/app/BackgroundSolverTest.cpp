@@ -153,6 +153,39 @@ TEST(BackgroundSolver, ReadsTheMovesASearchMaySkip) {
     EXPECT_LT(answers[1].solution.figures.nodes, answers[0].solution.figures.nodes);
 }
 
+// The large 4 x 4 tables: a damaged file in the cache folder is not used; their build begins on a
+// thread of its own while the shipped tables answer, and the solver's end cancels it, leaving no
+// piece of a file behind. No cache folder: nothing is built.
+TEST(BackgroundSolver, BuildsTheLargeTablesAsideWhileTheShippedOnesAnswer) {
+    const Arrangement board = Deal(4, 4, 3);
+    for (const bool withCache : {true, false}) {
+        SCOPED_TRACE(withCache ? "a cache folder" : "none");
+        QTemporaryDir cache;
+        const QString file = cache.filePath(QString::fromStdString(game::largePatternFileName()));
+        {
+            QFile damaged(file);
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+            damaged.write("TSBIG1\r\n");
+        }
+        {
+            BackgroundSolver solver(Folder(kTables), {}, nullptr,
+                                    withCache ? Folder(cache.path()) : TablesFolder{});
+            AnswerLog log(solver);
+            const SolverAnswer& answer = log.waitFor(solver.solve(board));
+            EXPECT_EQ(answer.solution.kind, SolveKind::Optimal);
+            EXPECT_TRUE(answer.solution.figures.tablesUsed);
+            EXPECT_TRUE(solvertest::reachesGoal(board, answer.solution));
+            // Another deal while the build goes on.
+            const Arrangement next = Deal(4, 4, 4);
+            const SolverAnswer& again = log.waitFor(solver.solve(next));
+            EXPECT_EQ(again.solution.kind, SolveKind::Optimal);
+            EXPECT_TRUE(solvertest::reachesGoal(next, again.solution));
+        }
+        EXPECT_EQ(QFile(file).size(), 8);
+        EXPECT_FALSE(QFile::exists(file + QStringLiteral(".part")));
+    }
+}
+
 TEST(BackgroundSolver, ANewerRequestCancelsTheRunningSolveAndDropsTheWaitingOne) {
     BackgroundSolver solver(Folder(kTables), Endless());
     AnswerLog log(solver);
