@@ -16,7 +16,6 @@ namespace {
 
 constexpr char kMagic[8] = {'T', 'S', 'B', 'I', 'G', '1', '\r', '\n'};
 constexpr std::uint8_t kUnreached = 0xFF;
-constexpr int kMaxExtra = 15;
 
 int cellsOf(const LargePatternSpec& spec) { return spec.rows * spec.columns; }
 int tilesOf(const LargePatternSpec& spec) { return static_cast<int>(spec.tiles.size()); }
@@ -26,7 +25,8 @@ int lastRanks(const LargePatternSpec& spec) { return cellsOf(spec) - tilesOf(spe
 bool specValid(const LargePatternSpec& spec) {
     const int cells = cellsOf(spec), tiles = tilesOf(spec);
     if (spec.rows < 2 || spec.columns < 2 || cells > 16 || tiles < 2 || tiles > 8 ||
-        tiles >= cells - 1 || spec.groups < 1 || spec.groups > lastRanks(spec)) {
+        tiles >= cells - 1 || spec.groups < 1 || spec.groups > lastRanks(spec) || spec.bits < 2 ||
+        spec.bits > 4) {
         return false;
     }
     std::uint32_t seen = 0;
@@ -56,6 +56,7 @@ std::vector<std::uint8_t> header(const std::vector<LargePatternSpec>& specs) {
         out.push_back(static_cast<std::uint8_t>(spec.tiles.size()));
         for (int tile : spec.tiles) out.push_back(static_cast<std::uint8_t>(tile));
         out.push_back(static_cast<std::uint8_t>(spec.groups));
+        out.push_back(static_cast<std::uint8_t>(spec.bits));
         const std::uint64_t entries = LargePatternTable::entryCount(spec);
         for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(entries >> (8 * i)));
     }
@@ -63,7 +64,8 @@ std::vector<std::uint8_t> header(const std::vector<LargePatternSpec>& specs) {
 }
 
 std::uint64_t packedBytes(const LargePatternSpec& spec) {
-    return (LargePatternTable::entryCount(spec) + 1) / 2;
+    return (LargePatternTable::entryCount(spec) * static_cast<std::uint64_t>(spec.bits) + 7) / 8 +
+           1;
 }
 
 // Runs work(worker) on a number of threads, the caller's among them.
@@ -265,11 +267,16 @@ private:
     std::vector<std::uint8_t> m_least;
 };
 
-std::vector<std::uint8_t> pack(const std::vector<std::uint8_t>& least) {
-    std::vector<std::uint8_t> packed((least.size() + 1) / 2, 0);
+std::vector<std::uint8_t> pack(const LargePatternSpec& spec,
+                               const std::vector<std::uint8_t>& least) {
+    const auto bits = static_cast<unsigned>(spec.bits);
+    const int largest = (1 << bits) - 1;
+    std::vector<std::uint8_t> packed(packedBytes(spec), 0);
     for (std::uint64_t entry = 0; entry < least.size(); ++entry) {
-        const int extra = std::min<int>(kMaxExtra, least[entry]);
-        packed[entry >> 1] |= static_cast<std::uint8_t>(extra << ((entry & 1u) * 4));
+        const auto extra = static_cast<unsigned>(std::min<int>(largest, least[entry]));
+        const std::uint64_t bit = entry * bits;
+        packed[bit >> 3] |= static_cast<std::uint8_t>(extra << (bit & 7));
+        packed[(bit >> 3) + 1] |= static_cast<std::uint8_t>(extra << (bit & 7) >> 8);
     }
     return packed;
 }
@@ -306,11 +313,14 @@ std::size_t LargePatternSet::memoryBytes() const {
 }
 
 const std::vector<LargePatternSpec>& largePatternSpecs() {
-    // The eight tiles' last is the one beside the blank's home column: its cell matters least,
-    // and its nine free cells are kept as two runs.
+    // The eight tiles' last is the one beside the blank's home column: its nine free cells are kept
+    // as four runs, in two bits (larger values as 3; 0.24 % of the exact entries are larger). The
+    // seven tiles are exact, in three bits, which hold all their values. Measured on Korf's 100
+    // within 100 MB: these took 22,910 nodes a solve, four runs of three bits 21,649 in 108 MB, two
+    // of four bits 29,738 in 86.5 MB, and the seven tiles' table kept as four runs 47,674.
     static const std::vector<LargePatternSpec> specs = {
-        {4, 4, {0, 1, 2, 3, 4, 5, 6, 7}, 2},
-        {4, 4, {8, 9, 10, 11, 12, 13, 14}, 10},
+        {4, 4, {0, 1, 2, 3, 4, 5, 6, 7}, 4, 2},
+        {4, 4, {8, 9, 10, 11, 12, 13, 14}, 10, 3},
     };
     return specs;
 }
@@ -326,7 +336,7 @@ std::optional<LargePatternTable> buildLargePattern(const LargePatternSpec& spec,
             ? CostSearch<std::uint8_t>(spec, shape.groupOfRank(), threads, cancel).run()
             : CostSearch<std::uint16_t>(spec, shape.groupOfRank(), threads, cancel).run();
     if (!least) return std::nullopt;
-    return LargePatternTable(spec, pack(*least));
+    return LargePatternTable(spec, pack(spec, *least));
 }
 
 std::optional<LargePatternSet> buildLargePatternSet(int threads, const CancelToken* cancel) {

@@ -5,10 +5,11 @@
 // build, so they are built on the player's machine the first time they are wanted and kept in the
 // cache folder; until they are there, the shipped tables answer alone.
 //
-// An entry holds the extra moves over its tiles' Manhattan distance, halved, in four bits (a value
-// above 15 is kept as 15, which only makes the estimate lower). A table may be compressed: its last
-// tile's cell is then kept only as a run of neighbouring free cells (by rank among the free cells,
-// which in reading order are mostly side by side), and its entry is the least of the run's.
+// An entry holds the extra moves over its tiles' Manhattan distance, halved, in a few bits (a value
+// above what they hold is kept as the largest they do, which only makes the estimate lower). A
+// table may be compressed: its last tile's cell is then kept only as a run of neighbouring free
+// cells (by rank among the free cells, which in reading order are mostly side by side), and its
+// entry is the least of the run's.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -25,6 +26,7 @@ struct LargePatternSpec {
     int columns = 0;
     std::vector<int> tiles;  // in the order their cells are numbered
     int groups = 0;          // runs the last tile's free cells are kept as; all of them: exact
+    int bits = 4;            // an entry's width, 2 to 4: a value above what it holds is kept lower
     friend bool operator==(const LargePatternSpec&, const LargePatternSpec&) = default;
 };
 
@@ -41,9 +43,19 @@ public:
 
     // The entry of a placement: its tiles' cells in table order.
     std::uint32_t entryOf(const std::uint8_t* cells) const;
-    int extraAt(std::uint32_t entry) const { return extraAt(m_packed.data(), entry); }
-    static int extraAt(const std::uint8_t* packed, std::uint32_t entry) {
-        return packed[entry >> 1] >> ((entry & 1u) * 4) & 15;
+    int extraAt(std::uint32_t entry) const {
+        return extraAt(m_packed.data(), static_cast<unsigned>(m_spec.bits), entry);
+    }
+    // Entries lie side by side, bits wide, from the lowest bit of each byte up; a byte follows the
+    // last, so that every entry reads as part of two bytes.
+    static int extraAt(const std::uint8_t* packed, unsigned bits, std::uint32_t entry) {
+        const std::uint64_t bit = std::uint64_t{entry} * bits;
+        const std::uint8_t* at = packed + (bit >> 3);
+        const unsigned pair = at[0] | static_cast<unsigned>(at[1]) << 8;
+        return static_cast<int>(pair >> (bit & 7) & ((1u << bits) - 1));
+    }
+    static std::uint64_t byteOf(unsigned bits, std::uint32_t entry) {
+        return std::uint64_t{entry} * bits >> 3;
     }
 
     // How many entries a spec's table has.

@@ -232,6 +232,7 @@ public:
                 lookup.packed = table.packed().data();
                 lookup.groupOfRank = table.groupOfRank();
                 lookup.groups = static_cast<std::uint32_t>(table.spec().groups);
+                lookup.bits = static_cast<unsigned>(table.spec().bits);
                 lookup.tiles = static_cast<int>(table.spec().tiles.size());
                 for (int cell = 0; cell < m_cells; ++cell)
                     lookup.cellMap[static_cast<size_t>(cell)] =
@@ -255,8 +256,9 @@ public:
                     lookup.cellMap[board.cellOf[lookup.realTiles[static_cast<size_t>(j)]]];
             }
             values.entry[static_cast<size_t>(i)] = entryOf(lookup, cells.data());
-            values.part[static_cast<size_t>(i)] = static_cast<std::uint8_t>(
-                LargePatternTable::extraAt(lookup.packed, values.entry[static_cast<size_t>(i)]));
+            values.part[static_cast<size_t>(i)] =
+                static_cast<std::uint8_t>(LargePatternTable::extraAt(
+                    lookup.packed, lookup.bits, values.entry[static_cast<size_t>(i)]));
         }
         values.stale = 0;
         values.distance = manhattanDistance(board);
@@ -274,16 +276,17 @@ public:
             const std::uint32_t entry = entryOf(lookup, cells.data());
             values.entry[member.lookup] = entry;
             values.stale |= 1u << member.lookup;
-            __builtin_prefetch(lookup.packed + (entry >> 1));
+            __builtin_prefetch(lookup.packed + LargePatternTable::byteOf(lookup.bits, entry));
         }
     }
 
     int afterMove(const SlidingBoard&, Values& values, int) const {
         for (std::uint32_t stale = values.stale; stale; stale &= stale - 1) {
             const int i = __builtin_ctz(stale);
-            values.part[static_cast<size_t>(i)] = static_cast<std::uint8_t>(
-                LargePatternTable::extraAt(m_lookups[static_cast<size_t>(i)].packed,
-                                           values.entry[static_cast<size_t>(i)]));
+            values.part[static_cast<size_t>(i)] =
+                static_cast<std::uint8_t>(LargePatternTable::extraAt(
+                    m_lookups[static_cast<size_t>(i)].packed,
+                    m_lookups[static_cast<size_t>(i)].bits, values.entry[static_cast<size_t>(i)]));
         }
         values.stale = 0;
         return values.distance + 2 * bestSum(values);
@@ -294,6 +297,7 @@ private:
         const std::uint8_t* packed = nullptr;
         const std::uint8_t* groupOfRank = nullptr;
         std::uint32_t groups = 0;
+        unsigned bits = 0;
         int tiles = 0;
         std::array<std::uint8_t, 16> realTiles{};
         std::array<std::uint8_t, 16> cellMap{};

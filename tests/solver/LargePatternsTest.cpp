@@ -1,7 +1,7 @@
 // The large 4 x 4 tables built on the player's machine: the builder gives the shipped builder's
-// costs, a compressed entry is the least of its run, a damaged or foreign file is refused, and a
-// search over such tables still finds the optimum. Small tables of the same kind stand in for the
-// real ones, whose build takes a minute.
+// costs, a compressed entry is the least of its run, a narrow one the largest value it holds, a
+// damaged or foreign file is refused, and a search over such tables still finds the optimum. Small
+// tables of the same kind stand in for the real ones, whose build takes a minute.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -30,11 +30,11 @@ LargePatternSpec Exact(int rows, int columns, std::vector<int> tiles) {
     return {rows, columns, std::move(tiles), groups};
 }
 
-// A small partition of 4 x 4, one of its tables compressed.
+// A small partition of 4 x 4: one table compressed, in three bits, one in two.
 std::vector<LargePatternSpec> SmallSpecs() {
-    return {Exact(4, 4, {0, 1, 2, 4, 5}),
-            {4, 4, {3, 6, 7, 10, 11}, 4},
-            Exact(4, 4, {8, 9, 12, 13, 14})};
+    LargePatternSpec narrow = Exact(4, 4, {8, 9, 12, 13, 14});
+    narrow.bits = 2;
+    return {Exact(4, 4, {0, 1, 2, 4, 5}), {4, 4, {3, 6, 7, 10, 11}, 4, 3}, narrow};
 }
 
 const LargePatternSet& SmallSet() {
@@ -81,7 +81,7 @@ TEST(LargePatterns, TheBuilderGivesTheShippedCosts) {
 
 TEST(LargePatterns, ACompressedEntryIsTheLeastOfItsRun) {
     const LargePatternSpec exact = Exact(4, 4, {3, 6, 7, 10, 11});
-    const LargePatternSpec& compressed = SmallSpecs()[1];
+    const LargePatternSpec compressed = SmallSpecs()[1];
     const std::optional<LargePatternTable> full = buildLargePattern(exact, 2);
     const LargePatternTable& kept = SmallSet().tables[1];
     ASSERT_TRUE(full);
@@ -96,9 +96,21 @@ TEST(LargePatterns, ACompressedEntryIsTheLeastOfItsRun) {
     // Runs of neighbouring ranks: the last tile's twelve free cells as four runs of three.
     EXPECT_EQ(std::vector<int>(kept.groupOfRank(), kept.groupOfRank() + 12),
               (std::vector<int>{0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3}));
+    // Three bits wide, side by side across bytes.
+    ASSERT_EQ(compressed.bits, 3);
     for (std::uint32_t entry = 0; entry < kept.entries(); ++entry)
         ASSERT_EQ(kept.extraAt(entry), least[entry]) << entry;
-    EXPECT_EQ(compressed.groups, 4);
+    // Two bits, uncompressed: larger values are kept as 3.
+    const LargePatternTable& narrow = SmallSet().tables[2];
+    const std::optional<LargePatternTable> wide =
+        buildLargePattern(Exact(4, 4, {8, 9, 12, 13, 14}), 2);
+    ASSERT_TRUE(wide);
+    int saturated = 0;
+    for (std::uint32_t entry = 0; entry < wide->entries(); ++entry) {
+        ASSERT_EQ(narrow.extraAt(entry), std::min(wide->extraAt(entry), 3)) << entry;
+        saturated += wide->extraAt(entry) > 3 ? 1 : 0;
+    }
+    EXPECT_GT(saturated, 0);
 }
 
 TEST(LargePatterns, DamagedOrForeignFilesAreRefused) {
