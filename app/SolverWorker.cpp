@@ -56,8 +56,8 @@ void SolverWorker::takeLargeTables() {
             QDir(folder).filePath(QString::fromStdString(game::largePatternFileName()));
         const std::string path = file.toStdString();
         if (playersOnly(file)) {
-            if (const auto bytes = game::readLargePatternBytes(path);
-                bytes && m_tables.addLargeFile(*bytes)) {
+            if (std::optional<game::LargePatternSet> read = game::readLargePatternFile(path)) {
+                m_tables.addLargeSet(std::move(*read));
                 return;
             }
         }

@@ -123,8 +123,10 @@ PatternTables loadTables() {
         PatternTables::loadFromDirectory((selfFolder().parent_path() / "Solver").string());
     if (std::getenv("TESSARIN_BENCH_NO_LARGE")) return loaded;
     const std::string path = (cacheFolder() / largePatternFileName()).string();
-    if (const auto bytes = readLargePatternBytes(path); bytes && loaded.addLargeFile(*bytes))
+    if (std::optional<LargePatternSet> read = readLargePatternFile(path)) {
+        loaded.addLargeSet(std::move(*read));
         return loaded;
+    }
     const auto start = std::chrono::steady_clock::now();
     const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 6u));
     std::optional<LargePatternSet> built = buildLargePatternSet(threads);

@@ -37,8 +37,9 @@ bool specValid(const LargePatternSpec& spec) {
     return LargePatternTable::entryCount(spec) < (std::uint64_t{1} << 32);
 }
 
-std::uint64_t checksum(std::span<const std::uint8_t> bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
+constexpr std::uint64_t kChecksumStart = 0xcbf29ce484222325ull;
+
+std::uint64_t checksum(std::span<const std::uint8_t> bytes, std::uint64_t hash = kChecksumStart) {
     for (std::uint8_t byte : bytes) {
         hash ^= byte;
         hash *= 0x100000001b3ull;
@@ -281,6 +282,40 @@ std::vector<std::uint8_t> pack(const LargePatternSpec& spec,
     return packed;
 }
 
+// A file read part by part, each straight into its place, so that it is never held twice: fill(out,
+// count) gives the next count bytes, false when there are not that many.
+template <class Fill>
+std::optional<LargePatternSet> decodeFrom(std::uint64_t size,
+                                          const std::vector<LargePatternSpec>& specs, Fill&& fill) {
+    if (specs.empty() || !std::all_of(specs.begin(), specs.end(), specValid)) return std::nullopt;
+    const std::vector<std::uint8_t> expected = header(specs);
+    std::uint64_t expectedSize = expected.size() + 8;
+    for (const LargePatternSpec& spec : specs) expectedSize += packedBytes(spec);
+    if (size != expectedSize) return std::nullopt;
+    std::vector<std::uint8_t> head(expected.size());
+    if (!fill(head.data(), head.size()) || head != expected) return std::nullopt;
+    std::uint64_t hash = checksum(head);
+    LargePatternSet set;
+    for (const LargePatternSpec& spec : specs) {
+        std::vector<std::uint8_t> packed(packedBytes(spec));
+        if (!fill(packed.data(), packed.size())) return std::nullopt;
+        hash = checksum(packed, hash);
+        set.tables.emplace_back(spec, std::move(packed));
+    }
+    std::uint8_t stored[8];
+    if (!fill(stored, 8)) return std::nullopt;
+    for (int i = 0; i < 8; ++i) {
+        if (stored[i] != static_cast<std::uint8_t>(hash >> (8 * i))) return std::nullopt;
+    }
+    for (const LargePatternTable& table : set.tables) {
+        std::uint8_t goal[16];
+        for (size_t j = 0; j < table.spec().tiles.size(); ++j)
+            goal[j] = static_cast<std::uint8_t>(table.spec().tiles[j]);
+        if (table.extraAt(table.entryOf(goal)) != 0) return std::nullopt;
+    }
+    return set;
+}
+
 }  // namespace
 
 LargePatternTable::LargePatternTable(LargePatternSpec spec, std::vector<std::uint8_t> packed)
@@ -349,19 +384,23 @@ std::optional<LargePatternSet> buildLargePatternSet(int threads, const CancelTok
     return set;
 }
 
-std::optional<std::vector<std::uint8_t>> readLargePatternBytes(const std::string& path) {
-    std::uint64_t size = header(largePatternSpecs()).size() + 8;
-    for (const LargePatternSpec& spec : largePatternSpecs()) size += packedBytes(spec);
+std::optional<LargePatternSet> readLargePatternFile(const std::string& path,
+                                                    const std::vector<LargePatternSpec>& specs) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec) ||
-        std::filesystem::file_size(path, ec) != size || ec) {
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
+    constexpr auto othersWrite =
+        std::filesystem::perms::group_write | std::filesystem::perms::others_write;
+    if (ec || status.type() != std::filesystem::file_type::regular ||
+        (status.permissions() & othersWrite) != std::filesystem::perms::none) {
         return std::nullopt;
     }
+    const std::uint64_t size = std::filesystem::file_size(path, ec);
+    if (ec) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes(size);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
-        return std::nullopt;
-    return bytes;
+    return decodeFrom(size, specs, [&](std::uint8_t* out, std::uint64_t count) {
+        return static_cast<bool>(
+            in.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(count)));
+    });
 }
 
 bool writeLargePatternFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -394,30 +433,13 @@ std::vector<std::uint8_t> encodeLargePatternFile(const std::vector<LargePatternT
 
 std::optional<LargePatternSet> decodeLargePatternFile(std::span<const std::uint8_t> bytes,
                                                       const std::vector<LargePatternSpec>& specs) {
-    if (specs.empty() || !std::all_of(specs.begin(), specs.end(), specValid)) return std::nullopt;
-    const std::vector<std::uint8_t> expected = header(specs);
-    std::uint64_t size = expected.size() + 8;
-    for (const LargePatternSpec& spec : specs) size += packedBytes(spec);
-    if (bytes.size() != size || !std::equal(expected.begin(), expected.end(), bytes.begin()))
-        return std::nullopt;
-    const auto body = bytes.first(bytes.size() - 8);
-    std::uint64_t stored = 0;
-    for (int i = 0; i < 8; ++i)
-        stored |= std::uint64_t{bytes[body.size() + static_cast<size_t>(i)]} << (8 * i);
-    if (stored != checksum(body)) return std::nullopt;
-    LargePatternSet set;
-    size_t offset = expected.size();
-    for (const LargePatternSpec& spec : specs) {
-        const auto data = body.subspan(offset, packedBytes(spec));
-        offset += data.size();
-        LargePatternTable table(spec, std::vector<std::uint8_t>(data.begin(), data.end()));
-        std::uint8_t goal[16];
-        for (size_t j = 0; j < spec.tiles.size(); ++j)
-            goal[j] = static_cast<std::uint8_t>(spec.tiles[j]);
-        if (table.extraAt(table.entryOf(goal)) != 0) return std::nullopt;
-        set.tables.push_back(std::move(table));
-    }
-    return set;
+    std::uint64_t at = 0;
+    return decodeFrom(bytes.size(), specs, [&](std::uint8_t* out, std::uint64_t count) {
+        if (bytes.size() - at < count) return false;
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), count, out);
+        at += count;
+        return true;
+    });
 }
 
 }  // namespace game

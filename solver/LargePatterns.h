@@ -88,10 +88,6 @@ std::optional<LargePatternTable> buildLargePattern(const LargePatternSpec& spec,
 std::optional<LargePatternSet> buildLargePatternSet(int threads,
                                                     const CancelToken* cancel = nullptr);
 
-// The bytes of a file that should hold the large tables: nothing when it is missing, a link, no
-// regular file, writable by others than its owner or not exactly the size such a file has, so
-// that nothing else is read whole.
-std::optional<std::vector<std::uint8_t>> readLargePatternBytes(const std::string& path);
 // Written beside its final name first, so that a reader never sees half a file, and readable and
 // writable by its owner only.
 bool writeLargePatternFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
@@ -101,5 +97,10 @@ bool writeLargePatternFile(const std::string& path, const std::vector<std::uint8
 std::vector<std::uint8_t> encodeLargePatternFile(const std::vector<LargePatternTable>& tables);
 std::optional<LargePatternSet> decodeLargePatternFile(std::span<const std::uint8_t> bytes,
                                                       const std::vector<LargePatternSpec>& specs);
+// The same read from a file, each table straight into its place; also nothing when the file is a
+// link, no regular file or writable by others than its owner (anyone else could leave tables there
+// that make answers too short).
+std::optional<LargePatternSet> readLargePatternFile(
+    const std::string& path, const std::vector<LargePatternSpec>& specs = largePatternSpecs());
 
 }  // namespace game

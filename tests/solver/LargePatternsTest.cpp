@@ -148,19 +148,29 @@ TEST(LargePatterns, DamagedOrForeignFilesAreRefused) {
     EXPECT_FALSE(tables.hasLargeSet());
     EXPECT_EQ(tables.forShape(4, 4)->large, nullptr);
 
-    // Only a regular file of exactly the real file's size is read.
+    // From a file: only the player's own regular file is read, and what it holds checked alike.
     const std::string folder = testing::TempDir() + "/tessarin-large-tables";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    std::ofstream(folder + "/short", std::ios::binary) << "TSBIG1\r\n";
-    std::filesystem::create_directory(folder + "/folder");
-    ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0);
-    for (const char* name : {"short", "folder", "pipe", "missing"})
-        EXPECT_FALSE(readLargePatternBytes(folder + "/" + name)) << name;
     ASSERT_TRUE(writeLargePatternFile(folder + "/small", good));
     EXPECT_FALSE(std::filesystem::exists(folder + "/small.part"));
-    std::ifstream in(folder + "/small", std::ios::binary);
-    EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}), good);
+    const std::optional<LargePatternSet> read = readLargePatternFile(folder + "/small", specs);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->tables.size(), specs.size());
+    for (size_t t = 0; t < specs.size(); ++t)
+        EXPECT_EQ(read->tables[t].packed(), SmallSet().tables[t].packed()) << t;
+    EXPECT_FALSE(readLargePatternFile(folder + "/small"));  // not the real tables
+    std::ofstream(folder + "/short", std::ios::binary)
+        .write(reinterpret_cast<const char*>(good.data()), 100);
+    ASSERT_TRUE(writeLargePatternFile(folder + "/changed", cases[3].bytes));
+    ASSERT_TRUE(writeLargePatternFile(folder + "/shared", good));
+    std::filesystem::permissions(folder + "/shared", std::filesystem::perms::group_write,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::create_symlink(folder + "/small", folder + "/link");
+    std::filesystem::create_directory(folder + "/folder");
+    ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0);
+    for (const char* name : {"short", "changed", "shared", "link", "folder", "pipe", "missing"})
+        EXPECT_FALSE(readLargePatternFile(folder + "/" + name, specs)) << name;
     std::filesystem::remove_all(folder);
 }
 
