@@ -385,7 +385,8 @@ std::optional<LargePatternSet> buildLargePatternSet(int threads, const CancelTok
 }
 
 std::optional<LargePatternSet> readLargePatternFile(const std::string& path,
-                                                    const std::vector<LargePatternSpec>& specs) {
+                                                    const std::vector<LargePatternSpec>& specs,
+                                                    const CancelToken* cancel) {
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
     constexpr auto othersWrite =
@@ -397,9 +398,15 @@ std::optional<LargePatternSet> readLargePatternFile(const std::string& path,
     const std::uint64_t size = std::filesystem::file_size(path, ec);
     if (ec) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
+    constexpr std::uint64_t kPiece = 1 << 20;
     return decodeFrom(size, specs, [&](std::uint8_t* out, std::uint64_t count) {
-        return static_cast<bool>(
-            in.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(count)));
+        for (std::uint64_t at = 0; at < count; at += kPiece) {
+            if (cancel && cancel->cancelled()) return false;
+            const std::uint64_t piece = std::min(kPiece, count - at);
+            if (!in.read(reinterpret_cast<char*>(out + at), static_cast<std::streamsize>(piece)))
+                return false;
+        }
+        return true;
     });
 }
 

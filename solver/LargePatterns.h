@@ -97,10 +97,11 @@ bool writeLargePatternFile(const std::string& path, const std::vector<std::uint8
 std::vector<std::uint8_t> encodeLargePatternFile(const std::vector<LargePatternTable>& tables);
 std::optional<LargePatternSet> decodeLargePatternFile(std::span<const std::uint8_t> bytes,
                                                       const std::vector<LargePatternSpec>& specs);
-// The same read from a file, each table straight into its place; also nothing when the file is a
-// link, no regular file or writable by others than its owner (anyone else could leave tables there
-// that make answers too short).
+// The same read from a file, each table straight into its place a piece at a time; also nothing
+// when the file is a link, no regular file or writable by others than its owner (anyone else could
+// leave tables there that make answers too short), or when cancelled while read.
 std::optional<LargePatternSet> readLargePatternFile(
-    const std::string& path, const std::vector<LargePatternSpec>& specs = largePatternSpecs());
+    const std::string& path, const std::vector<LargePatternSpec>& specs = largePatternSpecs(),
+    const CancelToken* cancel = nullptr);
 
 }  // namespace game

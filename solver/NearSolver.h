@@ -41,6 +41,8 @@ struct NearBudgets {
     int largeLineBeamWork = 9'000;
     // The last pass, which searches every stretch of the solution again for a shorter way.
     PolishBudgets polish{22, 2'000, 300};
+    // For tests: every group is placed tile by tile, and the tile placer finds no way.
+    bool tilePlacerFails = false;
 };
 
 inline constexpr int kLargeBoardCells = 48;
