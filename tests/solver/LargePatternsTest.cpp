@@ -13,16 +13,11 @@
 #include "tests/solver/SolverSupport.h"
 
 using namespace game;
-using solvertest::builtFile;
 using solvertest::builtTables;
+using solvertest::Damaged;
+using solvertest::DamagedCopies;
 
 namespace {
-
-template <class Change>
-std::vector<std::uint8_t> Changed(std::vector<std::uint8_t> bytes, Change change) {
-    change(bytes);
-    return bytes;
-}
 
 // Every tile but the blank's home in a spec's cells.
 LargePatternSpec Exact(int rows, int columns, std::vector<int> tiles) {
@@ -126,22 +121,12 @@ TEST(LargePatterns, DamagedOrForeignFilesAreRefused) {
     wrongGoal[0] = LargePatternTable(specs[0], packed);
     std::vector<LargePatternSpec> otherGroups = specs;
     otherGroups[1].groups = 3;
-    const struct {
-        const char* name;
-        std::vector<std::uint8_t> bytes;
-        std::vector<LargePatternSpec> specs;
-    } cases[] = {
-        {"empty", {}, specs},
-        {"cut short", Changed(good, [](auto& b) { b.resize(b.size() / 2); }), specs},
-        {"one byte more", Changed(good, [](auto& b) { b.push_back(0); }), specs},
-        {"a byte changed", Changed(good, [](auto& b) { b[b.size() / 2] ^= 1; }), specs},
-        {"the checksum changed", Changed(good, [](auto& b) { b.back() ^= 0x80; }), specs},
-        {"another magic", Changed(good, [](auto& b) { b[0] = 'X'; }), specs},
-        {"other tables than expected", good, otherGroups},
-        {"the real tables expected", good, largePatternSpecs()},
-        {"the goal not at zero", encodeLargePatternFile(wrongGoal), specs},
-    };
-    for (const auto& c : cases) EXPECT_FALSE(decodeLargePatternFile(c.bytes, c.specs)) << c.name;
+    std::vector<Damaged> cases = DamagedCopies(good);
+    cases.push_back({"the goal not at zero", encodeLargePatternFile(wrongGoal)});
+    for (const auto& c : cases) EXPECT_FALSE(decodeLargePatternFile(c.bytes, specs)) << c.name;
+    // A good file of other tables than those expected.
+    EXPECT_FALSE(decodeLargePatternFile(good, otherGroups));
+    EXPECT_FALSE(decodeLargePatternFile(good, largePatternSpecs()));
     // The solver's tables keep the shipped 4 x 4 tables alone.
     PatternTables tables = PatternTables::loadFromDirectory(TESSARIN_SOLVER_TABLES_DIR);
     EXPECT_FALSE(tables.addLargeFile(good));
