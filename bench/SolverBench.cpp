@@ -1,8 +1,8 @@
-// The solver against the published optima of Korf's 100 instances and against random deals of
-// every preset size and larger boards, side by side with a plain Manhattan IDA* and a greedy
-// row-by-row solver. Each set is one benchmark run once; its counters carry the figures, and a
-// table of all of them follows. Then the front end's peak memory over every position, and how
-// soon a cancel request ends a running solve.
+// The solver against the published optima of Korf's 100 instances of 4 x 4 and Korf & Taylor's
+// ten of 5 x 5, and against random deals of every preset size and larger boards, side by side
+// with a plain Manhattan IDA* and a greedy row-by-row solver. Each set is one benchmark run once;
+// its counters carry the figures, and a table of all of them follows. Then the front end's peak
+// memory over every position, and how soon a cancel request ends a running solve.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -66,23 +66,28 @@ std::filesystem::path selfFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
-std::vector<Position> korfInstances() {
+// Instances in Korf's convention from a file of ours: a square board of this side per line.
+std::vector<Position> korfInstances(const char* file, int side) {
+    const int cells = side * side;
     std::vector<Position> out;
-    std::ifstream in(TESSARIN_BENCH_DATA_DIR "/korf100.txt");
+    std::ifstream in(std::string(TESSARIN_BENCH_DATA_DIR "/") + file);
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
-        int number = 0, cells[16], optimum = 0;
+        int number = 0, optimum = 0;
+        std::vector<int> korf(static_cast<size_t>(cells));
         fields >> number;
-        for (int& cell : cells) fields >> cell;
+        for (int& cell : korf) fields >> cell;
         fields >> optimum;
-        // Half a turn: Korf's cell i is our cell 15 - i and his tile t our tile 15 - t, so that
-        // his blank (0, home in the first cell) becomes ours (home in the last).
-        std::vector<int> tiles(16);
-        for (int i = 0; i < 16; ++i)
-            tiles[static_cast<size_t>(15 - i)] = cells[i] == 0 ? kBlank : 15 - cells[i];
-        out.push_back({Arrangement::fromTiles(4, 4, tiles), optimum});
+        // Half a turn: Korf's cell i is our cell n - 1 - i and his tile t our tile n - 1 - t, so
+        // that his blank (0, home in the first cell) becomes ours (home in the last).
+        std::vector<int> tiles(static_cast<size_t>(cells));
+        for (int i = 0; i < cells; ++i) {
+            const int tile = korf[static_cast<size_t>(i)];
+            tiles[static_cast<size_t>(cells - 1 - i)] = tile == 0 ? kBlank : cells - 1 - tile;
+        }
+        out.push_back({Arrangement::fromTiles(side, side, tiles), optimum});
     }
     return out;
 }
@@ -96,11 +101,17 @@ std::vector<Position> deals(int rows, int columns, int count, std::uint32_t seed
 
 std::vector<PositionSet> positionSets() {
     return {
-        {"Korf 100 (4x4)", korfInstances()},     {"3x3 (preset)", deals(3, 3, 500, 101)},
-        {"4x3 (preset)", deals(4, 3, 500, 102)}, {"4x4", deals(4, 4, 100, 103)},
-        {"3x5", deals(3, 5, 50, 109)},           {"5x3", deals(5, 3, 50, 110)},
-        {"5x4", deals(5, 4, 100, 104)},          {"6x4 (preset)", deals(6, 4, 200, 105)},
-        {"8x6 (preset)", deals(8, 6, 200, 106)}, {"10x8", deals(10, 8, 200, 107)},
+        {"Korf 100 (4x4)", korfInstances("korf100.txt", 4)},
+        {"Korf & Taylor 10 (5x5)", korfInstances("korf24.txt", 5)},
+        {"3x3 (preset)", deals(3, 3, 500, 101)},
+        {"4x3 (preset)", deals(4, 3, 500, 102)},
+        {"4x4", deals(4, 4, 100, 103)},
+        {"3x5", deals(3, 5, 50, 109)},
+        {"5x3", deals(5, 3, 50, 110)},
+        {"5x4", deals(5, 4, 100, 104)},
+        {"6x4 (preset)", deals(6, 4, 200, 105)},
+        {"8x6 (preset)", deals(8, 6, 200, 106)},
+        {"10x8", deals(10, 8, 200, 107)},
     };
 }
 

@@ -4,8 +4,10 @@
 // tiles but its last home with the region's other tiles weighed in, then it places them in groups
 // of up to four with small best-first searches (the last two of a line together, so that the
 // classic trap of the line's end is searched through), until at most kBeamCells remain; a beam
-// search finishes them (or the last block is solved optimally where tables allow). Then it drops
-// every stretch of moves that returns to a position already passed.
+// search finishes them (or the last block is solved optimally where tables allow). A 5 x 5 board
+// is solved in two stages instead: a wide beam brings its first row and column home, and its last
+// 4 x 4 block is solved optimally. Then it drops every stretch of moves that returns to a
+// position already passed.
 #include <cstdint>
 #include <vector>
 
@@ -39,11 +41,21 @@ struct NearBudgets {
     // The same on boards of more than kLargeBoardCells cells, which lead many more lines: less
     // each, so that the whole solve stays about as quick as on smaller boards.
     int largeLineBeamWork = 9'000;
+    // A board of kBlockCells: the beam that brings the tiles outside its last 4 x 4 block home,
+    // how many of the positions where they are home it answers per move and for how many moves
+    // after the first, and the optimal search of the blocks they leave, per block and in all.
+    int blockBeamWidth = 8'000;
+    int blockGoalsPerMove = 32;
+    int blockGoalMoves = 10;
+    std::uint64_t blockFinishNodes = 300'000;
+    std::uint64_t blockNodes = 2'000'000;
     // The last pass, which searches every stretch of the solution again for a shorter way.
     PolishBudgets polish{22, 2'000, 300};
 };
 
 inline constexpr int kLargeBoardCells = 48;
+// The board (5 x 5) that is solved in two stages, its last 4 x 4 block optimally.
+inline constexpr int kBlockCells = 25;
 
 // The board must be solvable, with at least two rows and two columns.
 NearOutcome solveNear(const SlidingBoard& board, const PatternTables* tables,
