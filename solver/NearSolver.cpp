@@ -15,9 +15,11 @@ namespace {
 
 // The beam that leads a line's tiles home: how far its width may shrink on large regions, how
 // much more the line's tiles weigh than the region's others, and how many moves it may go on
-// without finding a better position.
+// without finding a better position. The line's tiles weigh no more than the others: weighed
+// double, the beam hurried them home at the rest's cost, and answers from 6 x 6 to 10 x 8 came
+// out 1-3 % longer.
 constexpr int kLineBeamMinWidth = 32;
-constexpr int kLineTargetWeight = 2;
+constexpr int kLineTargetWeight = 1;
 constexpr int kLinePatience = 20;
 // A line is placed in groups of up to this many tiles, its last two always in the same group.
 constexpr int kGroupSize = 4;

@@ -37,10 +37,10 @@ struct NearBudgets {
     int regionBeamWidth = 500;  // the beam that finishes the last region of a larger one
     // The beam that leads each line's tiles home before they are placed: its width times the
     // region's cells, so that it costs about as much on every region.
-    int lineBeamWork = 11'000;
+    int lineBeamWork = 24'000;
     // The same on boards of more than kLargeBoardCells cells, which lead many more lines: less
     // each, so that the whole solve stays about as quick as on smaller boards.
-    int largeLineBeamWork = 9'000;
+    int largeLineBeamWork = 14'000;
     // A board of kBlockCells: the beam that brings the tiles outside its last 4 x 4 block home,
     // how many of the positions where they are home it answers per move and for how many moves
     // after the first, and the optimal search of the blocks they leave, per block and in all.
