@@ -33,7 +33,7 @@ struct NearBudgets {
     // The optimal search of a finishing block of 13-16 cells; past it, one more line is placed
     // and a smaller block finishes.
     std::uint64_t finishNodes = 50'000;
-    int beamWidth = 2000;       // the beam that solves a board of at most kBeamCells
+    int beamWidth = 4000;       // the beam that solves a board of at most kBeamCells
     int regionBeamWidth = 500;  // the beam that finishes the last region of a larger one
     // The beam that leads each line's tiles home before they are placed: its width times the
     // region's cells, so that it costs about as much on every region.
