@@ -50,7 +50,7 @@ struct NearBudgets {
     std::uint64_t blockFinishNodes = 300'000;
     std::uint64_t blockNodes = 2'000'000;
     // The last pass, which searches every stretch of the solution again for a shorter way.
-    PolishBudgets polish{22, 2'000, 300};
+    PolishBudgets polish{26, 4'000, 600};
 };
 
 inline constexpr int kLargeBoardCells = 48;
