@@ -108,9 +108,9 @@ public:
         }
         // Shortening keys positions by hash; a collision must never cost the goal.
         std::vector<std::uint8_t> shorter = shortenPath(m_start, m_outcome.steps);
-        PolishOutcome polished =
-            polishPath(m_start, shorter, m_tables ? m_tables->moveAutomaton() : nullptr, m_cancel,
-                       m_budgets.polish);
+        PolishOutcome polished = polishPath(
+            m_start, shorter, m_tables ? m_tables->moveAutomaton() : nullptr, m_cancel,
+            m_start.cells() > kLargeBoardCells ? m_budgets.largePolish : m_budgets.polish);
         m_outcome.nodes += polished.nodes;
         if (polished.cancelled) {
             m_outcome.cancelled = true;
@@ -135,8 +135,11 @@ private:
     bool leadLine(const Region& region, bool row) {
         const int length = row ? region.columns : region.rows;
         const int cells = region.rows * region.columns;
-        const int work = m_start.cells() > kLargeBoardCells ? m_budgets.largeLineBeamWork
-                                                            : m_budgets.lineBeamWork;
+        const bool large = m_start.cells() > kLargeBoardCells;
+        const bool first = cells == m_start.cells();
+        const int work = !large  ? m_budgets.lineBeamWork
+                         : first ? m_budgets.largeFirstLineBeamWork
+                                 : m_budgets.largeLineBeamWork;
         if (length < 4 || work <= 0) return true;
         const SlidingBoard sub = subBoard(m_board, region);
         BeamSettings settings;

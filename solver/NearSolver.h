@@ -39,8 +39,12 @@ struct NearBudgets {
     // region's cells, so that it costs about as much on every region.
     int lineBeamWork = 24'000;
     // The same on boards of more than kLargeBoardCells cells, which lead many more lines: less
-    // each, so that the whole solve stays about as quick as on smaller boards.
+    // each, so that the whole solve stays about as quick as on smaller boards. Their first line's
+    // beam, on the whole board, brings most of the board's tiles near home on the way (about 90 %
+    // of the Manhattan distance on 10 x 8) and gets more: on those boards width there buys
+    // shorter answers for fewer positions than anywhere else.
     int largeLineBeamWork = 14'000;
+    int largeFirstLineBeamWork = 24'000;
     // A board of kBlockCells: the beam that brings the tiles outside its last 4 x 4 block home,
     // how many of the positions where they are home it answers per move and for how many moves
     // after the first, and the optimal search of the blocks they leave, per block and in all.
@@ -51,6 +55,9 @@ struct NearBudgets {
     std::uint64_t blockNodes = 2'000'000;
     // The last pass, which searches every stretch of the solution again for a shorter way.
     PolishBudgets polish{26, 4'000, 600};
+    // The same on boards of more than kLargeBoardCells cells, less per move: their time goes to
+    // the first line's beam instead.
+    PolishBudgets largePolish{22, 2'000, 300};
 };
 
 inline constexpr int kLargeBoardCells = 48;

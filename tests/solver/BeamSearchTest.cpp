@@ -153,6 +153,7 @@ TEST(BeamSearch, ShortensTheNearSolversAnswers) {
     off.regionBeamWidth = 0;
     off.lineBeamWork = 0;
     off.largeLineBeamWork = 0;
+    off.largeFirstLineBeamWork = 0;
     const struct {
         int rows, columns;
         double bound;
