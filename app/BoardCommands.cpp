@@ -54,7 +54,8 @@ void MainWindow::updateBoardTools() {
 
 bool MainWindow::offeredSolvableDeal() {
     if (m_solver.availability() != SolverController::Availability::Unsolvable) return false;
-    if (askToDealAgain()) dealOneSolvable();
+    // One solvable deal, without turning the option on.
+    if (askToDealAgain()) dealAgain(true);
     return true;
 }
 

@@ -6,13 +6,11 @@
 #include <QStyleFactory>
 #include <cstdio>
 
+#include "platform/Version.h"
+
 namespace {
 
-#ifdef TESSARIN_VERSION
 const QString kVersion = QStringLiteral(TESSARIN_VERSION);
-#else
-const QString kVersion = QStringLiteral("unknown");
-#endif
 
 const QString kDefaultProgram = QStringLiteral("tessarin");
 
@@ -184,8 +182,8 @@ bool toolkitHasStyle(const QString& name) {
 QString usageText(const QString& program) {
     return QStringLiteral(
                "Usage: %1 [PICTURE]\n"
-               "A sliding-tile picture puzzle. With PICTURE (a BMP, JPEG, GIF or TIFF file),\n"
-               "the game starts with that picture dealt.\n"
+               "A sliding-tile picture puzzle. With PICTURE, the game starts with that picture\n"
+               "dealt: a BMP, JPEG, GIF, TIFF, PNG or WebP file.\n"
                "\n"
                "  -h, --help     show this help and exit\n"
                "      --version  show the version and exit\n"

@@ -89,14 +89,18 @@ void MainWindow::takeChosenPicture(std::optional<OpenedPicture> opened) {
 
 void MainWindow::reshuffle() {
     if (!m_session.hasBoard()) return;
-    if (m_session.running()) {
-        if (messageBox(this, texts::kReshuffleWhileRunning, texts::kRunningCaption, kYesNo,
-                       QMessageBox::Warning, QMessageBox::No) != QMessageBox::Yes) {
-            return;
-        }
-        stopClock();
+    if (m_session.running() &&
+        messageBox(this, texts::kReshuffleWhileRunning, texts::kRunningCaption, kYesNo,
+                   QMessageBox::Warning, QMessageBox::No) != QMessageBox::Yes) {
+        return;
     }
-    dealBoard(m_settings.solvableOnly);
+    dealAgain(m_settings.solvableOnly);
+}
+
+void MainWindow::dealAgain(bool solvableOnly) {
+    if (!m_session.hasBoard()) return;
+    stopClock();
+    dealBoard(solvableOnly);
     restartCounters();
     refreshBoard();
     setStatus(texts::kStatusReshuffled);

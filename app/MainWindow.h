@@ -86,6 +86,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -102,6 +103,9 @@ private:
     // Game flow (GameCommands.cpp)
     enum class SolveStart { Now, AfterPaint };
     void dealBoard(bool solvableOnly, SolveStart solve = SolveStart::Now);
+    // A new deal of the board in play, counters at zero, for a player who has agreed to end a
+    // running game (or whom no game keeps).
+    void dealAgain(bool solvableOnly);
     // What a click, a key, an undo, a redo or a played move did: the board drawn, the tile
     // sliding over `slideMs` (none: at once), the steps, the sound and, when the picture is
     // whole, the completion sequence.
@@ -133,10 +137,8 @@ private:
     void onCheckSolvable();
     void onSolvableOnly();
     void setSolvableOnly(bool on);
-    void reshuffleWithoutQuestion();
-    // The question for an unsolvable board, and the one solvable deal a Yes gets.
+    // The question for an unsolvable board; a Yes gets one solvable deal (dealAgain(true)).
     bool askToDealAgain();
-    void dealOneSolvable();
 
     // The board's tools and the records (BoardCommands.cpp)
     void connectBoardTools();

@@ -16,7 +16,7 @@ void MainWindow::redrawNumbers() {
 void MainWindow::setNumberColor(int choice, const QColor& color) {
     m_settings.numberColor = choice;
     if (choice == settings::kCustomNumbers) m_settings.customColor = color;
-    m_renderer.setHintColor(color);
+    m_renderer.setNumberColor(color);
     // A choice out of range marks no item.
     const bool inRange = choice >= settings::kRedNumbers && choice <= settings::kCustomNumbers;
     menu().checkRadio(kColorCommands, inRange ? kColorCommands[choice - 1] : 0);
@@ -30,7 +30,7 @@ void MainWindow::onShowNumbers() {
 }
 
 void MainWindow::onFixedColor(int choice) {
-    setNumberColor(choice, settings::fixedHintColor(choice));
+    setNumberColor(choice, settings::fixedNumberColor(choice));
     redrawNumbers();
 }
 

@@ -15,6 +15,15 @@ const QStringList kFilters = {
     platform::fileFilter(QStringLiteral("JPEG格式图像 (*.jpg)"), {QStringLiteral("*.jpg")}),
     platform::fileFilter(QStringLiteral("GIF格式图像 (*.gif)"), {QStringLiteral("*.gif")}),
     platform::fileFilter(QStringLiteral("TIFF格式图像 (*.tif)"), {QStringLiteral("*.tif")}),
+    // After the game's first five: every name of a format the picture reader takes, PNG and
+    // WebP among them, as the command line and a drop do.
+    platform::fileFilter(
+        QStringLiteral("所有图片文件"),
+        {QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
+         QStringLiteral("*.jpe"), QStringLiteral("*.gif"), QStringLiteral("*.tif"),
+         QStringLiteral("*.tiff"), QStringLiteral("*.png"), QStringLiteral("*.webp")}),
+    platform::fileFilter(QStringLiteral("PNG格式图像 (*.png)"), {QStringLiteral("*.png")}),
+    platform::fileFilter(QStringLiteral("WebP格式图像 (*.webp)"), {QStringLiteral("*.webp")}),
 };
 const QString kErrorCaption = QStringLiteral("错误");
 const QString kOpenFailed = QStringLiteral("无法打开指定的图片");

@@ -1,4 +1,7 @@
-// Keyboard input: every move goes through tryMove, as the board's clicks do.
+// Keyboard input: every move goes through tryMove, as the board's clicks do; the board's menu
+// from the keyboard.
+#include <QContextMenuEvent>
+
 #include "app/MainWindow.h"
 
 bool MainWindow::handleKey(int key, Qt::KeyboardModifiers modifiers) {
@@ -38,8 +41,19 @@ bool MainWindow::handleKey(int key, Qt::KeyboardModifiers modifiers) {
     const Qt::KeyboardModifiers held =
         modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if ((key == Qt::Key_Menu && plain) || (key == Qt::Key_F10 && held == Qt::ShiftModifier)) {
-        m_board->requestMenu();
+        // Where the desktop reports the Menu key twice, the request before the key has opened
+        // the menu already.
+        if (!m_boardMenu.menu()->isVisible()) m_board->requestMenu();
         return true;
     }
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    // Whatever reaches the window here was not taken by the board: the Menu key with the focus
+    // elsewhere (the menu bar keeps it after its menus), or a right-click off the board. The
+    // first is the board's menu, wherever the pointer is; the second opens nothing. The dialog
+    // base would offer "What's this?" instead.
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Keyboard) m_board->requestMenu();
 }

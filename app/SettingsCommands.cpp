@@ -21,7 +21,7 @@ void MainWindow::applySettings() {
 
     menu().checkItem(res::ID_SHOW_NUMBERS, m_settings.showNumbers);
     m_renderer.setShowNumbers(m_settings.showNumbers);
-    setNumberColor(m_settings.numberColor, m_settings.hintColor());
+    setNumberColor(m_settings.numberColor, m_settings.shownNumberColor());
     menu().checkItem(res::ID_SOUND_SWITCH, m_settings.soundOn);
     setSolvableOnly(m_settings.solvableOnly);
     updateBoardTools();

@@ -29,12 +29,6 @@ QString solvabilityReport(const game::ParityFigures& figures) {
         .arg(parityWord(figures.targetTotal));
 }
 
-void MainWindow::reshuffleWithoutQuestion() {
-    // The player has already agreed: the running game ends without the re-deal question.
-    if (m_session.running()) m_session.setPhase(game::Phase::Dealt);
-    reshuffle();
-}
-
 void MainWindow::onCheckSolvable() {
     if (!m_session.hasBoard()) return;
     const game::ParityFigures figures = m_session.arrangement().parity();
@@ -51,15 +45,8 @@ void MainWindow::onCheckSolvable() {
                    QMessageBox::Yes) != QMessageBox::Yes) {
         return;
     }
-    dealOneSolvable();
-}
-
-void MainWindow::dealOneSolvable() {
     // One solvable deal, without turning the option on.
-    const bool solvableOnly = m_settings.solvableOnly;
-    m_settings.solvableOnly = true;
-    reshuffleWithoutQuestion();
-    m_settings.solvableOnly = solvableOnly;
+    dealAgain(true);
 }
 
 bool MainWindow::askToDealAgain() {
@@ -82,5 +69,5 @@ void MainWindow::onSolvableOnly() {
     if (!m_session.hasBoard() || m_session.finished()) return;
     if (m_session.arrangement().parity().solvable) return;
     if (m_session.running() && !askToDealAgain()) return;
-    reshuffleWithoutQuestion();
+    dealAgain(true);
 }

@@ -1,18 +1,30 @@
 #include "app/SolverWorker.h"
 
+#include <QByteArrayView>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QMutexLocker>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "app/SolverTableDigests.h"
 #include "platform/Files.h"
 #include "solver/PatternLayout.h"
 
 namespace {
 
-// Larger than any table file: something else in its place is not read whole.
-constexpr qint64 kMaxTableBytes = 64 << 20;
+// A table is read and hashed a piece at a time, with a look at the cancel request before each:
+// a quit while tables load waits for one piece at most.
+constexpr qint64 kReadPieceBytes = 1 << 20;
+
+const ShippedSolverTable* shippedTable(const std::string& name) {
+    const std::span<const ShippedSolverTable> shipped = shippedSolverTables();
+    const auto it = std::find_if(shipped.begin(), shipped.end(),
+                                 [&](const ShippedSolverTable& t) { return name == t.name; });
+    return it == shipped.end() ? nullptr : &*it;
+}
 
 bool fitsIn(const game::PatternLayout& layout, int rows, int columns) {
     return (layout.rows <= rows && layout.columns <= columns) ||
@@ -45,33 +57,51 @@ std::optional<SolverAnswer> SolverWorker::cancelAll() {
     return dropWaiting();
 }
 
-const game::PatternTables* SolverWorker::tablesFor(const game::Arrangement& position) {
+const game::PatternTables* SolverWorker::tablesFor(const game::Arrangement& position,
+                                                   const game::CancelToken& cancel) {
+    // A load that a cancel cuts short counts as not tried: the next board that needs the table
+    // reads it.
     for (const game::PatternLayout& layout : game::patternLayouts()) {
-        if (fitsIn(layout, position.rows(), position.columns()) && m_tried.insert(&layout).second) {
-            if (const auto bytes = readTableFile(game::PatternTables::fileName(layout)))
-                m_tables.addFile(layout, *bytes);
-        }
+        if (!fitsIn(layout, position.rows(), position.columns()) || m_tried.count(&layout))
+            continue;
+        const auto bytes = readTableFile(game::PatternTables::fileName(layout), cancel);
+        const bool added = bytes && m_tables.addFile(layout, *bytes, &cancel);
+        if (!added && cancel.cancelled()) return nullptr;
+        m_tried.insert(&layout);
     }
     // The moves a search may skip serve every shape: read with the first tables.
     if (!m_movesTried) {
+        const auto bytes = readTableFile(game::PatternTables::moveFileName(), cancel);
+        if (cancel.cancelled()) return nullptr;
+        if (bytes) m_tables.addMoveFile(*bytes);
         m_movesTried = true;
-        if (const auto bytes = readTableFile(game::PatternTables::moveFileName()))
-            m_tables.addMoveFile(*bytes);
     }
     return m_tables.empty() ? nullptr : &m_tables;
 }
 
-std::optional<std::vector<std::uint8_t>> SolverWorker::readTableFile(const std::string& name) {
+std::optional<std::vector<std::uint8_t>> SolverWorker::readTableFile(
+    const std::string& name, const game::CancelToken& cancel) {
     if (!m_tablesDir) m_tablesDir = m_tablesFolder ? m_tablesFolder() : QString();
-    if (m_tablesDir->isEmpty()) return std::nullopt;
-    // Regular files only: a pipe or a device in their place would block or never end.
+    const ShippedSolverTable* shipped = shippedTable(name);
+    if (m_tablesDir->isEmpty() || !shipped) return std::nullopt;
+    // Regular files only: a pipe or a device in their place would block or never end. A file of
+    // another size than the build's is not the build's, and is not read at all.
     QFile file;
     const QString path = QDir(*m_tablesDir).filePath(QString::fromStdString(name));
-    if (!platform::openRegularFile(path, file) || file.size() > kMaxTableBytes) return std::nullopt;
-    // Read straight into the bytes the tables are taken from: no third copy at the peak.
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.size()));
-    if (file.read(reinterpret_cast<char*>(bytes.data()), file.size()) != file.size())
+    if (!platform::openRegularFile(path, file) || file.size() != shipped->bytes)
         return std::nullopt;
+    // The bytes hashed are the bytes the tables are then taken from, so nothing can change in
+    // between; read straight into them, with no third copy at the peak.
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.size()));
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (qint64 at = 0; at < file.size(); at += kReadPieceBytes) {
+        if (cancel.cancelled()) return std::nullopt;
+        const qint64 piece = std::min(kReadPieceBytes, file.size() - at);
+        char* const into = reinterpret_cast<char*>(bytes.data()) + at;
+        if (file.read(into, piece) != piece) return std::nullopt;
+        hash.addData(QByteArrayView(into, piece));
+    }
+    if (hash.result().toHex() != QByteArrayView(shipped->sha256)) return std::nullopt;
     return bytes;
 }
 
@@ -85,8 +115,8 @@ void SolverWorker::run() {
         m_running = token;
     }
     emit started(answer.id);
-    answer.solution =
-        game::solvePuzzle(answer.position, tablesFor(answer.position), token.get(), m_budgets);
+    answer.solution = game::solvePuzzle(answer.position, tablesFor(answer.position, *token),
+                                        token.get(), m_budgets);
     {
         const QMutexLocker lock(&m_mutex);
         m_running.reset();

@@ -1,7 +1,8 @@
 #pragma once
 // The solver's side of the background solve: an object that lives on the solver's own thread,
 // looks for the pattern tables' folder and reads the tables of a shape there the first time a
-// board needs them, and solves one request at a time. Requests and cancels come from any thread
+// board needs them (only files whose bytes are those the build made, read so that a cancel
+// stops them), and solves one request at a time. Requests and cancels come from any thread
 // through a small slot guarded by a mutex that is never held while solving, so whoever asks never
 // waits for a solve.
 #include <QMutex>
@@ -56,11 +57,13 @@ private:
 
     // The tables of every shape that fits in the board, each read at the first board that can
     // use it: a board solves with tables only blocks of itself. A 3 x 3 board reads a few
-    // hundred KB instead of every table.
-    const game::PatternTables* tablesFor(const game::Arrangement& position);
-    // A file of the tables' folder, whole; nothing when it is missing, no regular file or too
-    // large.
-    std::optional<std::vector<std::uint8_t>> readTableFile(const std::string& name);
+    // hundred KB instead of every table. Stops when cancelled.
+    const game::PatternTables* tablesFor(const game::Arrangement& position,
+                                         const game::CancelToken& cancel);
+    // A file of the tables' folder, whole; nothing when it is missing, no regular file, not one
+    // the build made or not of the build's size and SHA-256, or when cancelled while read.
+    std::optional<std::vector<std::uint8_t>> readTableFile(const std::string& name,
+                                                           const game::CancelToken& cancel);
 
     const TablesFolder m_tablesFolder;
     const game::SolverBudgets m_budgets;

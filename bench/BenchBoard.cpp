@@ -25,7 +25,7 @@ QString writeFile(const QString& name, const QImage& image, const char* format) 
 
 }  // namespace
 
-BenchBoard::BenchBoard() { renderer.setHintColor(QColor(255, 255, 0)); }
+BenchBoard::BenchBoard() { renderer.setNumberColor(QColor(255, 255, 0)); }
 
 void BenchBoard::dealPicture(const QString& path, int rows, int columns, bool solvableOnly) {
     platform::Picture picture;

@@ -2,10 +2,15 @@
 // the deal of each size (the deal's solve included), and the first of a run, which also starts
 // the solver's thread and reads the tables. Then a hint along a plan already in hand against
 // solving the position again, as a design without plans would at every hint, and the cost of
-// keeping a plan of a large board.
+// keeping a plan of a large board. Last, a 64 MiB move file of valid pairs beside the tables: the
+// first answer's time, and how long a quit waits while the tables load.
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
 
 #include "app/SolverController.h"
 #include "game/Deal.h"
@@ -120,6 +125,76 @@ BENCHMARK(BM_HintBySolvingAgain)
     ->Args({4, 4})
     ->Args({10, 8})
     ->Unit(benchmark::kMicrosecond);
+
+// The build's tables with a moves.tbl of 64 MiB beside them: the build's pairs over and over,
+// every one valid, and a right checksum.
+const QTemporaryDir& largeMoveFileFolder() {
+    static const QTemporaryDir folder;
+    static const bool made = [] {
+        const QDir built(QStringLiteral(TESSARIN_SOLVER_TABLES_DIR));
+        for (const QString& name : built.entryList(QDir::Files))
+            QFile::copy(built.filePath(name), folder.filePath(name));
+        QFile in(built.filePath(QString::fromStdString(game::PatternTables::moveFileName())));
+        if (!in.open(QIODevice::ReadOnly)) return false;
+        const QByteArray good = in.readAll();
+        const std::vector<game::RedundantMoves> pairs =
+            game::PatternTables::decodeMoveFile(
+                {reinterpret_cast<const std::uint8_t*>(good.constData()),
+                 static_cast<std::size_t>(good.size())})
+                .value();
+        std::vector<game::RedundantMoves> many;
+        const qsizetype copies = (qsizetype{64} << 20) / good.size();
+        for (qsizetype i = 0; i < copies; ++i) many.insert(many.end(), pairs.begin(), pairs.end());
+        const std::vector<std::uint8_t> bytes = game::PatternTables::encodeMoveFile(many);
+        QFile out(folder.filePath(QString::fromStdString(game::PatternTables::moveFileName())));
+        QFile::remove(out.fileName());
+        return out.open(QIODevice::WriteOnly) &&
+               out.write(reinterpret_cast<const char*>(bytes.data()),
+                         static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+    }();
+    if (!made) std::abort();
+    return folder;
+}
+
+TablesFolder largeMoveFile() {
+    return [] { return largeMoveFileFolder().path(); };
+}
+
+// Runs the event loop until the solver emits `signal`, after asking it for a deal's solve.
+template <class Signal>
+void solveUntil(BackgroundSolver& solver, Signal signal, int rows, int columns) {
+    QEventLoop loop;
+    QObject::connect(&solver, signal, &loop, [&] { loop.quit(); });
+    game::DealRandom random(7);
+    solver.solve(game::dealTiles(rows, columns, true, random));
+    loop.exec();
+}
+
+void BM_FirstAnswerBesideALargeMoveFile(benchmark::State& state) {
+    largeMoveFileFolder();
+    for (auto _ : state) {
+        BackgroundSolver solver(largeMoveFile());
+        solveUntil(solver, &BackgroundSolver::answered, 3, 3);
+    }
+}
+BENCHMARK(BM_FirstAnswerBesideALargeMoveFile)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A quit (a SIGTERM included) ends the game's solver as this does: a cancel, then a join.
+void BM_QuitWhileTablesLoad(benchmark::State& state) {
+    largeMoveFileFolder();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto solver = std::make_unique<BackgroundSolver>(largeMoveFile());
+        // Started: the tables of a 10 x 10 board, every one, are read next.
+        solveUntil(*solver, &BackgroundSolver::started, 10, 10);
+        state.ResumeTiming();
+        solver.reset();
+    }
+}
+BENCHMARK(BM_QuitWhileTablesLoad)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PlanOfALargeBoard(benchmark::State& state) {
     const PlannedDeal planned = planADeal(10, 8);

@@ -1,8 +1,9 @@
 // The solver against the published optima of Korf's 100 instances of 4 x 4 and Korf & Taylor's
-// ten of 5 x 5, and against random deals of every preset size and larger boards, side by side
-// with a plain Manhattan IDA* and a greedy row-by-row solver. Each set is one benchmark run once;
-// its counters carry the figures, and a table of all of them follows. Then the front end's peak
-// memory over every position, and how soon a cancel request ends a running solve.
+// ten of 5 x 5, and against random deals of every preset size, larger boards and boards of two
+// rows or columns, side by side with a plain Manhattan IDA* and a greedy row-by-row solver. Each
+// set is one benchmark run once; its counters carry the figures, and a table of all of them
+// follows. Then the front end's peak memory over every position, and how soon a cancel request
+// ends a running solve.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -99,6 +100,23 @@ std::vector<Position> deals(int rows, int columns, int count, std::uint32_t seed
     return out;
 }
 
+// Boards of two rows or two columns, 2 x 2 to 2 x 10 and 3 x 2 to 10 x 2 in turn: the game deals
+// none, the front end takes them all.
+const char* const kTwoLineSet = "2xN and Nx2";
+
+std::vector<Position> twoLineDeals(int count, std::uint32_t seed) {
+    std::vector<std::pair<int, int>> shapes;
+    for (int n = 2; n <= kMaxLineSide; ++n) shapes.emplace_back(2, n);
+    for (int n = 3; n <= kMaxLineSide; ++n) shapes.emplace_back(n, 2);
+    DealRandom random(seed);
+    std::vector<Position> out;
+    for (int i = 0; i < count; ++i) {
+        const auto [rows, columns] = shapes[static_cast<size_t>(i) % shapes.size()];
+        out.push_back({dealTiles(rows, columns, true, random), -1});
+    }
+    return out;
+}
+
 std::vector<PositionSet> positionSets() {
     return {
         {"Korf 100 (4x4)", korfInstances("korf100.txt", 4)},
@@ -112,6 +130,7 @@ std::vector<PositionSet> positionSets() {
         {"6x4 (preset)", deals(6, 4, 200, 105)},
         {"8x6 (preset)", deals(8, 6, 200, 106)},
         {"10x8", deals(10, 8, 200, 107)},
+        {kTwoLineSet, twoLineDeals(120, 111)},
     };
 }
 
@@ -396,6 +415,12 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     printTable();
 
+    for (const Row& r : g_rows) {
+        if (r.solver == "ours" && r.set == kTwoLineSet) {
+            std::printf("\n%s, %d boards: worst %.0f ms, all %.2f s\n", r.set.c_str(), r.count,
+                        r.worstMs, r.meanMs * r.count / 1000);
+        }
+    }
     std::printf("\nPattern tables in memory: %.2f MB\n",
                 static_cast<double>(tables().memoryBytes()) / 1e6);
     const std::filesystem::path input =

@@ -27,13 +27,14 @@
 
 #include "DetailedPhoto.h"
 #include "StartupWatch.h"
+#include "platform/Version.h"
 
 namespace {
 
 constexpr double kPhotoAim = 1.10;   // game with the photo / game without, to painted
 constexpr double kTimeAim = 1.05;    // game / reference, to painted
 constexpr double kMemoryAim = 1.08;  // game / reference, peak resident memory
-const QString kGameCaption = QStringLiteral("Tessarin V1.2.6");
+const QString kGameCaption = QString::fromLatin1(platform::kTitleWithVersion);
 
 struct Options {
     QString game;

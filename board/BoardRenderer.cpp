@@ -41,9 +41,9 @@ void BoardRenderer::setShowNumbers(bool show) {
     m_showNumbers = show;
 }
 
-void BoardRenderer::setHintColor(const QColor& color) {
-    if (color != m_hintColor) m_shown.clear();
-    m_hintColor = color;
+void BoardRenderer::setNumberColor(const QColor& color) {
+    if (color != m_numberColor) m_shown.clear();
+    m_numberColor = color;
 }
 
 bool BoardRenderer::setDevicePixelRatio(qreal ratio) {
@@ -57,6 +57,9 @@ bool BoardRenderer::setDevicePixelRatio(qreal ratio) {
 }
 
 void BoardRenderer::drawPicture(platform::Surface& surface, int width, int height) {
+    // Onto white, whatever the surface showed: a picture with alpha is blended over white, so
+    // that no deal's tiles carry the last board's numbers, frames or blank.
+    surface.bitmap.fill(Qt::white);
     platform::drawPicture(surface, m_picture, width, height);
 }
 
@@ -127,7 +130,7 @@ void BoardRenderer::drawCell(platform::SurfacePainter& painter, int index, int t
     if (m_showNumbers) {
         const int inset = toDevice(1);
         painter.drawTextAt(cell.x() + inset, cell.y() + inset, QString::number(tile + 1),
-                           m_hintColor);
+                           m_numberColor);
     }
 }
 

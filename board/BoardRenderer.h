@@ -1,6 +1,6 @@
 #pragma once
 // Drawing only: the picture, the board and preview surfaces and one image per tile. Draws an
-// arrangement (framed tiles, black blank and strips, numbers in the hint colour), the preview
+// arrangement (framed tiles, black blank and strips, numbers in their colour), the preview
 // and the finished picture. What lies where is the game's business, not this class's.
 // Geometry is in logical pixels; the surfaces hold logical size x device pixel ratio pixels and
 // carry that ratio, so that a painter on a scaled screen shows them sharp at their logical size.
@@ -32,8 +32,8 @@ public:
 
     bool showNumbers() const { return m_showNumbers; }
     void setShowNumbers(bool show);
-    QColor hintColor() const { return m_hintColor; }
-    void setHintColor(const QColor& color);
+    QColor numberColor() const { return m_numberColor; }
+    void setNumberColor(const QColor& color);
 
     qreal devicePixelRatio() const { return m_ratio; }
     // Device pixels per logical pixel (the window's). A change makes new surfaces and cuts the
@@ -42,7 +42,8 @@ public:
     bool setDevicePixelRatio(qreal ratio);
 
     // Scales the picture onto the board and the preview and cuts it into framed tiles for a
-    // grid of this size. Without a picture nothing changes.
+    // grid of this size; a picture with alpha is blended over white, the same pixels at every
+    // cut whatever the board showed. Without a picture nothing changes.
     void cutTiles(int rows, int columns);
     bool hasTilesFor(const game::Arrangement& arrangement) const;
     // The whole board: each tile in its cell, black elsewhere.
@@ -52,7 +53,7 @@ public:
     // board coordinates: the whole board when it did not show an arrangement of this grid with
     // the current numbers (then it is drawn whole), nothing without tiles for it.
     QRegion drawChanges(const game::Arrangement& arrangement);
-    // The whole picture over the board, without frames or numbers.
+    // The whole picture over the board, without frames or numbers (over white, as the cut).
     void drawFinishedPicture();
 
     int tileWidth() const { return m_tileWidth; }
@@ -74,8 +75,8 @@ private:
     void drawCell(platform::SurfacePainter& painter, int index, int tile);
 
     platform::Picture m_picture;
-    platform::Surface m_board;    // keeps what it showed: a picture with alpha is drawn over it
-    platform::Surface m_preview;  // likewise
+    platform::Surface m_board;
+    platform::Surface m_preview;
     std::vector<platform::Bitmap> m_tiles;  // indexed by tile number
     std::vector<int> m_shown;  // the tile in each cell of the board as drawn; empty when unknown
     qreal m_ratio = 1.0;
@@ -84,5 +85,5 @@ private:
     int m_tileWidth = 80;
     int m_tileHeight = 80;
     bool m_showNumbers = false;
-    QColor m_hintColor = QColor(255, 0, 0);
+    QColor m_numberColor = QColor(255, 0, 0);
 };

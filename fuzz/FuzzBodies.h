@@ -55,7 +55,8 @@ inline bool readSettings(const std::uint8_t* data, std::size_t size) {
     const auto sane = [](const settings::Settings& s) {
         return s.size.rows >= game::kMinRows && s.size.rows <= game::kMaxRows &&
                s.size.columns >= game::kMinColumns && s.size.columns <= game::kMaxColumns &&
-               s.runCount >= 1 && s.hintColor().isValid() && s.hintColor().alpha() == 255;
+               s.runCount >= 1 && s.shownNumberColor().isValid() &&
+               s.shownNumberColor().alpha() == 255;
     };
     if (!sane(loaded)) return false;
     store.save(loaded);
@@ -66,9 +67,9 @@ inline bool readSettings(const std::uint8_t* data, std::size_t size) {
     again.runCount = loaded.runCount;
     return again.level == loaded.level && again.size == loaded.size &&
            again.showNumbers == loaded.showNumbers && again.numberColor == loaded.numberColor &&
-           again.hintColor() == loaded.hintColor() && again.soundOn == loaded.soundOn &&
-           again.solvableOnly == loaded.solvableOnly && again.picturePath == loaded.picturePath &&
-           again.sounds == loaded.sounds;
+           again.shownNumberColor() == loaded.shownNumberColor() &&
+           again.soundOn == loaded.soundOn && again.solvableOnly == loaded.solvableOnly &&
+           again.picturePath == loaded.picturePath && again.sounds == loaded.sounds;
 }
 
 // Reads the records from a Records.ini holding the bytes, as the records box does, then adds a

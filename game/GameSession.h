@@ -80,8 +80,8 @@ public:
     void markAssisted() { m_assisted = true; }
     bool assisted() const { return m_assisted; }
 
-    // Commands that end a running game without a question set the phase back; tests also
-    // lay out positions through these. A position laid out is another board, without history.
+    // For tests and benchmarks only: they lay out phases and positions directly. A position
+    // laid out is another board, without history.
     void setPhase(Phase phase) { m_phase = phase; }
     void setArrangement(Arrangement arrangement);
 

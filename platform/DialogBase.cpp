@@ -222,14 +222,7 @@ int DialogBase::spinPos(int spinId) const {
     return s ? s->pos() : 0;
 }
 
-void DialogBase::releaseSpinArrows() {
-    for (const auto& [id, w] : m_controls) {
-        if (auto* s = dynamic_cast<SpinControl*>(w)) s->releaseArrows();
-    }
-}
-
 void DialogBase::warnAbout(int editId, const QString& text) {
-    releaseSpinArrows();
     messageBox(this, text, executableBaseName(), QMessageBox::Ok, QMessageBox::Warning);
     if (QLineEdit* e = edit(editId)) {
         e->setFocus(Qt::OtherFocusReason);

@@ -41,9 +41,6 @@ public:
     void setSpinRange(int spinId, int lower, int upper);
     void setSpinPos(int spinId, int pos);
     int spinPos(int spinId) const;
-    // Lets go of every spin arrow held down. A box opened while one repeats would take the
-    // mouse release, and the arrow would go on stepping (and warning) for ever.
-    void releaseSpinArrows();
     // An entry the dialog cannot take: a warning box captioned with the program's name, then the
     // focus on the edit with its text selected, so that the player can type it again.
     void warnAbout(int editId, const QString& text);

@@ -8,12 +8,17 @@
 #include <QStringList>
 
 #include "platform/DialogBase.h"
+#include "platform/SpinControl.h"
 
 namespace platform {
 
 namespace {
 
 QWidget* asParent(const QWidget* owner) { return const_cast<QWidget*>(owner); }
+
+// Whatever the player holds down with the mouse is let go before a box or dialog opens, shown
+// or answered by a script alike.
+void beforeOpening() { SpinControl::letGoEverywhere(); }
 
 }  // namespace
 
@@ -38,6 +43,7 @@ QMessageBox::StandardButton ModalHost::messageBox(const QWidget* owner, MessageB
         spec.defaultButton = question ? QMessageBox::Yes : QMessageBox::Ok;
     }
     if (m_ending) return unanswered;
+    beforeOpening();
     if (m_responder) {
         ModalRequest request;
         request.kind = ModalRequest::Message;
@@ -60,6 +66,7 @@ QMessageBox::StandardButton ModalHost::messageBox(const QWidget* owner, MessageB
 
 std::optional<QString> ModalHost::openFile(const QWidget* owner, const OpenFileSpec& spec) {
     if (m_ending) return std::nullopt;
+    beforeOpening();
     if (m_responder) {
         ModalRequest request;
         request.kind = ModalRequest::OpenFile;
@@ -84,6 +91,7 @@ std::optional<QString> ModalHost::openFile(const QWidget* owner, const OpenFileS
 
 std::optional<QColor> ModalHost::chooseColor(const QWidget* owner) {
     if (m_ending) return std::nullopt;
+    beforeOpening();
     if (m_responder) {
         ModalRequest request;
         request.kind = ModalRequest::ChooseColor;
@@ -100,6 +108,7 @@ std::optional<QColor> ModalHost::chooseColor(const QWidget* owner) {
 
 QDialog::DialogCode ModalHost::runDialog(DialogBase& dialog) {
     if (m_ending) return QDialog::Rejected;
+    beforeOpening();
     dialog.initialize();
     if (m_responder) {
         dialog.show();

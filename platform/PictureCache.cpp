@@ -7,20 +7,24 @@
 // of 32-bit pixels in the drawing format; and a CRC-32 of everything before it.
 #include "platform/PictureCache.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QIODevice>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 #include <QtEndian>
 #include <algorithm>
 #include <bit>
-#include <cstdio>
+#include <cerrno>
 
 #include "platform/DataPaths.h"
+#include "platform/Version.h"
 
 namespace platform {
 namespace {
@@ -29,6 +33,10 @@ constexpr char kMark[] = "TESSCOPY";
 // Made again whenever the decode or the smoothing of pictures changes what a full load draws.
 constexpr quint32 kFormatVersion = 1;
 constexpr char kEntrySuffix[] = ".picture";
+// An entry's name is this many hex digits of its path's hash, then the suffix; a copy being
+// written has a dot and this many letters or digits after that.
+constexpr int kEntryHashDigits = 24;
+constexpr int kTemporaryLetters = 6;
 constexpr int kMaxImages = 4;
 constexpr int kMaxSide = 16384;
 // The file's own size is only recorded; a real picture stays far below this.
@@ -172,21 +180,175 @@ std::optional<Picture> decodePictureCopy(QIODevice& device, const PictureCopyKey
     return picture;
 }
 
+// The cache's folder, held open. Opened only when nobody but the player can change it: a real
+// folder (a link is refused as it is opened, not looked at first), the player's, that neither
+// its group nor others may write to.
+class Folder {
+public:
+    Folder(const QString& dir, uint player)
+        : m_fd(::open(QFile::encodeName(dir).constData(),
+                      O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {
+        struct stat st {};
+        if (m_fd >= 0 && (::fstat(m_fd, &st) != 0 || st.st_uid != player ||
+                          (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~Folder() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+bool isLetterOrDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+QByteArray entryNameFor(const QString& picturePath) {
+    return QCryptographicHash::hash(picturePath.toUtf8(), QCryptographicHash::Sha1)
+               .toHex()
+               .left(kEntryHashDigits) +
+           kEntrySuffix;
+}
+
+// Whether the cache gives this name: an entry, or a copy being written (or left by a write that
+// never finished).
+bool isCacheName(const QByteArray& name) {
+    const qsizetype entryLength = kEntryHashDigits + qsizetype(sizeof kEntrySuffix - 1);
+    if (name.size() != entryLength && name.size() != entryLength + 1 + kTemporaryLetters) {
+        return false;
+    }
+    const QByteArray hash = name.left(kEntryHashDigits);
+    if (!std::all_of(hash.begin(), hash.end(), isHexDigit)) return false;
+    if (name.mid(kEntryHashDigits, entryLength - kEntryHashDigits) != kEntrySuffix) return false;
+    if (name.size() == entryLength) return true;
+    const QByteArray letters = name.mid(entryLength + 1);
+    return name[entryLength] == '.' && std::all_of(letters.begin(), letters.end(), isLetterOrDigit);
+}
+
+// A name for a copy being written beside `entry`: a dot and random letters or digits.
+QByteArray temporaryNameFor(const QByteArray& entry) {
+    static constexpr char kLetters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray name = entry + '.';
+    for (int i = 0; i < kTemporaryLetters; ++i) {
+        name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+    }
+    return name;
+}
+
+// Writes the bytes to a new file in the folder, then renames it over `entry`: a reader sees the
+// old copy or the new one, and whatever stood at the entry's name (a link, say) is replaced,
+// never written through.
+bool replaceEntry(const Folder& folder, const QByteArray& entry, const QByteArray& bytes) {
+    QByteArray temporary;
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+        temporary = temporaryNameFor(entry);
+        fd = ::openat(folder.fd(), temporary.constData(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        ::unlinkat(folder.fd(), temporary.constData(), 0);
+        return false;
+    }
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!written ||
+        ::renameat(folder.fd(), temporary.constData(), folder.fd(), entry.constData()) != 0) {
+        ::unlinkat(folder.fd(), temporary.constData(), 0);
+        return false;
+    }
+    return true;
+}
+
+// Keeps the newest of the cache's files within the budget, `kept` bytes (of the entry just
+// written, `entry`) being kept already. Only regular files under the cache's names count and go:
+// a link is never followed nor removed, nor is anything else the player put there.
+void pruneFolder(const Folder& folder, const QByteArray& entry, qint64 kept) {
+    struct CacheFile {
+        qint64 modifiedNs;
+        qint64 bytes;
+        QByteArray name;
+    };
+    std::vector<CacheFile> files;
+    // A descriptor of its own: reading the folder moves the position of the descriptor read.
+    const int listFd = ::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* const list = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+    if (!list) {
+        if (listFd >= 0) ::close(listFd);
+        return;
+    }
+    while (const dirent* item = ::readdir(list)) {
+        const QByteArray name(item->d_name);
+        struct stat st {};
+        if (name == entry || !isCacheName(name) ||
+            ::fstatat(folder.fd(), item->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(st.st_mode)) {
+            continue;
+        }
+        files.push_back({qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+                         qint64(st.st_size), name});
+    }
+    ::closedir(list);
+    std::sort(files.begin(), files.end(), [](const CacheFile& a, const CacheFile& b) {
+        return a.modifiedNs != b.modifiedNs ? a.modifiedNs > b.modifiedNs : a.name < b.name;
+    });
+    for (const CacheFile& file : files) {
+        kept += file.bytes;
+        if (kept > PictureCache::kMaxBytes) ::unlinkat(folder.fd(), file.name.constData(), 0);
+    }
+}
+
+// Opens an entry of the folder for reading only when it is a regular file that neither group nor
+// others may write to (in a folder others may enter, they could rewrite it), never through a link
+// and never blocking on what is not one.
+bool openEntry(const Folder& folder, const QByteArray& entry, QFile& file) {
+    struct stat st {};
+    if (::fstatat(folder.fd(), entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(st.st_mode)) {
+        return false;
+    }
+    const int fd = ::openat(folder.fd(), entry.constData(),
+                            O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0 ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-PictureCache::PictureCache(const QString& dir)
-    : m_dir(dir.isEmpty() ? QString() : QDir::cleanPath(dir)) {}
+PictureCache::PictureCache(const QString& dir) : PictureCache(dir, ::geteuid()) {}
+
+PictureCache::PictureCache(const QString& dir, uint player)
+    : m_dir(dir.isEmpty() ? QString() : QDir::cleanPath(dir)), m_player(player) {}
 
 QString PictureCache::entryPath(const QString& picturePath) const {
-    const QByteArray name =
-        QCryptographicHash::hash(picturePath.toUtf8(), QCryptographicHash::Sha1).toHex().left(24);
-    return m_dir + u'/' + QString::fromLatin1(name) + QLatin1String(kEntrySuffix);
+    return m_dir + u'/' + QString::fromLatin1(entryNameFor(picturePath));
 }
 
 std::optional<Picture> PictureCache::fetch(const PictureCopyKey& key) const {
     if (m_dir.isEmpty()) return std::nullopt;
+    const Folder folder(m_dir, m_player);
     QFile file;
-    if (!openRegularFile(entryPath(key.path), file)) return std::nullopt;
+    if (!folder.isOpen() || !openEntry(folder, entryNameFor(key.path), file)) return std::nullopt;
     return decodePictureCopy(file, key);
 }
 
@@ -194,33 +356,11 @@ bool PictureCache::store(const PictureCopyKey& key, const Picture& picture) cons
     if (m_dir.isEmpty()) return false;
     const std::optional<QByteArray> bytes = encodePictureCopy(key, picture);
     if (!bytes || !makePrivateDir(m_dir)) return false;
-
-    // Written beside the entry, then renamed over it: a reader sees the old copy or the new one,
-    // and whatever stood at the entry's name (a link, say) is replaced, never written through.
-    const QString entry = entryPath(key.path);
-    QTemporaryFile temporary(entry + QStringLiteral(".XXXXXX"));
-    if (!temporary.open() || temporary.write(*bytes) != bytes->size() || !temporary.flush()) {
-        return false;
-    }
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
-                    QFile::encodeName(entry).constData()) != 0) {
-        return false;
-    }
-    temporary.setAutoRemove(false);
-
-    // The newest entries are kept within the budget; the one just written always stays. Left-over
-    // temporary files of interrupted writes count and go too.
-    const QFileInfoList entries = QDir(m_dir).entryInfoList(
-        {QStringLiteral("*") + QLatin1String(kEntrySuffix),
-         QStringLiteral("*") + QLatin1String(kEntrySuffix) + QStringLiteral(".*")},
-        QDir::Files | QDir::Hidden | QDir::System, QDir::Time);
-    const QString entryName = QFileInfo(entry).fileName();
-    qint64 kept = bytes->size();
-    for (const QFileInfo& info : entries) {
-        if (info.fileName() == entryName) continue;
-        kept += info.size();
-        if (kept > kMaxBytes) QFile::remove(info.filePath());
-    }
+    const Folder folder(m_dir, m_player);
+    const QByteArray entry = entryNameFor(key.path);
+    if (!folder.isOpen() || !replaceEntry(folder, entry, *bytes)) return false;
+    // The one just written always stays.
+    pruneFolder(folder, entry, bytes->size());
     return true;
 }
 

@@ -35,12 +35,22 @@ struct PictureCopyKey {
 
 // One folder of copies: one entry per picture path, named after it, the newest kept within
 // kMaxBytes altogether. An empty folder name is no cache: nothing is read or written.
+//
+// The folder is used only while nobody but the player can change it, as ssh treats its own: a
+// real folder, not a link, owned by the player and writable by neither its group nor others.
+// Anyone else could put an entry there with a checksum of their own, or lead the writes and the
+// pruning elsewhere. Any other folder is no cache either. Every entry is then looked up in the
+// folder once opened, so that a folder renamed or replaced meanwhile is never written through.
 class PictureCache {
 public:
     // All entries together, and so any one of them (a copy for a screen scaled by 3 is 3.7 MB).
     static constexpr qint64 kMaxBytes = qint64(6) * 1024 * 1024;
 
+    // The folder must be this process's user's.
     explicit PictureCache(const QString& dir = QString());
+    // The folder must be `player`'s (a user id): tests play another user than the one running
+    // them, as only the superuser can give a folder away.
+    PictureCache(const QString& dir, uint player);
     const QString& dir() const { return m_dir; }
     // The entry that holds the copy of the picture at `picturePath`.
     QString entryPath(const QString& picturePath) const;
@@ -48,12 +58,14 @@ public:
     // The picture as its copy holds it; nothing when there is no valid copy for this key.
     std::optional<Picture> fetch(const PictureCopyKey& key) const;
     // Writes the copy of a picture prepared for the key's sizes, replacing the path's entry,
-    // then lets go of the oldest entries beyond kMaxBytes. False when it could not be written
-    // (a read-only or unusable folder), which only costs the next start its speed.
+    // then lets go of the oldest entries beyond kMaxBytes: only regular files under the names the
+    // cache gives, never a link. False when it could not be written (a read-only, untrusted or
+    // unusable folder), which only costs the next start its speed.
     bool store(const PictureCopyKey& key, const Picture& picture) const;
 
 private:
     QString m_dir;
+    uint m_player = 0;
 };
 
 }  // namespace platform

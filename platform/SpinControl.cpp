@@ -1,17 +1,39 @@
 #include "platform/SpinControl.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QToolButton>
 
 #include "platform/Numbers.h"
 
 namespace platform {
 
+namespace {
+
+// An arrow that can be let go of without the mouse.
+class SpinArrow : public QToolButton {
+public:
+    explicit SpinArrow(QWidget* parent) : QToolButton(parent) {}
+
+    void letGo() {
+        setDown(false);
+        // Forgotten as a release away from the arrow would forget it: a later move with the
+        // button down does not take the arrow down again, and a later release clicks nothing.
+        const QPointF away(-1, -1);
+        QMouseEvent release(QEvent::MouseButtonRelease, away, mapToGlobal(away), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        mouseReleaseEvent(&release);
+    }
+};
+
+}  // namespace
+
 SpinControl::SpinControl(QWidget* parent, bool wrap, bool arrowKeys)
     : QWidget(parent), m_wrap(wrap), m_arrowKeys(arrowKeys) {
-    m_up = new QToolButton(this);
-    m_down = new QToolButton(this);
+    m_up = new SpinArrow(this);
+    m_down = new SpinArrow(this);
     m_up->setArrowType(Qt::UpArrow);
     m_down->setArrowType(Qt::DownArrow);
     for (QToolButton* b : {m_up, m_down}) {
@@ -63,8 +85,14 @@ void SpinControl::step(int delta) {
     setPos(static_cast<int>(next));
 }
 
-void SpinControl::releaseArrows() {
-    for (QToolButton* b : {m_up, m_down}) b->setDown(false);
+void SpinControl::letGo() {
+    for (QToolButton* b : {m_up, m_down}) static_cast<SpinArrow*>(b)->letGo();
+}
+
+void SpinControl::letGoEverywhere() {
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (auto* spin = dynamic_cast<SpinControl*>(w)) spin->letGo();
+    }
 }
 
 bool SpinControl::eventFilter(QObject* watched, QEvent* event) {

@@ -18,8 +18,13 @@ public:
     int pos() const { return m_pos; }
     // One step up (+1) or down (-1), as a click on the arrows does.
     void step(int delta);
-    // Lets go of an arrow held down, ending its repeat, as releasing the mouse would.
-    void releaseArrows();
+    // Lets go of an arrow held down, as releasing the mouse away from it would: its repeat
+    // ends, and only a new press holds it again.
+    void letGo();
+    // Lets go of every arrow of the program. A box or dialog opened while one repeats takes
+    // the mouse, and whether the release ever reaches the arrow depends on how the box is
+    // answered; so every one opens only after this.
+    static void letGoEverywhere();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,7 @@
 #pragma once
 // The program's widget style: Fusion, drawn exactly as Fusion draws, without loading the
-// toolkit's image plugins at start.
+// toolkit's image plugins at start; but a titled group box has its line through the middle of
+// its title, which is no taller than one line of its font's size, as the dialogs' layouts expect.
 //
 // Fusion reads a few images of its own from files without naming their format, and reading an
 // image that way makes the toolkit load every image plugin it has, with their libraries: a

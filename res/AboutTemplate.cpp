@@ -1,4 +1,5 @@
 // Dialog 100, the About box.
+#include "platform/Version.h"
 #include "res/DialogTemplates.h"
 
 namespace res {
@@ -13,7 +14,7 @@ const DialogTemplate& aboutTemplate() {
         9,
         {
             {IDC_ABOUT_ICON, ControlKind::Icon, QString(), 8, 26, 20, 20},
-            {kNoId, ControlKind::Static, QStringLiteral("Tessarin V1.2.6"), 40, 9, 135, 10,
+            {kNoId, ControlKind::Static, QString::fromLatin1(kTitleWithVersion), 40, 9, 135, 10,
              StCenterV},
             {kOkButton, ControlKind::DefPushButton, QStringLiteral("确定"), 193, 7, 50, 16,
              StTabStop},

@@ -42,37 +42,47 @@ QString levelTitle(int level) {
 QIcon appIcon() {
     QIcon icon;
     for (int size : {16, 32, 48, 80}) {
-        const QPixmap pixmap = platform::readPng(QStringLiteral(":/res/icon128_%1.png").arg(size));
+        const QPixmap pixmap =
+            platform::readPng(QStringLiteral(":/res/icon_window_%1.png").arg(size));
         if (!pixmap.isNull()) icon.addPixmap(pixmap);
     }
     return icon;
 }
 
 QCursor loadCursor(int id) {
+    const char* name = nullptr;
     switch (id) {
         case IDC_HAND_UP:
+            name = "up";
+            break;
         case IDC_HAND_DOWN:
+            name = "down";
+            break;
         case IDC_HAND_LEFT:
+            name = "left";
+            break;
         case IDC_HAND_RIGHT:
-        case IDC_NO_MOVE: {
-            // Cursors are made once and reused: the hover handler asks for one on every move.
-            static QHash<int, QCursor> cache;
-            auto it = cache.find(id);
-            if (it == cache.end()) {
-                const QPixmap pixmap =
-                    platform::readPng(QStringLiteral(":/res/cursor%1.png").arg(id));
-                it = cache.insert(
-                    id, pixmap.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(pixmap, 12, 1));
-            }
-            return *it;
-        }
+            name = "right";
+            break;
+        case IDC_NO_MOVE:
+            name = "no-move";
+            break;
         default:
             return QCursor(Qt::ArrowCursor);
     }
+    // Cursors are made once and reused: the hover handler asks for one on every move.
+    static QHash<int, QCursor> cache;
+    auto it = cache.find(id);
+    if (it == cache.end()) {
+        const QPixmap pixmap =
+            platform::readPng(QStringLiteral(":/res/cursor-%1.png").arg(QLatin1String(name)));
+        it = cache.insert(id, pixmap.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(pixmap, 12, 1));
+    }
+    return *it;
 }
 
 QPixmap loadBitmap(int id) {
-    if (id == IDB_PLAY) return platform::readPng(QStringLiteral(":/res/bitmap142.png"));
+    if (id == IDB_PLAY) return platform::readPng(QStringLiteral(":/res/play-button.png"));
     return QPixmap();
 }
 

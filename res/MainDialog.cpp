@@ -1,4 +1,5 @@
 // Dialog 102, the main window, and menu 136.
+#include "platform/Version.h"
 #include "res/Resources.h"
 
 namespace res {
@@ -8,7 +9,7 @@ using namespace platform;
 
 const DialogTemplate& mainDialogTemplate() {
     static const DialogTemplate tpl{
-        QStringLiteral("Tessarin V1.2.6"),
+        QString::fromLatin1(kTitleWithVersion),
         302,
         247,
         9,

@@ -24,11 +24,11 @@ QString levelName(int level);
 // custom level keeps its name.
 QString levelTitle(int level);
 
-// Icon 128 in all its sizes.
+// The window's icon in all its sizes.
 QIcon appIcon();
-// Cursors 150, 153, 155, 156 and 157 (hot spot 12, 1); the arrow for other numbers.
+// The direction cursors of ResourceIds.h (hot spot 12, 1); the arrow for other numbers.
 QCursor loadCursor(int id);
-// Bitmap 142.
+// The play button's bitmap (IDB_PLAY); nothing for other numbers.
 QPixmap loadBitmap(int id);
 
 }  // namespace res

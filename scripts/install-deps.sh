@@ -9,6 +9,8 @@ packages=(
   g++ make cmake ninja-build pkg-config
   # Qt 6: widgets, tests, platform plugins (xcb, offscreen), TIFF/WebP readers, zh_CN translations
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-image-formats-plugins qt6-translations-l10n libgl-dev
+  # Qt Linguist: lupdate and lrelease for the translations, and their CMake functions
+  qt6-l10n-tools qt6-tools-dev
   # sound and settings
   libsdl2-dev libsimpleini-dev libicu-dev
   # the picture cache's checksum

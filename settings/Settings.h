@@ -38,10 +38,10 @@ struct Settings {
 
     // The colour the numbers are drawn in: a fixed choice, the custom colour, or red for a
     // choice out of range.
-    QColor hintColor() const;
+    QColor shownNumberColor() const;
 };
 
 // Colours of the fixed choices; red for anything else.
-QColor fixedHintColor(int choice);
+QColor fixedNumberColor(int choice);
 
 }  // namespace settings

@@ -57,7 +57,7 @@ SoundFiles defaultSoundFiles(const QString& soundsDir) {
             soundsDir + QStringLiteral("FINISH.wav")};
 }
 
-QColor fixedHintColor(int choice) {
+QColor fixedNumberColor(int choice) {
     switch (choice) {
         case kGreenNumbers:
             return QColor(0, 255, 0);
@@ -68,8 +68,8 @@ QColor fixedHintColor(int choice) {
     }
 }
 
-QColor Settings::hintColor() const {
-    return numberColor == kCustomNumbers ? customColor : fixedHintColor(numberColor);
+QColor Settings::shownNumberColor() const {
+    return numberColor == kCustomNumbers ? customColor : fixedNumberColor(numberColor);
 }
 
 SettingsStore::SettingsStore(QString iniPath, QString soundsDir)

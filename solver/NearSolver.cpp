@@ -183,10 +183,13 @@ private:
         return true;
     }
 
-    // The whole region in view first; past its budget, tile by tile with the last two together.
+    // The whole region in view first; past its budget, tile by tile with the last two together;
+    // where that finds no way, the whole region in view again with no budget. False when
+    // cancelled.
     bool placeGroup(const std::vector<int>& tiles) {
         bool stop = false;
-        if (m_placer.placeWithOthers(m_board, tiles, m_open, kOthersWeight, kGroupNodes,
+        if (!m_budgets.tilePlacerFails &&
+            m_placer.placeWithOthers(m_board, tiles, m_open, kOthersWeight, kGroupNodes,
                                      m_outcome.steps, m_outcome.nodes, m_cancel, stop)) {
             for (int tile : tiles) m_open[static_cast<size_t>(tile)] = false;
             return true;
@@ -199,8 +202,16 @@ private:
             const size_t take = tiles.size() - i == 2 ? 2 : 1;
             const auto first = tiles.begin() + static_cast<std::ptrdiff_t>(i);
             const std::vector<int> part(first, first + static_cast<std::ptrdiff_t>(take));
-            if (!m_placer.place(m_board, part, m_open, m_outcome.steps, m_outcome.nodes,
-                                m_cancel)) {
+            const bool placed =
+                !m_budgets.tilePlacerFails &&
+                m_placer.place(m_board, part, m_open, m_outcome.steps, m_outcome.nodes, m_cancel);
+            if (!placed && cancelled()) return false;
+            // The tile placer ignores the region's other tiles, so a way it cannot see may
+            // still exist; the search over the region's positions finds one, as the region
+            // is solvable. Only a cancel ends it.
+            if (!placed &&
+                !m_placer.placeWithOthers(m_board, part, m_open, kOthersWeight, UINT64_MAX,
+                                          m_outcome.steps, m_outcome.nodes, m_cancel, stop)) {
                 m_outcome.cancelled = true;
                 return false;
             }

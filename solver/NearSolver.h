@@ -58,6 +58,8 @@ struct NearBudgets {
     // The same on boards of more than kLargeBoardCells cells, less per move: their time goes to
     // the first line's beam instead.
     PolishBudgets largePolish{22, 2'000, 300};
+    // For tests: every group is placed tile by tile, and the tile placer finds no way.
+    bool tilePlacerFails = false;
 };
 
 inline constexpr int kLargeBoardCells = 48;

@@ -17,18 +17,24 @@ constexpr char kMoveMagic[8] = {'T', 'S', 'M', 'O', 'V', '1', '\r', '\n'};
 constexpr std::uint8_t kMaxPatternCost = 120;
 // A file larger than the largest valid one is not read whole.
 constexpr std::uint64_t kMaxFileBytes = 64u << 20;
+// The move file the generator writes is some 64 KB; one much larger holds more pairs than any
+// search needs, which would take seconds and a gigabyte to check.
+constexpr std::uint64_t kMaxMoveFileBytes = 1u << 20;
+// A cancel request is looked at once every this many placements read, plus one.
+constexpr std::uint32_t kReadPollMask = (1u << 16) - 1;
 // Tables kept by their cells' digits may take this much more room than by placement.
 constexpr std::uint64_t kByCellsGrowth = 3;
 
 // Regular files only: a pipe or a device in a table's place would block or never end.
-std::optional<std::vector<std::uint8_t>> readRegularFile(const std::filesystem::path& path) {
+std::optional<std::vector<std::uint8_t>> readRegularFile(const std::filesystem::path& path,
+                                                         std::uint64_t maxBytes) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
-    if (size <= 0 || static_cast<std::uint64_t>(size) > kMaxFileBytes) return std::nullopt;
+    if (size <= 0 || static_cast<std::uint64_t>(size) > maxBytes) return std::nullopt;
     in.seekg(0);
     std::vector<std::uint8_t> bytes(static_cast<size_t>(size));
     if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
@@ -98,26 +104,28 @@ public:
     PlacementWalk(const std::vector<int>& tiles, int rows, int columns)
         : m_tiles(tiles), m_rows(rows), m_columns(columns) {}
 
+    // visit returns false to end the walk; run then returns false.
     template <class Visit>
-    void run(Visit&& visit) const {
-        walk(0, 0, 0, 0, visit);
+    bool run(Visit&& visit) const {
+        return walk(0, 0, 0, 0, visit);
     }
 
 private:
     template <class Visit>
-    void walk(size_t depth, std::uint32_t used, std::uint32_t key, int distance,
+    bool walk(size_t depth, std::uint32_t used, std::uint32_t key, int distance,
               Visit& visit) const {
-        if (depth == m_tiles.size()) {
-            visit(key, distance);
-            return;
-        }
+        if (depth == m_tiles.size()) return visit(key, distance);
         const int home = m_tiles[depth];
         for (int cell = 0; cell < m_rows * m_columns; ++cell) {
             if (used >> cell & 1u) continue;
             const int moved = cellDistance(m_columns, cell, home);
-            walk(depth + 1, used | 1u << cell,
-                 key | static_cast<std::uint32_t>(cell) << (4 * depth), distance + moved, visit);
+            if (!walk(depth + 1, used | 1u << cell,
+                      key | static_cast<std::uint32_t>(cell) << (4 * depth), distance + moved,
+                      visit)) {
+                return false;
+            }
         }
+        return true;
     }
 
     const std::vector<int>& m_tiles;
@@ -125,16 +133,18 @@ private:
 };
 
 // The stored costs as extra moves; nothing when a cost is below its tiles' Manhattan distance or
-// of the other parity, which no pattern can have.
+// of the other parity, which no pattern can have, or when cancelled.
 std::optional<PatternTable> makeTable(std::span<const std::uint8_t> costs,
-                                      const std::vector<int>& tiles, int rows, int columns) {
+                                      const std::vector<int>& tiles, int rows, int columns,
+                                      const CancelToken* cancel) {
     const int count = static_cast<int>(tiles.size());
     PatternTable table;
     table.byCells = keptByCells(rows * columns, count);
     table.values.assign(table.byCells ? size_t{1} << (4 * count - 1) : costs.size(), 0);
     size_t index = 0;
     bool valid = true;
-    PlacementWalk(tiles, rows, columns).run([&](std::uint32_t key, int distance) {
+    const bool read = PlacementWalk(tiles, rows, columns).run([&](std::uint32_t key, int distance) {
+        if ((index & kReadPollMask) == 0 && cancel && cancel->cancelled()) return false;
         const int cost = costs[index++];
         const int extra = (cost - distance) / 2;
         if (cost < distance || (cost - distance) % 2 != 0) valid = false;
@@ -145,8 +155,9 @@ std::optional<PatternTable> makeTable(std::span<const std::uint8_t> costs,
         } else {
             table.values[key >> 1] |= static_cast<std::uint8_t>(extra << ((key & 1u) * 4));
         }
+        return true;
     });
-    if (!valid) return std::nullopt;
+    if (!read || !valid) return std::nullopt;
     return table;
 }
 
@@ -156,14 +167,16 @@ PatternTables PatternTables::loadFromDirectory(const std::string& directory) {
     PatternTables tables;
     const std::filesystem::path folder(directory);
     for (const PatternLayout& layout : patternLayouts()) {
-        if (const auto bytes = readRegularFile(folder / fileName(layout)))
+        if (const auto bytes = readRegularFile(folder / fileName(layout), kMaxFileBytes))
             tables.addFile(layout, *bytes);
     }
-    if (const auto bytes = readRegularFile(folder / moveFileName())) tables.addMoveFile(*bytes);
+    if (const auto bytes = readRegularFile(folder / moveFileName(), kMaxMoveFileBytes))
+        tables.addMoveFile(*bytes);
     return tables;
 }
 
-bool PatternTables::addFile(const PatternLayout& layout, std::span<const std::uint8_t> bytes) {
+bool PatternTables::addFile(const PatternLayout& layout, std::span<const std::uint8_t> bytes,
+                            const CancelToken* cancel) {
     const std::vector<std::uint8_t> expected = header(layout);
     std::uint64_t size = expected.size() + 8;
     for (const std::vector<int>& tiles : layout.tables) {
@@ -186,7 +199,8 @@ bool PatternTables::addFile(const PatternLayout& layout, std::span<const std::ui
                         [](std::uint8_t v) { return v > kMaxPatternCost; })) {
             return false;
         }
-        std::optional<PatternTable> table = makeTable(data, tiles, layout.rows, layout.columns);
+        std::optional<PatternTable> table =
+            makeTable(data, tiles, layout.rows, layout.columns, cancel);
         if (!table) return false;
         set.tables.push_back(std::move(*table));
     }
@@ -236,21 +250,23 @@ std::vector<std::uint8_t> PatternTables::encodeMoveFile(const std::vector<Redund
     return out;
 }
 
-bool PatternTables::addMoveFile(std::span<const std::uint8_t> bytes) {
+std::optional<std::vector<RedundantMoves>> PatternTables::decodeMoveFile(
+    std::span<const std::uint8_t> bytes) {
+    if (bytes.size() > kMaxMoveFileBytes) return std::nullopt;
     const auto body = checkedBody(bytes);
     if (!body || body->size() < sizeof kMoveMagic + 4 ||
         !std::equal(std::begin(kMoveMagic), std::end(kMoveMagic), body->begin())) {
-        return false;
+        return std::nullopt;
     }
     size_t at = sizeof kMoveMagic;
     std::uint32_t count = 0;
     for (int i = 0; i < 4; ++i) count |= std::uint32_t{(*body)[at++]} << (8 * i);
     std::vector<RedundantMoves> pairs;
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (body->size() - at < 2) return false;
+        if (body->size() - at < 2) return std::nullopt;
         const size_t length = (*body)[at], equivalentLength = (*body)[at + 1];
         at += 2;
-        if (body->size() - at < length + equivalentLength) return false;
+        if (body->size() - at < length + equivalentLength) return std::nullopt;
         const auto word = [&](size_t n) {
             std::vector<std::uint8_t> steps(body->begin() + static_cast<std::ptrdiff_t>(at),
                                             body->begin() + static_cast<std::ptrdiff_t>(at + n));
@@ -262,8 +278,14 @@ bool PatternTables::addMoveFile(std::span<const std::uint8_t> bytes) {
         pair.equivalent = word(equivalentLength);
         pairs.push_back(std::move(pair));
     }
-    if (at != body->size()) return false;
-    std::optional<MoveAutomaton> automaton = MoveAutomaton::fromPairs(pairs);
+    if (at != body->size()) return std::nullopt;
+    return pairs;
+}
+
+bool PatternTables::addMoveFile(std::span<const std::uint8_t> bytes) {
+    const std::optional<std::vector<RedundantMoves>> pairs = decodeMoveFile(bytes);
+    if (!pairs) return false;
+    std::optional<MoveAutomaton> automaton = MoveAutomaton::fromPairs(*pairs);
     if (!automaton) return false;
     m_moves = std::move(automaton);
     return true;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/CancelToken.h"
 #include "solver/MoveAutomaton.h"
 #include "solver/PatternLayout.h"
 
@@ -44,10 +45,11 @@ public:
     static PatternTables loadFromDirectory(const std::string& directory);
 
     // Takes one shape's file from bytes already read; false when they are not a valid file for
-    // that layout (the shape keeps what it had).
-    bool addFile(const PatternLayout& layout, std::span<const std::uint8_t> bytes);
+    // that layout, or when cancelled while it is read (the shape keeps what it had either way).
+    bool addFile(const PatternLayout& layout, std::span<const std::uint8_t> bytes,
+                 const CancelToken* cancel = nullptr);
 
-    // The same for the file of redundant move strings.
+    // The same for the file of redundant move strings, which is refused past 1 MiB.
     bool addMoveFile(std::span<const std::uint8_t> bytes);
 
     // The tables of a shape as stored (3 x 3, 3 x 4, 3 x 5, 4 x 4), or nullptr.
@@ -63,6 +65,9 @@ public:
     static std::vector<std::uint8_t> encodeFile(
         const PatternLayout& layout, const std::vector<std::vector<std::uint8_t>>& tables);
     static std::vector<std::uint8_t> encodeMoveFile(const std::vector<RedundantMoves>& pairs);
+    // The pairs of a move file, not yet checked; nothing when the file is not well formed.
+    static std::optional<std::vector<RedundantMoves>> decodeMoveFile(
+        std::span<const std::uint8_t> bytes);
 
 private:
     std::vector<PatternTableSet> m_sets;

@@ -17,7 +17,41 @@ ParsedPosition failure(std::string text) {
 
 }  // namespace
 
+bool readPositionLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* const buffer = in.rdbuf();
+    bool any = false;
+    for (;;) {
+        const int byte = buffer ? buffer->sbumpc() : std::char_traits<char>::eof();
+        if (byte == std::char_traits<char>::eof()) {
+            if (!any) in.setstate(std::ios::eofbit | std::ios::failbit);
+            return any;
+        }
+        any = true;
+        if (byte == '\n') return true;
+        if (line.size() <= kMaxLineBytes) line.push_back(static_cast<char>(byte));
+    }
+}
+
+std::string printableText(std::string_view bytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f) {
+            text += c;
+        } else {
+            text += "\\x";
+            text += kHex[byte >> 4];
+            text += kHex[byte & 15];
+        }
+    }
+    return text;
+}
+
 ParsedPosition parsePositionLine(std::string_view line) {
+    if (line.size() > kMaxLineBytes)
+        return failure("line longer than " + std::to_string(kMaxLineBytes) + " bytes");
     std::vector<int> numbers;
     size_t at = 0;
     while (at < line.size()) {
@@ -32,7 +66,7 @@ ParsedPosition parsePositionLine(std::string_view line) {
         int value = 0;
         const auto [rest, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
         if (ec != std::errc() || rest != word.data() + word.size()) {
-            return failure("not a number: " + std::string(word.substr(0, 20)));
+            return failure("not a number: " + printableText(word.substr(0, 20)));
         }
         numbers.push_back(value);
         at = end;

@@ -68,11 +68,11 @@ Solution solvePuzzle(const Arrangement& arrangement, const PatternTables* tables
     const int columns = flip ? board.rows : board.columns;
     const bool hasLayout = patternLayoutFor(rows, columns) != nullptr;
     const PatternTableSet* set = tables && hasLayout ? tables->forShape(rows, columns) : nullptr;
-    solution.figures.tablesMissing = hasLayout && !set;
-    if (set || (!hasLayout && board.cells() <= budgets.exhaustiveCells)) {
+    const bool small = board.cells() <= kUnboundedCells;
+    if (set || small || (!hasLayout && board.cells() <= budgets.exhaustiveCells)) {
         SearchLimits limits;
         limits.cancel = cancel;
-        limits.nodeBudget = budgets.optimalNodes;
+        limits.nodeBudget = set ? budgets.optimalNodes : small ? 0 : budgets.exhaustiveNodes;
         limits.moves = tables ? tables->moveAutomaton() : nullptr;
         const SearchOutcome outcome = searchOptimal(flip ? board.transposed() : board, set, limits);
         solution.figures.nodes += outcome.nodes;
@@ -86,6 +86,7 @@ Solution solvePuzzle(const Arrangement& arrangement, const PatternTables* tables
         }
     }
 
+    solution.figures.tablesMissing = hasLayout && !set;
     NearOutcome near = solveNear(board, tables, cancel, budgets.near);
     solution.figures.nodes += near.nodes;
     solution.figures.tablesUsed = solution.figures.tablesUsed || near.tablesUsed;

@@ -25,7 +25,7 @@ enum class SolveKind {
 struct SolveFigures {
     std::uint64_t nodes = 0;  // search nodes over every stage
     int lowerBound = 0;       // the Manhattan distance: no solution is shorter
-    // The shape has pattern tables but none were given: answered near-optimally instead.
+    // The shape has pattern tables but none were given, and it was answered near-optimally.
     bool tablesMissing = false;
     bool tablesUsed = false;
 };
@@ -41,11 +41,18 @@ struct SolverBudgets {
     // Proven search of a whole board (or of a board without tables) before the near path.
     std::uint64_t optimalNodes = 200'000'000;
     // Shapes without tables are searched exhaustively, with Manhattan distance and linear
-    // conflicts, only up to this many cells.
+    // conflicts, only up to this many cells, and for at most exhaustiveNodes (0: no end) on more
+    // than kUnboundedCells: the hardest 2 x 6 boards take minutes of a proof, whose near answer
+    // takes milliseconds.
     int exhaustiveCells = 12;
+    std::uint64_t exhaustiveNodes = 2'000'000;
     // Everything else: the near solver's searches.
     NearBudgets near;
 };
+
+// A board of at most this many cells (3 x 3 has 181,440 positions) is searched exhaustively
+// without a budget when it has no tables: its proof takes milliseconds.
+inline constexpr int kUnboundedCells = 9;
 
 // tables may be null (no tables loaded); cancel may be null.
 Solution solvePuzzle(const Arrangement& arrangement, const PatternTables* tables,

@@ -34,11 +34,12 @@ Arrangement Deal(int rows, int columns, std::uint32_t seed) {
     return game::dealTiles(rows, columns, true, random);
 }
 
-// An exhaustive search of a 2 x 8 board runs for hours: a solve that only a cancel ends.
+// An exhaustive search of a 2 x 8 board without a budget runs for hours: a solve that only a
+// cancel ends.
 game::SolverBudgets Endless() {
     game::SolverBudgets budgets;
     budgets.exhaustiveCells = 16;
-    budgets.optimalNodes = 0;
+    budgets.exhaustiveNodes = 0;
     return budgets;
 }
 
@@ -64,6 +65,40 @@ private:
     std::map<quint64, SolverAnswer> m_answers;
 };
 
+void CopyTable(const QTemporaryDir& folder, const QString& name) {
+    ASSERT_TRUE(QFile::copy(kTables + u'/' + name, folder.filePath(name)));
+}
+
+void WriteTable(const QTemporaryDir& folder, const QString& name,
+                const std::vector<std::uint8_t>& bytes) {
+    QFile file(folder.filePath(name));
+    QFile::remove(file.fileName());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())),
+        static_cast<qint64>(bytes.size()));
+}
+
+// A forgery that passes every check of the file's own: every cost of a shape's tables tripled
+// (still of its tiles' Manhattan distance's parity, never below it) and the checksum made again.
+std::vector<std::uint8_t> Tripled(int rows, int columns) {
+    const game::PatternLayout& layout = *game::patternLayoutFor(rows, columns);
+    const std::vector<std::uint8_t> good =
+        solvertest::builtFile(game::PatternTables::fileName(layout));
+    std::vector<std::vector<std::uint8_t>> tables;
+    auto end = good.end() - 8;
+    for (auto tiles = layout.tables.rbegin(); tiles != layout.tables.rend(); ++tiles) {
+        const auto count = static_cast<std::ptrdiff_t>(
+            game::placementCount(rows * columns, static_cast<int>(tiles->size())));
+        tables.insert(tables.begin(), std::vector<std::uint8_t>(end - count, end));
+        end -= count;
+    }
+    for (auto& table : tables) {
+        for (std::uint8_t& cost : table) cost = static_cast<std::uint8_t>(cost * 3);
+    }
+    return game::PatternTables::encodeFile(layout, tables);
+}
+
 void WaitStarted(QSignalSpy& started, quint64 id) {
     while (started.isEmpty() || started.last().at(0).toULongLong() != id) {
         ASSERT_TRUE(started.wait(kWaitMs)) << "solve " << id << " never started";
@@ -85,7 +120,8 @@ TEST(BackgroundSolver, StartsItsThreadAtTheFirstRequestAndAnswersWhatWasAsked) {
         BackgroundSolver solver(Folder(c.tables));
         AnswerLog log(solver);
         EXPECT_EQ(solver.solverThread(), nullptr);
-        const Arrangement position = Deal(3, 3, 8);
+        // A shape whose proof needs its tables.
+        const Arrangement position = Deal(3, 4, 8);
         const quint64 id = solver.solve(position);
         EXPECT_NE(solver.solverThread(), nullptr);
         const SolverAnswer& answer = log.waitFor(id);
@@ -151,6 +187,83 @@ TEST(BackgroundSolver, ReadsTheMovesASearchMaySkip) {
     }
     EXPECT_EQ(answers[1].solution.slides.size(), answers[0].solution.slides.size());
     EXPECT_LT(answers[1].solution.figures.nodes, answers[0].solution.figures.nodes);
+}
+
+// Only the tables the build made are used: any other file in a table's place, however well
+// formed, is answered as if it were missing.
+TEST(BackgroundSolver, ATableWhoseBytesAreNotTheBuildsIsRefused) {
+    const std::vector<std::uint8_t> moves =
+        solvertest::builtFile(game::PatternTables::moveFileName());
+    std::vector<game::RedundantMoves> fewer = game::PatternTables::decodeMoveFile(moves).value();
+    fewer.resize(fewer.size() / 2);
+    const struct {
+        const char* what;
+        QString name;
+        std::vector<std::uint8_t> bytes;
+        Arrangement position;
+    } cases[] = {
+        {"3 x 3 tripled", QStringLiteral("pattern-3x3.tbl"), Tripled(3, 3), Deal(3, 3, 8)},
+        {"3 x 4 tripled", QStringLiteral("pattern-3x4.tbl"), Tripled(3, 4), Deal(3, 4, 8)},
+        {"half the moves", QStringLiteral("moves.tbl"), game::PatternTables::encodeMoveFile(fewer),
+         Deal(4, 4, 3)},
+    };
+    const auto answer = [](const QTemporaryDir& folder, const Arrangement& position) {
+        BackgroundSolver solver(Folder(folder.path()));
+        AnswerLog log(solver);
+        return log.waitFor(solver.solve(position)).solution;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The files the position needs; the one of the case missing, then forged.
+        QTemporaryDir without, forged;
+        for (const char* name :
+             {"pattern-3x3.tbl", "pattern-3x4.tbl", "pattern-4x4.tbl", "moves.tbl"}) {
+            if (c.name == QLatin1String(name)) continue;
+            CopyTable(without, QLatin1String(name));
+            CopyTable(forged, QLatin1String(name));
+        }
+        WriteTable(forged, c.name, c.bytes);
+        // Each forgery is one the tables' reader takes.
+        game::PatternTables reader;
+        EXPECT_TRUE(
+            c.name == u"moves.tbl"
+                ? reader.addMoveFile(c.bytes)
+                : reader.addFile(*game::patternLayoutFor(c.position.rows(), c.position.columns()),
+                                 c.bytes));
+        const game::Solution expected = answer(without, c.position);
+        const game::Solution got = answer(forged, c.position);
+        EXPECT_EQ(got.kind, expected.kind);
+        EXPECT_EQ(got.slides, expected.slides);
+        EXPECT_EQ(got.figures.nodes, expected.figures.nodes);
+        EXPECT_EQ(got.figures.tablesUsed, expected.figures.tablesUsed);
+        EXPECT_TRUE(solvertest::reachesGoal(c.position, got));
+    }
+}
+
+// A cancel while the tables are read ends the reading: nothing of it is kept, and the next board
+// that needs a table reads its file then.
+TEST(BackgroundSolver, ACancelWhileTablesLoadStopsTheLoad) {
+    QTemporaryDir folder;
+    CopyTable(folder, QStringLiteral("pattern-3x4.tbl"));
+    CopyTable(folder, QStringLiteral("moves.tbl"));
+    BackgroundSolver* asker = nullptr;
+    // Asked on the solver's thread at the first board, just before its tables are read.
+    BackgroundSolver solver([&] {
+        asker->cancel();
+        return folder.path();
+    });
+    asker = &solver;
+    AnswerLog log(solver);
+    const Arrangement position = Deal(3, 4, 8);
+    EXPECT_EQ(log.waitFor(solver.solve(position)).solution.kind, SolveKind::Cancelled);
+
+    // Had the cancelled load read the table, the next board would use it; it reads the file
+    // found then, which is no longer the build's.
+    WriteTable(folder, QStringLiteral("pattern-3x4.tbl"), Tripled(3, 4));
+    const SolverAnswer& next = log.waitFor(solver.solve(position));
+    EXPECT_EQ(next.solution.kind, SolveKind::Near);
+    EXPECT_FALSE(next.solution.figures.tablesUsed);
+    EXPECT_TRUE(solvertest::reachesGoal(position, next.solution));
 }
 
 TEST(BackgroundSolver, ANewerRequestCancelsTheRunningSolveAndDropsTheWaitingOne) {

@@ -1,7 +1,9 @@
 // What the window paints of the board: after a move only the two cells of the move, and on any
-// screen the board's own device pixels, unscaled. Also run with QT_SCALE_FACTOR=2 (see
-// tests/CMakeLists.txt), where the board must keep the screen's full resolution.
+// screen the board's own device pixels, unscaled; the frames around the board and the preview
+// keep clear of them. Also run with QT_SCALE_FACTOR=2 and 1.5 (see tests/CMakeLists.txt), where
+// the board must keep the screen's full resolution.
 #include <QApplication>
+#include <QGroupBox>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
@@ -210,4 +212,56 @@ TEST_F(BoardPaint, ASlideEndsOnTheInstantMovesPixels) {
     m_dlg->board().finishSlide();
     EXPECT_EQ(FirstDifference(Painted(board), instant), "");
     EXPECT_EQ(FirstDifference(Painted(board), m_dlg->renderer().board()), "");
+}
+
+// The frames of the board and the preview keep their lines and titles off the pictures: no
+// pixel of line or title that the 拼图区 or 完成图预览 group box paints, at the screen's ratio,
+// lies under the board or the preview, whose places stay those of the layout.
+TEST_F(BoardPaint, FramesKeepClearOfTheBoardAndThePreview) {
+    constexpr int kFrameTint = 16;  // the most opaque pixel of the tint: Fusion's is 3 to 10
+    StartWindow();
+    const qreal ratio = m_dlg->devicePixelRatioF();
+    EXPECT_EQ(m_dlg->board().pos(), QPoint(18, 29));
+    EXPECT_EQ(m_dlg->preview().pos(), QPoint(290, 159));
+    const struct {
+        QString title;
+        QRect picture;
+    } frames[] = {
+        {QStringLiteral("拼图区"), QRect(m_dlg->board().pos(), QSize(240, 320))},
+        {QStringLiteral("完成图预览"), QRect(m_dlg->preview().pos(), QSize(144, 192))},
+    };
+    const QList<QGroupBox*> boxes = m_dlg->clientArea()->findChildren<QGroupBox*>();
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.title.toStdString());
+        const auto box = std::find_if(boxes.begin(), boxes.end(),
+                                      [&](QGroupBox* b) { return b->title() == frame.title; });
+        ASSERT_NE(box, boxes.end());
+        // What the box paints by itself, over nothing, at the screen's ratio.
+        QImage drawn((*box)->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        (*box)->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QPointF corner = (*box)->pos();
+        int painted = 0;
+        int under = 0;
+        std::string first;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                // The frame's faint tint inside its line is neither line nor title.
+                if (qAlpha(drawn.pixel(x, y)) <= kFrameTint) continue;
+                ++painted;
+                const QRectF pixel(corner + QPointF(x, y) / ratio, QSizeF(1, 1) / ratio);
+                if (pixel.intersects(frame.picture) && under++ == 0) {
+                    first = QStringLiteral("device pixel %1,%2 at %3,%4 in the client area")
+                                .arg(x)
+                                .arg(y)
+                                .arg(pixel.x())
+                                .arg(pixel.y())
+                                .toStdString();
+                }
+            }
+        }
+        EXPECT_EQ(under, 0) << first;
+        EXPECT_GT(painted, 0);
+    }
 }

@@ -154,7 +154,7 @@ TEST(CommandLineTest, HelpAndVersionTextsNameTheProgramAndItsVersion) {
     EXPECT_EQ(help.program, "tessarin");
     const QString usage = usageText(help.program);
     EXPECT_TRUE(usage.startsWith("Usage: tessarin [PICTURE]\n")) << usage.toStdString();
-    for (const char* option : {"--help", "--version", "BMP, JPEG, GIF or TIFF"}) {
+    for (const char* option : {"--help", "--version", "a BMP, JPEG, GIF, TIFF, PNG or WebP file"}) {
         EXPECT_TRUE(usage.contains(QLatin1String(option))) << option;
     }
     EXPECT_EQ(versionText(QStringLiteral("tessarin")), QStringLiteral("tessarin 1.2.6\n"));

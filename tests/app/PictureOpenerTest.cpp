@@ -60,13 +60,19 @@ TEST_F(PictureOpenerTest, OpenDialogStartsInPicsOnlyTheFirstTime) {
     EXPECT_TRUE(opener.choose());
     const std::optional<OpenedPicture> opened = opener.choose();
     ASSERT_EQ(script.requests.size(), 3u);
-    // The labels as the player sees them, each pattern in both cases.
+    // The labels as the player sees them, each pattern in both cases: the game's first five,
+    // then every format the game reads.
     const QStringList filters = {
         QStringLiteral("所有支持图像的格式 (*.bmp *.BMP *.jpg *.JPG *.gif *.GIF *.tif *.TIF)"),
         QStringLiteral("Windows位图 (*.bmp) (*.bmp *.BMP)"),
         QStringLiteral("JPEG格式图像 (*.jpg) (*.jpg *.JPG)"),
         QStringLiteral("GIF格式图像 (*.gif) (*.gif *.GIF)"),
         QStringLiteral("TIFF格式图像 (*.tif) (*.tif *.TIF)"),
+        QStringLiteral(
+            "所有图片文件 (*.bmp *.BMP *.jpg *.JPG *.jpeg *.JPEG *.jpe *.JPE *.gif *.GIF "
+            "*.tif *.TIF *.tiff *.TIFF *.png *.PNG *.webp *.WEBP)"),
+        QStringLiteral("PNG格式图像 (*.png) (*.png *.PNG)"),
+        QStringLiteral("WebP格式图像 (*.webp) (*.webp *.WEBP)"),
     };
     for (const platform::ModalRequest& r : script.requests) {
         EXPECT_EQ(r.kind, platform::ModalRequest::OpenFile);

@@ -1,6 +1,9 @@
 // Mouse and keyboard input: hit test, hover cursors, arrow keys.
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <functional>
 
@@ -174,13 +177,35 @@ TEST_F(PlayerInput, ReleaseOverTheBoardMovesWhereverThePressBegan) {
 }
 
 // The board's menu is asked for once per gesture: a right-click on the board, the Menu key or
-// Shift+F10, also where the desktop reports the Menu key twice (as a context menu request,
-// then as the key).
+// Shift+F10 wherever the focus is, also where the desktop reports the Menu key twice (as a
+// context menu request to the focused widget, then as the key). No other popup opens anywhere
+// in the window: the dialog base's own would offer "What's this?" for the menu bar.
 TEST_F(PlayerInput, BoardMenuIsAskedForOncePerGesture) {
     StartWithPicture();
     QWindow* window = m_dlg->windowHandle();
     const auto inWindow = [&](QPoint client) {
         return m_dlg->clientArea()->mapTo(m_dlg.get(), client);
+    };
+    const auto rightClick = [&](QWidget* widget) {
+        QTest::mouseClick(window, Qt::RightButton, {},
+                          widget->mapTo(m_dlg.get(), widget->rect().center()));
+    };
+    // The Menu key as the X11 desktop reports it: a context menu request to the widget with the
+    // focus (the window when none has it) at the middle of its text cursor, then the key.
+    const auto menuKeyFromTheDesktop = [&] {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused) focused = m_dlg.get();
+        const QPoint at = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at));
+        QCoreApplication::sendEvent(focused, &request);
+        QTest::keyClick(focused, Qt::Key_Menu);
+    };
+    // Alt+G, Escape, Escape: the menu bar keeps the focus it took for its menu.
+    const auto menuOpenedAndClosed = [&] {
+        QTest::keyClick(m_dlg.get(), Qt::Key_G, Qt::AltModifier);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     };
     struct Case {
         const char* gesture;
@@ -192,6 +217,11 @@ TEST_F(PlayerInput, BoardMenuIsAskedForOncePerGesture) {
          [&] { QTest::mouseClick(window, Qt::RightButton, {}, inWindow(CellCentre(1, 1))); }, 1},
         {"right click beside the board",
          [&] { QTest::mouseClick(window, Qt::RightButton, {}, inWindow(QPoint(5, 5))); }, 0},
+        {"right click on a frame's title",
+         [&] { QTest::mouseClick(window, Qt::RightButton, {}, inWindow(QPoint(290, 15))); }, 0},
+        {"right click on the menu bar", [&] { rightClick(m_dlg->menuBar()); }, 0},
+        {"right click on a label", [&] { rightClick(m_dlg->control(res::IDC_STEPS)); }, 0},
+        {"right click on the preview", [&] { rightClick(&m_dlg->preview()); }, 0},
         {"Menu key", [&] { QTest::keyClick(m_dlg.get(), Qt::Key_Menu); }, 1},
         {"Menu key reported twice",
          [&] {
@@ -202,15 +232,52 @@ TEST_F(PlayerInput, BoardMenuIsAskedForOncePerGesture) {
              QTest::keyClick(m_dlg.get(), Qt::Key_Menu);
          },
          1},
+        {"Menu key reported twice, nothing focused", menuKeyFromTheDesktop, 1},
+        {"Menu key after a menu of the menu bar",
+         [&] {
+             menuOpenedAndClosed();
+             menuKeyFromTheDesktop();
+         },
+         1},
+        {"Shift+F10 after a menu of the menu bar",
+         [&] {
+             menuOpenedAndClosed();
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+         },
+         1},
         {"Shift+F10", [&] { QTest::keyClick(m_dlg.get(), Qt::Key_F10, Qt::ShiftModifier); }, 1},
         {"F10", [&] { QTest::keyClick(m_dlg.get(), Qt::Key_F10); }, 0},
     };
+    QMenu* boardMenu = m_dlg->boardMenu().menu();
+    // Any other popup is closed as soon as it shows and noted: its own loop would never end.
+    QStringList strays;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup || popup == boardMenu) return;
+        const auto* menu = qobject_cast<QMenu*>(popup);
+        strays << (menu && !menu->actions().isEmpty()
+                       ? menu->actions().first()->text()
+                       : QString::fromLatin1(popup->metaObject()->className()));
+        popup->close();
+    });
+    watch.start();
     for (const Case& c : cases) {
+        // As the window starts: active, and no widget has the focus.
+        m_dlg->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.get()));
+        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
         int asked = 0;
         const QMetaObject::Connection counting =
             QObject::connect(&m_dlg->board(), &BoardWidget::menuRequested, [&asked] { ++asked; });
         c.make();
+        QCoreApplication::processEvents();
         QObject::disconnect(counting);
         EXPECT_EQ(asked, c.asked) << c.gesture;
+        EXPECT_EQ(boardMenu->isVisible(), c.asked > 0) << c.gesture;
+        EXPECT_EQ(strays.join(u'|').toStdString(), "") << c.gesture;
+        strays.clear();
+        boardMenu->close();
     }
 }

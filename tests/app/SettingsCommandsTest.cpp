@@ -108,21 +108,21 @@ TEST_F(SettingsStore, StoredValuesAndTheirEffects) {
         {"custom colour without a value is black",
          "[Basic]\nNumColor=4\n",
          [](SettingsStore& t) {
-             EXPECT_EQ(t.m_dlg->renderer().hintColor(), QColor(0, 0, 0));
+             EXPECT_EQ(t.m_dlg->renderer().numberColor(), QColor(0, 0, 0));
              EXPECT_EQ(t.ColorMark(), res::ID_COLOR_CUSTOM);
          },
          {{"Colors", "CustomNumColor", "0"}}},
         {"green keeps the stored custom colour",
          "[Basic]\nNumColor=2\n[Colors]\nCustomNumColor=16711680\n",
          [](SettingsStore& t) {
-             EXPECT_EQ(t.m_dlg->renderer().hintColor(), QColor(0, 255, 0));
+             EXPECT_EQ(t.m_dlg->renderer().numberColor(), QColor(0, 255, 0));
              EXPECT_EQ(t.ColorMark(), res::ID_COLOR_GREEN);
          },
          {{"Basic", "NumColor", "2"}, {"Colors", "CustomNumColor", "16711680"}}},
         {"colour choice out of range draws red and marks nothing",
          "[Basic]\nNumColor=7\n",
          [](SettingsStore& t) {
-             EXPECT_EQ(t.m_dlg->renderer().hintColor(), QColor(255, 0, 0));
+             EXPECT_EQ(t.m_dlg->renderer().numberColor(), QColor(255, 0, 0));
              EXPECT_EQ(t.ColorMark(), 0);
          },
          {{"Basic", "NumColor", "7"}}},

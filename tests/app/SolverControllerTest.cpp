@@ -206,4 +206,21 @@ TEST_F(SolverControllerTest, OnAWholeBoardTheHelpGivenIsAnAttemptThatCompletesIt
     }
 }
 
+// Where the near solver's placer finds no way, its fallback still answers: a hint asked for
+// comes, as on any other board.
+TEST(SolverControllerFallback, AHintComesWhereThePlacerFindsNoWay) {
+    GameSession session{5};
+    game::SolverBudgets budgets;
+    budgets.near.tilePlacerFails = true;
+    SolverController controller(
+        session, [] { return QStringLiteral(TESSARIN_SOLVER_TABLES_DIR); }, budgets);
+    QSignalSpy hints(&controller, &SolverController::hintReady);
+    session.setLevel(game::kCustomLevel, {6, 5});
+    session.deal(true);
+    controller.sessionChanged();
+    ASSERT_TRUE(controller.requestHint());
+    ASSERT_TRUE(hints.wait(kWaitMs)) << "no hint";
+    EXPECT_TRUE(controller.movesLeft().has_value());
+}
+
 }  // namespace

@@ -76,7 +76,7 @@ QByteArray EncodeFrame(const std::vector<int>& indexes) {
 }  // namespace
 
 QByteArray MakeGif(int width, int height, const std::vector<QRgb>& palette,
-                   const std::vector<std::vector<int>>& frames) {
+                   const std::vector<std::vector<int>>& frames, int transparent) {
     QByteArray out("GIF89a");
     PutLe16(out, width);
     PutLe16(out, height);
@@ -90,8 +90,12 @@ QByteArray MakeGif(int width, int height, const std::vector<QRgb>& palette,
         out.append(static_cast<char>(qBlue(c)));
     }
     for (const auto& frame : frames) {
-        // Graphic control: a short delay, no transparency.
-        out.append(QByteArray::fromHex("21f904000a000000"));
+        // Graphic control: a short delay, and the transparent index if there is one.
+        out.append(QByteArray::fromHex("21f904"));
+        out.append(static_cast<char>(transparent >= 0 ? 1 : 0));
+        out.append(QByteArray::fromHex("0a00"));
+        out.append(static_cast<char>(transparent >= 0 ? transparent & 3 : 0));
+        out.append(static_cast<char>(0));
         out.append(static_cast<char>(0x2C));
         PutLe16(out, 0);
         PutLe16(out, 0);
@@ -106,7 +110,7 @@ QByteArray MakeGif(int width, int height, const std::vector<QRgb>& palette,
 
 void BoardTest::SetUp() {
     ASSERT_TRUE(dir.isValid());
-    renderer.setHintColor(QColor(255, 0, 255));
+    renderer.setNumberColor(QColor(255, 0, 255));
 }
 
 QString BoardTest::WriteImage(const QString& name, const QImage& image, const char* format,

@@ -16,9 +16,10 @@ QRgb PatternPixel(int x, int y);
 QImage PatternImage(int width, int height);
 // Squares of one pixel, black and white.
 QImage Checkerboard(int width, int height);
-// A GIF with a 4-colour palette; each frame is a list of palette indexes, row by row.
+// A GIF with a 4-colour palette; each frame is a list of palette indexes, row by row. Pixels of
+// the `transparent` index, when one is given, are see-through.
 QByteArray MakeGif(int width, int height, const std::vector<QRgb>& palette,
-                   const std::vector<std::vector<int>>& frames);
+                   const std::vector<std::vector<int>>& frames, int transparent = -1);
 
 class BoardTest : public ::testing::Test {
 protected:

@@ -172,7 +172,7 @@ TEST_F(BoardTest, NumbersAreDrawnInTheHintColourAtTheTileCorner) {
         }
 
         // A colour change redraws the same arrangement in the new colour.
-        renderer.setHintColor(QColor(0, 255, 255));
+        renderer.setNumberColor(QColor(0, 255, 255));
         renderer.drawArrangement(arrangement);
         for (int y = 0; y < 320; ++y) {
             for (int x = 0; x < 240; ++x) {
@@ -180,7 +180,7 @@ TEST_F(BoardTest, NumbersAreDrawnInTheHintColourAtTheTileCorner) {
                 ASSERT_EQ(Board().pixel(x, y), inNumber ? qRgb(0, 255, 255) : plain.pixel(x, y));
             }
         }
-        renderer.setHintColor(QColor(255, 0, 255));
+        renderer.setNumberColor(QColor(255, 0, 255));
     }
 }
 
@@ -196,19 +196,21 @@ TEST_F(BoardTest, FinishedPictureCoversTheWholeBoard) {
     EXPECT_TRUE(renderer.hasTilesFor(arrangement));
 }
 
-TEST_F(BoardTest, PictureWithAlphaIsBlendedOverWhatTheSurfacesHeld) {
-    QImage opaque(240, 320, QImage::Format_RGB32);
-    opaque.fill(qRgb(220, 20, 20));
-    // Left half transparent, right half opaque green.
-    QImage alpha(240, 320, QImage::Format_ARGB32);
+// Left half transparent, right half opaque green, with a half-transparent blue band low down.
+QImage PictureWithAlpha() {
+    QImage image(240, 320, QImage::Format_ARGB32);
     for (int y = 0; y < 320; ++y) {
         for (int x = 0; x < 240; ++x) {
-            alpha.setPixel(x, y, x < 120 ? qRgba(0, 0, 0, 0) : qRgba(20, 200, 20, 255));
+            QRgb pixel = x < 120 ? qRgba(0, 0, 0, 0) : qRgba(20, 200, 20, 255);
+            if (y >= 290 && y < 310) pixel = qRgba(20, 20, 220, 128);
+            image.setPixel(x, y, pixel);
         }
     }
+    return image;
+}
 
-    // Over the white surfaces of a fresh window.
-    DealPicture(alpha, 4, 3);
+TEST_F(BoardTest, PictureWithAlphaIsBlendedOverWhite) {
+    DealPicture(PictureWithAlpha(), 4, 3);
     for (int k = 0; k < 11; ++k) {
         if (k % 3 != 1) {
             const QRgb expected = k % 3 == 0 ? qRgb(255, 255, 255) : qRgb(20, 200, 20);
@@ -217,27 +219,127 @@ TEST_F(BoardTest, PictureWithAlphaIsBlendedOverWhatTheSurfacesHeld) {
     }
     EXPECT_EQ(renderer.preview().pixel(10, 100), qRgb(255, 255, 255));
     EXPECT_EQ(renderer.preview().pixel(130, 100), qRgb(20, 200, 20));
+    // Half-transparent blue over white is a light blue, the same on both halves.
+    const QRgb band = renderer.tileImage(9).pixel(40, 60);
+    EXPECT_EQ(renderer.tileImage(10).pixel(40, 60), band);
+    EXPECT_GT(qRed(band), 120);
+    EXPECT_LT(qRed(band), 150);
+    EXPECT_GT(qBlue(band), 230);
+}
 
-    // Over an earlier board and preview: the transparent half keeps what they showed.
-    DealPicture(opaque, 4, 3);
-    const QImage earlierBoard = Board().copy();
-    DealPicture(alpha, 4, 3);
-    EXPECT_EQ(renderer.preview().pixel(10, 100), qRgb(220, 20, 20));
-    EXPECT_EQ(renderer.preview().pixel(130, 100), qRgb(20, 200, 20));
-    for (int k = 0; k < 11; ++k) {
-        const int homeLeft = (k % 3) * 80;
-        const int homeTop = (k / 3) * 80;
-        for (int dy = 1; dy < 79; ++dy) {
-            for (int dx = 1; dx < 79; ++dx) {
-                const int x = homeLeft + dx;
-                const QRgb expected =
-                    x < 120 ? earlierBoard.pixel(x, homeTop + dy) : qRgb(20, 200, 20);
-                ASSERT_EQ(renderer.tileImage(k).pixel(dx, dy), expected)
-                    << x << "," << homeTop + dy;
-            }
+// What the renderer shows of a picture with alpha on a 4 x 3 board with numbers: every tile,
+// the preview, the dealt board and the finished picture.
+std::vector<QImage> Shown(BoardRenderer& r, const game::Arrangement& dealt) {
+    r.setShowNumbers(true);
+    r.cutTiles(dealt.rows(), dealt.columns());
+    std::vector<QImage> shown;
+    for (int tile = 0; tile + 1 < dealt.cellCount(); ++tile) shown.push_back(r.tileImage(tile));
+    shown.push_back(r.preview());
+    r.drawArrangement(dealt);
+    shown.push_back(r.board());
+    r.drawFinishedPicture();
+    shown.push_back(r.board());
+    return shown;
+}
+
+enum class Before { Photo, OwnDeal, OwnFinish, OtherGrid };
+
+struct AlphaCase {
+    const char* what;
+    Before before;
+};
+
+void PrintTo(const AlphaCase& c, std::ostream* os) { *os << c.what; }
+
+class PictureWithAlphaTest : public BoardTest, public ::testing::WithParamInterface<AlphaCase> {
+protected:
+    platform::Picture Load(const QString& path) {
+        platform::Picture picture;
+        EXPECT_TRUE(picture.load(path));
+        return picture;
+    }
+};
+
+// Whatever the board and preview showed before, a picture with alpha is blended over white: it
+// shows the pixels of its first board in a fresh window, with one number per tile and one black
+// blank, at every deal.
+TEST_P(PictureWithAlphaTest, ShowsTheSamePixelsWhateverCameBefore) {
+    // The GIF's left half is see-through (its palette colour black), its right half red above
+    // blue; it is enlarged to the board with smoothing.
+    std::vector<int> halves(24 * 32);
+    for (int i = 0; i < 24 * 32; ++i) {
+        halves[static_cast<size_t>(i)] = i % 24 < 12 ? 0 : 1 + i / (24 * 16);
+    }
+    const QString pictures[] = {
+        WriteImage(QStringLiteral("alpha.png"), PictureWithAlpha(), "png"),
+        WriteBytes(
+            QStringLiteral("alpha.gif"),
+            MakeGif(24, 32, {qRgb(0, 0, 0), qRgb(200, 30, 30), qRgb(30, 30, 200)}, {halves}, 0)),
+    };
+    const QString photo = WriteImage(QStringLiteral("photo.bmp"), PatternImage(300, 400), "bmp");
+    const game::Arrangement dealt = game::dealTiles(4, 3, false, random);
+    for (const QString& path : pictures) {
+        SCOPED_TRACE(path.toStdString());
+        BoardRenderer fresh;
+        fresh.setNumberColor(QColor(255, 0, 255));
+        fresh.setPicture(Load(path));
+        ASSERT_TRUE(fresh.picture().hasAlpha());
+        const std::vector<QImage> expected = Shown(fresh, dealt);
+
+        BoardRenderer r;
+        r.setNumberColor(QColor(255, 0, 255));
+        r.setShowNumbers(true);
+        switch (GetParam().before) {
+            case Before::Photo:
+                r.setPicture(Load(photo));
+                r.cutTiles(4, 3);
+                r.drawArrangement(game::dealTiles(4, 3, false, random));
+                r.setPicture(Load(path));
+                break;
+            case Before::OwnDeal:
+                r.setPicture(Load(path));
+                r.cutTiles(4, 3);
+                r.drawArrangement(game::dealTiles(4, 3, false, random));
+                break;
+            case Before::OwnFinish:
+                r.setPicture(Load(path));
+                r.cutTiles(4, 3);
+                r.drawArrangement(dealt);
+                r.drawFinishedPicture();
+                break;
+            case Before::OtherGrid:
+                r.setPicture(Load(path));
+                r.cutTiles(10, 8);
+                r.drawArrangement(game::dealTiles(10, 8, false, random));
+                break;
+        }
+        const std::vector<QImage> shown = Shown(r, dealt);
+        ASSERT_EQ(shown.size(), expected.size());
+        for (size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_TRUE(shown[i] == expected[i]) << "drawing " << i;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Before, PictureWithAlphaTest,
+    ::testing::Values(AlphaCase{"a photo's numbered board", Before::Photo},
+                      AlphaCase{"its own numbered deal, as 重新排列 deals again", Before::OwnDeal},
+                      AlphaCase{"its own finished picture", Before::OwnFinish},
+                      AlphaCase{"a board of another grid", Before::OtherGrid}),
+    [](const auto& info) {
+        switch (info.param.before) {
+            case Before::Photo:
+                return std::string("AfterAPhoto");
+            case Before::OwnDeal:
+                return std::string("AfterItsOwnDeal");
+            case Before::OwnFinish:
+                return std::string("AfterItsFinishedPicture");
+            case Before::OtherGrid:
+                return std::string("AfterAnotherGrid");
+        }
+        return std::string();
+    });
 
 TEST_F(BoardTest, CutWithoutPictureChangesNothing) {
     const qint64 boardKey = Board().cacheKey();

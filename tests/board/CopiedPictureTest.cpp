@@ -11,8 +11,8 @@ namespace boardtest {
 namespace {
 
 // Everything the renderer shows of one picture: the preview, every tile, the board of an
-// arrangement at two grid sizes one after the other (a picture with alpha is drawn over what
-// the board held), and the finished picture.
+// arrangement at two grid sizes one after the other (the second cut made while the board shows
+// the first), and the finished picture.
 std::vector<QImage> Drawings(BoardRenderer& r, const game::Arrangement& dealt) {
     std::vector<QImage> shown;
     r.cutTiles(dealt.rows(), dealt.columns());

@@ -50,7 +50,7 @@ protected:
     }
     void Match(const char* what, int step) {
         reference.setShowNumbers(renderer.showNumbers());
-        reference.setHintColor(renderer.hintColor());
+        reference.setNumberColor(renderer.numberColor());
         reference.drawArrangement(arrangement);
         ASSERT_EQ(Board().size(), reference.board().size());
         ASSERT_TRUE(Board() == reference.board()) << what << " after step " << step;
@@ -74,7 +74,7 @@ TEST_P(MoveRedrawTest, MovesDrawnCellByCellMatchTheWholeBoardDrawn) {
         for (int step = 0; step < 400; ++step) {
             // Every 40 moves another colour, numbers on and off in turn: those redraw whole.
             if (step % 40 == 0) {
-                renderer.setHintColor(colours[(step / 40) % 4]);
+                renderer.setNumberColor(colours[(step / 40) % 4]);
                 renderer.setShowNumbers((step / 40) % 3 != 2);
                 EXPECT_EQ(renderer.drawChanges(arrangement), QRegion(0, 0, 240, 320));
                 Match("a setting change", step);

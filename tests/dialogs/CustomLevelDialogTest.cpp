@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/SpinControl.h"
 #include "res/DialogTemplates.h"
+#include "tests/support/HeldArrow.h"
 #include "tests/support/ModalScript.h"
 
 using namespace platform;
@@ -213,35 +214,70 @@ TEST_F(CustomLevelTest, ZeroOrNegativeCountShowsNoSize) {
     EXPECT_EQ(m_script.boxes().size(), 2u);  // one range warning per bad count
 }
 
+// What reaches a held arrow once the box its repeat opened has been answered: the release the
+// box took, when the player answered with the mouse; nothing at all, after an accessible action
+// or the window manager's close, while the pointer goes on moving over the arrow with the
+// button down as far as the toolkit knows; or a new press and release, a click of its own.
+enum class AfterTheBox { Release, MovesWithTheButtonDown, NewClick };
+struct HeldArrowCase {
+    const char* name;
+    AfterTheBox after;
+    const char* columns;  // what the columns edit holds in the end
+    int boxes;            // warnings in all, the rows' own included
+};
+void PrintTo(const HeldArrowCase& c, std::ostream* os) { *os << c.name; }
+
+class CustomLevelHeldArrow : public CustomLevelTest,
+                             public ::testing::WithParamInterface<HeldArrowCase> {};
+
 // Holding an arrow while the other edit holds no number: the first repeated step warns, and
-// the arrow is let go before the box opens, so it steps no more.
-TEST_F(CustomLevelTest, HeldArrowWarnsOnceAndStops) {
+// the arrow is let go before the box opens, so it steps no more, however the box is answered.
+// Only a new click steps (and warns) again, once.
+TEST_P(CustomLevelHeldArrow, WarnsOnceAndStops) {
+    const HeldArrowCase c = GetParam();
     Run(5, 5, [&](CustomLevelDialog& dlg) {
         Type(res::IDC_ROWS_EDIT, QString());
         ASSERT_EQ(m_script.boxes().size(), 1u);
-        QToolButton* up = nullptr;
-        for (QToolButton* b : dlg.control(res::IDC_COLUMNS_SPIN)->findChildren<QToolButton*>()) {
-            if (b->arrowType() == Qt::UpArrow) up = b;
-        }
+        QToolButton* up = quickUpArrow(dlg.control(res::IDC_COLUMNS_SPIN));
         ASSERT_NE(up, nullptr);
-        // With no delay the repeat fires at every pass of the event loop.
-        up->setAutoRepeatDelay(0);
-        up->setAutoRepeatInterval(0);
         QTest::mousePress(up, Qt::LeftButton);
         ASSERT_TRUE(up->isDown());
-        for (int pass = 0; pass < 5; ++pass) QCoreApplication::processEvents();
+        runPasses();
         ASSERT_EQ(m_script.boxes().size(), 2u);
         EXPECT_EQ(m_script.boxes()[1].message.text, kNotAnInteger);
         EXPECT_FALSE(up->isDown());
         EXPECT_EQ(Text(res::IDC_COLUMNS_EDIT), QStringLiteral("6"));
         EXPECT_EQ(dlg.focusWidget(), dlg.edit(res::IDC_ROWS_EDIT));
-        // The release the box took, when it comes after all, steps nothing either.
-        QTest::mouseRelease(up, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(Text(res::IDC_COLUMNS_EDIT), QStringLiteral("6"));
-        EXPECT_EQ(m_script.boxes().size(), 2u);
+        switch (c.after) {
+            case AfterTheBox::Release:
+                QTest::mouseRelease(up, Qt::LeftButton);
+                break;
+            case AfterTheBox::MovesWithTheButtonDown:
+                for (const QPoint at : {QPoint(1, 1), up->rect().center()}) {
+                    moveWithButtonDown(up, at);
+                    runPasses();
+                }
+                // The release ends the test's press away from the arrow.
+                QTest::mouseRelease(dlg.clientArea(), Qt::LeftButton);
+                break;
+            case AfterTheBox::NewClick:
+                QTest::mouseRelease(dlg.clientArea(), Qt::LeftButton);
+                QTest::mouseClick(up, Qt::LeftButton);
+                break;
+        }
+        runPasses();
+        EXPECT_FALSE(up->isDown());
+        EXPECT_EQ(Text(res::IDC_COLUMNS_EDIT), QString::fromLatin1(c.columns));
+        EXPECT_EQ(m_script.boxes().size(), static_cast<size_t>(c.boxes));
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CustomLevelHeldArrow,
+    ::testing::Values(HeldArrowCase{"mouse", AfterTheBox::Release, "6", 2},
+                      HeldArrowCase{"accessible action", AfterTheBox::MovesWithTheButtonDown, "6",
+                                    2},
+                      HeldArrowCase{"then a click", AfterTheBox::NewClick, "7", 3}));
 
 TEST_F(CustomLevelTest, OkWithInvalidRowsWarnsOnceAboutRowsAndStaysOpen) {
     const int result = Run(4, 3, [&](CustomLevelDialog& dlg) {

@@ -53,7 +53,10 @@ n=$(pixels_differing "$work/upscaled.png" "$prefix/share/icons/hicolor/256x256/a
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry is invalid"
 grep -qx 'Exec=tessarin %f' "$prefix/share/applications/$id.desktop" ||
   fail "the desktop entry does not pass a file"
-grep -qx 'MimeType=image/bmp;image/jpeg;image/gif;image/tiff;' \
+# The class of the window (its executable's name) ties it to the entry on X11.
+grep -qx 'StartupWMClass=tessarin' "$prefix/share/applications/$id.desktop" ||
+  fail "the desktop entry does not name the window's class"
+grep -qx 'MimeType=image/bmp;image/jpeg;image/gif;image/tiff;image/png;image/webp;' \
   "$prefix/share/applications/$id.desktop" || fail "the desktop entry's picture types"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null ||
   fail "AppStream metainfo is invalid: $(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml")"
@@ -64,6 +67,13 @@ gzip -dc "$prefix/share/man/man6/tessarin.6.gz" | grep -q '^\.TH TESSARIN 6' ||
 game="$prefix/bin/tessarin"
 help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" --help) || fail "--help did not exit 0"
 grep -q '^Usage: tessarin \[PICTURE\]' <<<"$help" || fail "--help printed: $help"
+# Every format the game reads is named wherever a player reads about it, whatever the line breaks.
+formats='BMP, JPEG, GIF, TIFF, PNG or WebP'
+names_formats() { tr -s '[:space:]' ' ' | grep -qF "$formats"; }
+names_formats <<<"$help" || fail "--help does not name $formats"
+gzip -dc "$prefix/share/man/man6/tessarin.6.gz" | names_formats ||
+  fail "the manual page does not name $formats"
+names_formats <"$prefix/share/metainfo/$id.metainfo.xml" || fail "AppStream does not name $formats"
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" --version) || fail "--version did not exit 0"
 [ "$version" = "tessarin 1.2.6" ] || fail "--version printed '$version'"
 # The toolkit reads "=" only after -style and -stylesheet; a style it lacks is a mistake too.

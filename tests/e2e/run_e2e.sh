@@ -2,7 +2,8 @@
 # A player's journey with the real executable on a virtual display: the first start without
 # settings, the quit question refused, a picture chosen in the real file dialog, tiles slid
 # with the arrow keys and a click, quit confirmed; then a second start that deals the stored
-# picture at once, the dialogs opened, numbers switched on, and quit again; a third start
+# picture at once, the dialogs opened, numbers switched on, a picture with a transparent
+# background chosen and dealt three times, and quit again; a third start
 # with a few moves and their sounds (the first sound loads the audio library), ended by
 # SIGTERM; a fourth ended by SIGTERM while the quit question waits; a fifth that resets all
 # settings and comes back on the defaults.
@@ -12,6 +13,7 @@ out="$2"
 work=$(mktemp -d)
 ini="$work/Puzzle.ini"
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/flat_board.sh"
 trap e2e_cleanup EXIT
 
 cp "$build/tessarin" "$work/"
@@ -28,6 +30,10 @@ start_app() {
 # ---- first run: no settings file -------------------------------------------------------
 start_app
 shot e2e_start
+# Shells match an X11 window to its launcher by the window's class, which the entry names.
+class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../dist/org.tessarin.Tessarin.desktop")
+[ "$(xprop -id "$win" WM_CLASS)" = "WM_CLASS(STRING) = \"tessarin\", \"$class\"" ] ||
+  fail "the window's $(xprop -id "$win" WM_CLASS) is not the desktop entry's class '$class'"
 
 close_request
 answer_quit n
@@ -83,6 +89,68 @@ menu g n
 sleep 0.3
 shot e2e_numbers
 differs e2e_restored e2e_numbers 30 || fail "numbers did not appear"
+
+# A picture with a transparent background: a square of its own colour in the middle of each
+# cell of the 4 x 3 board, nothing elsewhere. It is blended over white at every deal: each deal
+# shows one black blank, and in every tile only white, its square and its own number, exactly
+# as the first deal showed that tile; nothing of the board before (the last picture, the last
+# deal's numbers, frames or blank) shows through.
+flat_rows=4 flat_columns=3
+choose_colours
+draw_clear_picture() {  # file
+  local draw=() i x y w h
+  w=$(cell_width) h=$(cell_height)
+  for i in "${!colours[@]}"; do
+    x=$((i % flat_columns * w + w / 4)) y=$((i / flat_columns * h + h / 4))
+    draw+=(-fill "#${colours[$i]}" -draw "rectangle $x,$y $((x + w / 2 - 1)),$((y + h / 2 - 1))")
+  done
+  convert -size 240x320 xc:none +antialias "${draw[@]}" "PNG32:$1" || fail "could not draw the picture"
+}
+# A cell of a board shot a pixel in from every side (the shot's board may lie a pixel off),
+# into a file; and the colours inside that cell's frame, one a line.
+crop_cell() {  # shot name, cell, file
+  local w h
+  w=$(cell_width) h=$(cell_height)
+  convert "$out/$1_board.png" \
+    -crop "$((w - 2))x$((h - 2))+$(($2 % flat_columns * w + 1))+$(($2 / flat_columns * h + 1))" \
+    +repage "$3"
+}
+colours_inside() { convert "$1" -shave 2x2 -alpha off -format %c histogram:info: | grep -oE ' #[0-9A-F]{6}' | tr -d ' #'; }
+check_clear_deal() {  # deal number
+  local name="e2e_clear_$1" i=0 t c allowed found cell
+  board_shot "$name"
+  read_board "$name"  # one blank, each tile once, told by its square's colour
+  for t in $tiles; do
+    cell="$out/${name}_tile$t.png"
+    crop_cell "$name" "$i" "$cell"
+    allowed=" FFFFFF FF0000 ${colours[$((t - 1))]} " found=""
+    [ "$t" = 0 ] && allowed=" 000000 "
+    for c in $(colours_inside "$cell"); do
+      [[ "$allowed" == *" $c "* ]] || fail "deal $1 shows colour $c in cell $i (tile $t)"
+      found+=" $c"
+    done
+    if [ "$t" != 0 ]; then
+      [[ "$found" == *FF0000* ]] || fail "deal $1 shows tile $t without its number"
+      [ "$1" = 1 ] || [ "$(pixels_differing "$cell" "$out/e2e_clear_1_tile$t.png")" = 0 ] ||
+        fail "deal $1 shows tile $t otherwise than the first deal did"
+    fi
+    i=$((i + 1))
+  done
+}
+draw_clear_picture "$work/Pics/clear.png"
+menu g o
+wait_window "(打开|Open).*" 10 >/dev/null || fail "file dialog did not appear"
+sleep 0.5
+xdotool type --delay 20 "clear.png"
+xdotool key Return
+wait_gone "(打开|Open).*" 10 || fail "file dialog did not close"
+sleep 0.5
+check_clear_deal 1
+for deal in 2 3; do
+  menu g r
+  sleep 0.5
+  check_clear_deal "$deal"
+done
 
 quit_confirmed
 [ "$(ini_value RunTimes)" = "2" ] || fail "RunTimes is '$(ini_value RunTimes)' after two runs"

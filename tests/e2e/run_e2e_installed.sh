@@ -54,6 +54,11 @@ start_app() {  # arguments for the game; $cache_home, when set, is the game's ca
 # ---- first start: the picture dialog opens among the installed pictures ----------------------
 start_app
 shot inst_start
+# The window's class is the one the installed desktop entry names, so shells that match X11
+# windows to launchers by class show one entry with its icon.
+class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/org.tessarin.Tessarin.desktop")
+[ "$(xprop -id "$win" WM_CLASS)" = "WM_CLASS(STRING) = \"tessarin\", \"$class\"" ] ||
+  fail "the window's $(xprop -id "$win" WM_CLASS) is not the desktop entry's class '$class'"
 menu g o
 wait_window "(打开|Open).*" 10 >/dev/null || fail "file dialog did not appear"
 sleep 0.5

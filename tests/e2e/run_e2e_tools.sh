@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The board's tools and the records with the real executable on a virtual display: a right-click
-# on a 3 x 3 board opens its menu, a hint flashes, a move is undone, auto-complete plays the board
-# to the congratulation box and sets no record; then a board finished by the player's own moves
-# sets one, shown in the records box and kept in Records.ini, and a second, slower and longer
-# game with the slide animation on leaves it. To play a board by its own moves the journey reads
-# it: the picture has one flat colour per cell, and the build's solver finds the moves.
+# The board's tools and the records with the real executable on a virtual display: the Menu key
+# after a menu of the menu bar and a right-click on a 3 x 3 board open its menu, a hint flashes, a
+# move is undone, auto-complete plays the board to the congratulation box and sets no record; then
+# a board finished by the player's own moves sets one, shown in the records box and kept in
+# Records.ini, and a second, slower and longer game with the slide animation on leaves it. To play
+# a board by its own moves the journey reads it: the picture has one flat colour per cell, and the
+# build's solver finds the moves.
 set -euo pipefail
 build="$1"
 out="$2"
@@ -19,9 +20,30 @@ started=$SECONDS
 start_flat_game '[Basic]' 'Level=0'
 
 record_value() { ini_value "$1" "$records"; }
+# The strip above the board (the menu bar, the frames' titles) of a shot, where a popup of the
+# window's own would show.
+top_strip() { convert "$out/$1.png" -crop "${WIDTH}x$((board_y - Y))+$X+$Y" +repage "$out/$1_top.png"; }
 
 # ---- the board's menu, a hint, a move undone ---------------------------------------------
 board_shot e2e_tools_dealt
+# A menu of the menu bar opened and closed leaves the focus on the menu bar; with the pointer
+# over the preview, the Menu key still opens the board's menu, and no other popup.
+menu g Escape Escape
+xdotool mousemove $((board_x + 340)) $((board_y + 200))
+sleep 0.3
+board_shot e2e_tools_before_menu_key
+top_strip e2e_tools_before_menu_key
+xdotool key Menu
+sleep 0.5
+board_shot e2e_tools_menu_key
+top_strip e2e_tools_menu_key
+[ "$(board_diff e2e_tools_dealt e2e_tools_menu_key)" -ge 2000 ] || fail "the Menu key opened no menu over the board"
+[ "$(pixels_differing "$out/e2e_tools_before_menu_key_top.png" "$out/e2e_tools_menu_key_top.png")" -eq 0 ] ||
+  fail "the Menu key opened a popup above the board"
+xdotool key Escape
+sleep 0.3
+board_shot e2e_tools_menu_closed
+[ "$(board_diff e2e_tools_dealt e2e_tools_menu_closed)" -eq 0 ] || fail "the board's menu did not close"
 right_click_board
 board_shot e2e_tools_menu
 [ "$(board_diff e2e_tools_dealt e2e_tools_menu)" -ge 2000 ] || fail "no menu opened over the board"

@@ -1,5 +1,5 @@
 // Menus by command number and radio group, leading-integer parsing, the clock's time format,
-// and the up-down control.
+// and the up-down control, held down while boxes open.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -7,11 +7,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QToolButton>
+#include <functional>
 
 #include "platform/DialogBase.h"
 #include "platform/Menu.h"
+#include "platform/ModalHost.h"
 #include "platform/Numbers.h"
 #include "platform/SpinControl.h"
+#include "tests/support/HeldArrow.h"
 
 using namespace platform;
 
@@ -140,4 +144,69 @@ TEST(SpinControl, StepsWrapAndFollowTheBuddy) {
     held.setPos(8);
     held.step(+1);
     EXPECT_EQ(other.text(), QStringLiteral("8"));
+}
+
+namespace {
+
+// Every kind of box or dialog the program can open.
+struct OpenCase {
+    const char* what;
+    std::function<void(QWidget* owner)> open;
+};
+
+}  // namespace
+
+// An arrow held down is let go before any box or dialog opens, whoever asks for it (here the
+// change of the buddy's text) and however it is answered: the responder answers without a
+// release reaching the arrow, and the pointer then moves over it with the button down. One
+// step, one box.
+TEST(SpinControl, HeldArrowIsLetGoBeforeAnyBoxOrDialogOpens) {
+    const DialogTemplate empty{QStringLiteral("Dialog"), 40, 20, 9, {}};
+    const OpenCase cases[] = {
+        {"message box",
+         [](QWidget* owner) {
+             messageBox(owner, QStringLiteral("Text"), QStringLiteral("Caption"), QMessageBox::Ok,
+                        QMessageBox::Information);
+         }},
+        {"file dialog", [](QWidget* owner) { ModalHost::instance().openFile(owner, {}); }},
+        {"colour dialog", [](QWidget* owner) { ModalHost::instance().chooseColor(owner); }},
+        {"program dialog",
+         [&empty](QWidget* owner) {
+             DialogBase dialog(empty, owner);
+             ModalHost::instance().runDialog(dialog);
+         }},
+    };
+    for (const OpenCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        QLineEdit edit(&window);
+        SpinControl spin(&window, /*wrap=*/true, /*arrowKeys=*/false);
+        spin.setGeometry(100, 0, 18, 20);
+        spin.setBuddy(&edit);
+        spin.setRange(3, 8);
+        spin.setPos(3);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        int opened = 0;
+        ModalHost::instance().setResponder([&opened](const ModalRequest& request) {
+            ++opened;
+            ModalAnswer answer;
+            if (request.kind == ModalRequest::Message) answer.button = QMessageBox::Ok;
+            return answer;
+        });
+        QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&] { c.open(&window); });
+        QToolButton* up = quickUpArrow(&spin);
+        ASSERT_NE(up, nullptr);
+        QTest::mousePress(up, Qt::LeftButton);
+        runPasses();
+        EXPECT_EQ(opened, 1);
+        EXPECT_FALSE(up->isDown());
+        moveWithButtonDown(up, up->rect().center());
+        runPasses();
+        QTest::mouseRelease(up, Qt::LeftButton);
+        runPasses();
+        EXPECT_EQ(edit.text(), QStringLiteral("4"));
+        EXPECT_EQ(opened, 1);
+        ModalHost::instance().setResponder({});
+    }
 }

@@ -37,9 +37,11 @@ protected:
     QStringList Files() const {
         return QDir(CacheDir()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
+    // What the files in the folder hold; a link holds nothing of its own.
     qint64 FolderBytes() const {
         qint64 bytes = 0;
-        for (const QFileInfo& info : QDir(CacheDir()).entryInfoList(QDir::Files | QDir::Hidden)) {
+        for (const QFileInfo& info :
+             QDir(CacheDir()).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
             bytes += info.size();
         }
         return bytes;
@@ -118,6 +120,19 @@ TEST_F(PictureCacheTest, OnePathKeepsOneEntryAndTheNewestStayWithinTheBudget) {
     platform_test::WriteBytes(leftOver, QByteArray(1000, 'x'));
     SetModifiedSeconds(leftOver, 1'000'000'000);
     SetModifiedSeconds(cache.entryPath(key.path), 1'000'000'001);
+    // Only regular files under the names the cache gives count and go: links named as an entry
+    // and as a left-over, older than all, neither count (they lead to almost 6 MB) nor go, nor
+    // does what they lead to; a file under another name stays too.
+    const QString precious = path(QStringLiteral("precious"));
+    platform_test::WriteBytes(precious, QByteArray(PictureCache::kMaxBytes - 1000, 'p'));
+    SetModifiedSeconds(precious, 999'999'999);
+    const QStringList links = {
+        cache.entryPath(QStringLiteral("/linked")),
+        cache.entryPath(QStringLiteral("/linked-too")) + QStringLiteral(".Ef34Gh")};
+    for (const QString& link : links) ASSERT_TRUE(QFile::link(precious, link));
+    const QString foreign = CacheDir() + QStringLiteral("/holiday.picture");
+    platform_test::WriteBytes(foreign, QByteArray(1000, 'f'));
+    SetModifiedSeconds(foreign, 999'999'999);
     const std::vector<QSize> scaled = {QSize(480, 640), QSize(288, 384)};
     std::vector<PictureCopyKey> keys;
     for (int i = 0; i < 5; ++i) {
@@ -125,7 +140,12 @@ TEST_F(PictureCacheTest, OnePathKeepsOneEntryAndTheNewestStayWithinTheBudget) {
         keys.push_back(LoadPicture(QStringLiteral("%1.bmp").arg(i), large, scaled, 2.0));
         ASSERT_TRUE(cache.store(keys.back(), large)) << i;
         SetModifiedSeconds(cache.entryPath(keys.back().path), 1'000'000'010 + i);
-        EXPECT_LE(FolderBytes(), PictureCache::kMaxBytes + 4) << i;  // and notes.txt
+        // and notes.txt and holiday.picture
+        EXPECT_LE(FolderBytes(), PictureCache::kMaxBytes + 4 + 1000) << i;
+        if (i == 2) {
+            EXPECT_TRUE(cache.fetch(key)) << "the links were counted";
+        }
+        for (const QString& link : links) EXPECT_TRUE(QFileInfo(link).isSymLink()) << i;
     }
     EXPECT_FALSE(cache.fetch(key));
     EXPECT_FALSE(QFile::exists(leftOver));
@@ -133,6 +153,8 @@ TEST_F(PictureCacheTest, OnePathKeepsOneEntryAndTheNewestStayWithinTheBudget) {
     EXPECT_FALSE(cache.fetch(keys[1]));
     for (int i = 2; i < 5; ++i) EXPECT_TRUE(cache.fetch(keys[i])) << i;
     EXPECT_TRUE(QFile::exists(CacheDir() + QStringLiteral("/notes.txt")));
+    EXPECT_TRUE(QFile::exists(foreign));
+    EXPECT_EQ(QFileInfo(precious).size(), PictureCache::kMaxBytes - 1000);
 }
 
 TEST_F(PictureCacheTest, WithoutAUsableFolderNothingIsKept) {
@@ -164,6 +186,86 @@ TEST_F(PictureCacheTest, WithoutAUsableFolderNothingIsKept) {
     const PictureCopyKey hugeKey = LoadPicture(QStringLiteral("huge.bmp"), huge, tooLarge, 4.0);
     EXPECT_FALSE(cache.store(hugeKey, huge));
     EXPECT_TRUE(Files().isEmpty());
+}
+
+// A folder that someone else can change may hold entries forged with a recomputed checksum,
+// and a link may lead the cache to write and prune elsewhere: such a folder is not used at all.
+// Another user's folder is the player's own taken for someone else's, as only the superuser
+// could give a folder away; the comparison is the same.
+TEST_F(PictureCacheTest, OnlyAFolderThePlayerAloneCanChangeIsUsed) {
+    Picture picture;
+    const PictureCopyKey key = LoadPicture(QStringLiteral("a.bmp"), picture);
+    const PictureCache own(CacheDir());
+    ASSERT_TRUE(own.store(key, picture));
+    const QByteArray entry = platform_test::ReadBytes(own.entryPath(key.path));
+
+    const auto makeFolder = [](const QString& dir, QFile::Permissions permissions) {
+        return QDir().mkpath(dir) && QFile::setPermissions(dir, permissions);
+    };
+    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const auto listing = [](const QString& dir) {
+        return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name).join(u' ').toStdString();
+    };
+    const QString target = path(QStringLiteral("elsewhere"));
+    struct Case {
+        const char* what;
+        QString dir;
+        std::function<bool(const QString& dir)> make;
+        uint player;
+    };
+    const uint player = ::geteuid();
+    const Case cases[] = {
+        {"a link to a folder of the player's", path(QStringLiteral("link/tessarin")),
+         [&](const QString& dir) {
+             return makeFolder(target, ownerOnly) && QDir().mkpath(QFileInfo(dir).path()) &&
+                    QFile::link(target, dir);
+         },
+         player},
+        {"writable by its group", path(QStringLiteral("group/tessarin")),
+         [&](const QString& dir) {
+             return makeFolder(dir,
+                               ownerOnly | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup);
+         },
+         player},
+        {"writable by others, even sticky as /tmp", path(QStringLiteral("others/tessarin")),
+         [&](const QString& dir) {
+             return makeFolder(dir, ownerOnly) &&
+                    ::chmod(QFile::encodeName(dir).constData(), 01777) == 0;
+         },
+         player},
+        {"another user's", path(QStringLiteral("other-user/tessarin")),
+         [&](const QString& dir) { return makeFolder(dir, ownerOnly); }, player + 1},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.make(c.dir)) << c.what;
+        const PictureCache cache(c.dir, c.player);
+        // A valid entry for the key, as a forger would write it, and one older than the
+        // budget allows beside it.
+        platform_test::WriteBytes(cache.entryPath(key.path), entry);
+        const QString old = cache.entryPath(QStringLiteral("/old"));
+        platform_test::WriteBytes(old, QByteArray(PictureCache::kMaxBytes, 'x'));
+        SetModifiedSeconds(old, 1'000'000'000);
+        const std::string before = listing(c.dir);
+
+        EXPECT_FALSE(cache.fetch(key)) << c.what;
+        EXPECT_FALSE(cache.store(key, picture)) << c.what;
+        EXPECT_EQ(listing(c.dir), before) << c.what;
+        EXPECT_EQ(platform_test::ReadBytes(cache.entryPath(key.path)), entry) << c.what;
+    }
+    // The entry itself is sound: the player's own folder shows it, but not while others may
+    // write to it, as they may in a folder they can enter.
+    EXPECT_TRUE(own.fetch(key));
+    const QString ownEntry = own.entryPath(key.path);
+    const auto readable =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(CacheDir(), ownerOnly | QFile::ReadGroup | QFile::ExeGroup |
+                                                      QFile::ReadOther | QFile::ExeOther));
+    for (const auto writable : {QFile::WriteGroup, QFile::WriteOther}) {
+        ASSERT_TRUE(QFile::setPermissions(ownEntry, readable | writable));
+        EXPECT_FALSE(own.fetch(key)) << writable;
+    }
+    ASSERT_TRUE(QFile::setPermissions(ownEntry, readable));
+    EXPECT_TRUE(own.fetch(key));
 }
 
 // The installed game's journey (tests/e2e) plays a whole game with a read-only cache folder as

@@ -44,7 +44,7 @@ TEST_F(SettingsStoreTest, NoFileGivesDefaultsAndSaveWritesEveryKeyInOrder) {
     EXPECT_EQ(s.size, (game::GridSize{4, 3}));
     EXPECT_FALSE(s.showNumbers);
     EXPECT_EQ(s.numberColor, kRedNumbers);
-    EXPECT_EQ(s.hintColor(), QColor(255, 0, 0));
+    EXPECT_EQ(s.shownNumberColor(), QColor(255, 0, 0));
     EXPECT_TRUE(s.soundOn);
     EXPECT_TRUE(s.solvableOnly);
     EXPECT_EQ(s.sounds, defaultSoundFiles(Dir() + QStringLiteral("Sounds/")));
@@ -118,24 +118,24 @@ TEST_F(SettingsStoreTest, StoredValuesLoadSanitisedAndSaveBack) {
          {}},
         {"custom colour without a value is black",
          "[Basic]\nNumColor=4\n",
-         [](const Settings& s) { EXPECT_EQ(s.hintColor(), QColor(0, 0, 0)); },
+         [](const Settings& s) { EXPECT_EQ(s.shownNumberColor(), QColor(0, 0, 0)); },
          {{"Colors", "CustomNumColor", "0"}},
          {}},
         {"custom colour keeps only its colour bits",
          "[Basic]\nNumColor=4\n[Colors]\nCustomNumColor=-1\n",
-         [](const Settings& s) { EXPECT_EQ(s.hintColor(), QColor(255, 255, 255)); },
+         [](const Settings& s) { EXPECT_EQ(s.shownNumberColor(), QColor(255, 255, 255)); },
          {{"Colors", "CustomNumColor", "16777215"}},
          {}},
         {"green keeps the stored custom colour",
          "[Basic]\nNumColor=2\n[Colors]\nCustomNumColor=16711680\n",
-         [](const Settings& s) { EXPECT_EQ(s.hintColor(), QColor(0, 255, 0)); },
+         [](const Settings& s) { EXPECT_EQ(s.shownNumberColor(), QColor(0, 255, 0)); },
          {{"Basic", "NumColor", "2"}, {"Colors", "CustomNumColor", "16711680"}},
          {}},
         {"colour choice out of range draws red",
          "[Basic]\nNumColor=7\n",
          [](const Settings& s) {
              EXPECT_EQ(s.numberColor, 7);
-             EXPECT_EQ(s.hintColor(), QColor(255, 0, 0));
+             EXPECT_EQ(s.shownNumberColor(), QColor(255, 0, 0));
          },
          {{"Basic", "NumColor", "7"}},
          {"CustomNumColor"}},
@@ -285,7 +285,7 @@ TEST_F(SettingsStoreTest, CopiesSavingTogetherTakeTurns) {
         EXPECT_FALSE(last.showNumbers);
         EXPECT_TRUE(last.soundOn);
         EXPECT_EQ(last.sounds, first.sounds);
-        EXPECT_EQ(last.hintColor(), QColor(0x56, 0x34, 0x12));
+        EXPECT_EQ(last.shownNumberColor(), QColor(0x56, 0x34, 0x12));
     }
 }
 

@@ -90,6 +90,12 @@ TEST(PatternTables, DamagedOrForeignFilesAreRefused) {
     // A refused file leaves what was there.
     EXPECT_FALSE(tables.addFile(layout, cases[1].bytes));
     EXPECT_NE(tables.forShape(3, 3), nullptr);
+    // So does a read cancelled.
+    CancelToken cancel;
+    cancel.cancel();
+    PatternTables cancelled;
+    EXPECT_FALSE(cancelled.addFile(layout, good, &cancel));
+    EXPECT_EQ(cancelled.forShape(3, 3), nullptr);
 }
 
 TEST(PatternTables, ADamagedMoveFileOrOneWithAWrongPairIsRefused) {
@@ -99,6 +105,13 @@ TEST(PatternTables, ADamagedMoveFileOrOneWithAWrongPairIsRefused) {
     // Well formed, with a right checksum, but the two strings do not do the same.
     cases.push_back(
         {"a pair that does not hold", PatternTables::encodeMoveFile({{{0, 2}, {2, 0}}})});
+    // Every pair holds, but there are far more than any search needs: checking them would take
+    // seconds and a gigabyte.
+    const std::vector<RedundantMoves> pairs = PatternTables::decodeMoveFile(good).value();
+    ASSERT_EQ(PatternTables::encodeMoveFile(pairs), good);
+    std::vector<RedundantMoves> many;
+    while (many.size() * 20 < 2u << 20) many.insert(many.end(), pairs.begin(), pairs.end());
+    cases.push_back({"pairs past 1 MiB", PatternTables::encodeMoveFile(many)});
     for (const auto& c : cases) {
         PatternTables tables;
         EXPECT_FALSE(tables.addMoveFile(c.bytes)) << c.name;

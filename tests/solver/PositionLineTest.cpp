@@ -1,6 +1,9 @@
 // The solver front end's lines: positions read, malformed lines named, answers written.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "solver/PositionLine.h"
 
 using namespace game;
@@ -23,8 +26,9 @@ TEST(PositionLine, ReadsRowsColumnsAndTilesCountedFromOne) {
 }
 
 TEST(PositionLine, MalformedLinesAreNamed) {
+    using namespace std::string_literals;
     const struct {
-        const char* line;
+        std::string line;
         const char* error;
     } cases[] = {
         {"", "expected rows, columns and tiles"},
@@ -40,8 +44,34 @@ TEST(PositionLine, MalformedLinesAreNamed) {
         {"3 3 1 2 x 4 5 6 7 8 0", "not a number: x"},
         {"3 3 1 2 3.5 4 5 6 7 8 0", "not a number: 3.5"},
         {"3 3 1 2 99999999999 4 5 6 7 8 0", "not a number: 99999999999"},
+        // Input bytes in an error line are printable text only.
+        {"3 3 1 2 a\0b 4 5 6 7 8 0"s, "not a number: a\\x00b"},
+        {"3 3 1 2 \x1b[2J\r\x7f 4 5 6 7 8 0", "not a number: \\x1b[2J"},
+        {"3 3 1 2 \x7f\x01\n 4 5 6 7 8 0", "not a number: \\x7f\\x01\\x0a"},
+        {"3 3 1 2 \xe4\xb8\x80 4 5 6 7 8 0", "not a number: \\xe4\\xb8\\x80"},
+        {"3 3 " + std::string(kMaxLineBytes, '1'), "line longer than 65536 bytes"},
     };
-    for (const auto& c : cases) EXPECT_EQ(parsePositionLine(c.line).error, c.error) << c.line;
+    for (const auto& c : cases) {
+        EXPECT_EQ(parsePositionLine(c.line).error, c.error) << printableText(c.line.substr(0, 40));
+    }
+}
+
+TEST(PositionLine, ALineIsReadUpToItsBoundAndTheNextLineStillParses) {
+    const std::string longLine(5 * kMaxLineBytes, '7');
+    std::istringstream in("2 2 1 2 3 0\n" + longLine + "\n\n2 2 1 2 0 3");
+    std::string line;
+    ASSERT_TRUE(readPositionLine(in, line));
+    EXPECT_EQ(parsePositionLine(line).error, "");
+    ASSERT_TRUE(readPositionLine(in, line));
+    EXPECT_EQ(line.size(), kMaxLineBytes + 1);
+    EXPECT_EQ(parsePositionLine(line).error, "line longer than 65536 bytes");
+    ASSERT_TRUE(readPositionLine(in, line));
+    EXPECT_EQ(line, "");
+    // The last line needs no newline.
+    ASSERT_TRUE(readPositionLine(in, line));
+    EXPECT_EQ(parsePositionLine(line).arrangement, Arrangement::fromTiles(2, 2, {0, 1, kBlank, 2}));
+    EXPECT_FALSE(readPositionLine(in, line));
+    EXPECT_FALSE(readPositionLine(in, line));
 }
 
 TEST(PositionLine, AnswersGiveKindLengthTimeAndMoves) {

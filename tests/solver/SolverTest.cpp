@@ -139,8 +139,8 @@ TEST(Solver, EveryShapeGetsALegalAnswerThatEndsSolved) {
         {6, 4, true, SolveKind::Near},    {8, 6, true, SolveKind::Near},
         {10, 8, true, SolveKind::Near},   {10, 10, true, SolveKind::Near},
         {4, 4, false, SolveKind::Near},   {3, 4, false, SolveKind::Near},
-        {6, 4, false, SolveKind::Near},   {5, 5, true, SolveKind::Near},
-        {5, 5, false, SolveKind::Near},
+        {6, 4, false, SolveKind::Near},   {3, 3, false, SolveKind::Optimal},
+        {5, 5, true, SolveKind::Near},    {5, 5, false, SolveKind::Near},
     };
     for (const auto& c : cases) {
         // Two deals of each shape; one of the largest and of the 15-, 25-cell and 2 x 5 boards,
@@ -161,7 +161,8 @@ TEST(Solver, EveryShapeGetsALegalAnswerThatEndsSolved) {
             EXPECT_EQ(s.figures.lowerBound, bound);
             EXPECT_GE(static_cast<int>(s.slides.size()), bound);
             EXPECT_EQ((static_cast<int>(s.slides.size()) - bound) % 2, 0);
-            EXPECT_EQ(s.figures.tablesMissing, !c.tables && c.rows * c.columns <= 16);
+            EXPECT_EQ(s.figures.tablesMissing,
+                      !c.tables && c.kind == SolveKind::Near && c.rows * c.columns <= 16);
         }
     }
 }
@@ -217,12 +218,12 @@ TEST(Solver, ACancelRequestStopsEveryKindOfSearch) {
     EXPECT_EQ(solvePuzzle(korf88, &builtTables(), &cancelled).kind, SolveKind::Cancelled);
     EXPECT_EQ(solvePuzzle(large, &builtTables(), &cancelled).kind, SolveKind::Cancelled);
 
-    // An exhaustive search of a 2 x 8 board would run for hours: a request from another thread,
-    // made while it runs or even before it starts, ends it.
+    // An exhaustive search of a 2 x 8 board without a budget would run for hours: a request from
+    // another thread, made while it runs or even before it starts, ends it.
     const Arrangement wide = dealTiles(2, 8, true, random);
     SolverBudgets budgets;
     budgets.exhaustiveCells = 16;
-    budgets.optimalNodes = 0;
+    budgets.exhaustiveNodes = 0;
     CancelToken token;
     Solution answer;
     std::thread worker([&] { answer = solvePuzzle(wide, nullptr, &token, budgets); });
@@ -230,6 +231,45 @@ TEST(Solver, ACancelRequestStopsEveryKindOfSearch) {
     worker.join();
     EXPECT_EQ(answer.kind, SolveKind::Cancelled);
     EXPECT_TRUE(answer.slides.empty());
+}
+
+TEST(Solver, TheProofOfABoardWithoutTablesEndsWithinItsBudget) {
+    // Boards of two rows or columns whose proofs take millions of nodes: past the budget they
+    // get the near answer, found in far fewer.
+    const struct {
+        const char* name;
+        Arrangement position;
+    } cases[] = {
+        {"2 x 6", Written(2, 6, {0, 2, 11, 6, 1, 9, 7, 5, 10, 3, 4, 8})},
+        {"6 x 2", Written(6, 2, {9, 10, 1, 5, 0, 4, 7, 11, 8, 6, 2, 3})},
+    };
+    const SolverBudgets budgets;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Solution s = solvePuzzle(c.position, &builtTables(), nullptr, budgets);
+        const NearOutcome near = solveNear(SlidingBoard::fromArrangement(c.position),
+                                           &builtTables(), nullptr, budgets.near);
+        EXPECT_EQ(s.kind, SolveKind::Near);
+        // The budget is looked at with the cancel request, every kCancelPollMask + 1 nodes.
+        EXPECT_LE(s.figures.nodes, budgets.exhaustiveNodes + kCancelPollMask + 1 + near.nodes);
+        EXPECT_EQ(s.slides.size(), near.steps.size());
+        EXPECT_TRUE(reachesGoal(c.position, s));
+    }
+}
+
+TEST(Solver, APlacerThatFindsNoWayIsNoCancel) {
+    // The tile placer made to fail on every group: the near solver still reaches the goal, and
+    // the answer is an answer, never a cancel that a waiting hint would never see the end of.
+    SolverBudgets budgets;
+    budgets.near.tilePlacerFails = true;
+    for (auto [rows, columns] : {std::pair{6, 5}, {8, 6}}) {
+        SCOPED_TRACE(testing::Message() << rows << " x " << columns);
+        DealRandom random(12);
+        const Arrangement position = dealTiles(rows, columns, true, random);
+        const Solution s = solvePuzzle(position, &builtTables(), nullptr, budgets);
+        EXPECT_EQ(s.kind, SolveKind::Near);
+        EXPECT_TRUE(reachesGoal(position, s));
+    }
 }
 
 TEST(Solver, MovesNameTheCellThatSlides) {

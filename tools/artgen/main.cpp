@@ -34,26 +34,26 @@ bool makeResources(const QString& dir) {
     }
     bool ok = true;
     for (int size : kIconSizes) {
-        const QString path = dir + QStringLiteral("/icon128_%1.png").arg(size);
+        const QString path = dir + QStringLiteral("/icon_window_%1.png").arg(size);
         ok = writePng(drawIcon(size), path, {.format = "png", .opaque = true}) && ok;
     }
     struct CursorFile {
-        int number;
+        const char* name;
         HandPose pose;
     };
-    const CursorFile cursors[] = {{150, HandPose::Up},
-                                  {153, HandPose::Down},
-                                  {155, HandPose::Left},
-                                  {156, HandPose::Right},
-                                  {157, HandPose::NoMove}};
+    const CursorFile cursors[] = {{"up", HandPose::Up},
+                                  {"down", HandPose::Down},
+                                  {"left", HandPose::Left},
+                                  {"right", HandPose::Right},
+                                  {"no-move", HandPose::NoMove}};
     for (const CursorFile& cursor : cursors) {
-        const QString path = dir + QStringLiteral("/cursor%1.png").arg(cursor.number);
+        const QString path = dir + QStringLiteral("/cursor-%1.png").arg(QLatin1String(cursor.name));
         const bool raised = cursor.pose == HandPose::Up || cursor.pose == HandPose::NoMove;
         ok = writePng(drawCursor(cursor.pose), path,
                       {.format = "png", .maxColors = kCursorMaxColors}) &&
              checkCursor(path, raised) && ok;
     }
-    ok = writePng(drawPlayButton(), dir + QStringLiteral("/bitmap142.png"),
+    ok = writePng(drawPlayButton(), dir + QStringLiteral("/play-button.png"),
                   {.format = "png", .maxColors = kPlayButtonMaxColors, .opaque = true}) &&
          ok;
     return ok;

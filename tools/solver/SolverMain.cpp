@@ -34,18 +34,20 @@ int main(int argc, char** argv) {
                    "slides)\n";
             return 0;
         } else {
-            std::cerr << "tessarin-solver: unknown option " << argv[i] << " (try --help)\n";
+            std::cerr << "tessarin-solver: unknown option " << game::printableText(argv[i])
+                      << " (try --help)\n";
             return 2;
         }
     }
     const game::PatternTables tables = game::PatternTables::loadFromDirectory(folder);
     if (tables.empty()) {
-        std::cerr << "tessarin-solver: no pattern tables in " << folder
+        std::cerr << "tessarin-solver: no pattern tables in " << game::printableText(folder)
                   << "; boards of up to 16 cells get near-optimal answers\n";
     }
     std::ios::sync_with_stdio(false);
     std::string line;
-    while (std::getline(std::cin, line)) {
+    // A line is kept only up to a bound: input of any size is answered in bounded memory.
+    while (game::readPositionLine(std::cin, line)) {
         const game::ParsedPosition parsed = game::parsePositionLine(line);
         if (!parsed.error.empty()) {
             std::cout << "error: " << parsed.error << '\n' << std::flush;

@@ -1,0 +1,51 @@
+#pragma once
+// Which language the game speaks, from the desktop's locale: the locale's languages in the
+// order the player put them (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG, as the toolkit reads
+// them), the first one the game speaks deciding. Simplified Chinese is the game's own text;
+// Traditional Chinese and English are translations of it.
+#include <QStringList>
+#include <QTranslator>
+#include <memory>
+
+enum class Language {
+    SimplifiedChinese,
+    TraditionalChinese,
+    English,
+};
+
+// Where the text is read decides what a locale without a language gets: the window speaks its
+// own Simplified Chinese there, the terminal (--help, --version) English, as terminal tools do.
+enum class TextPlace {
+    Window,
+    Terminal,
+};
+
+// For the locale's languages as the toolkit names them ("zh-TW", "zh-Hant-HK", "en-US", "C").
+// A Chinese language in Traditional characters (Taiwan, Hong Kong, Macao, or "zh-Hant") is
+// Traditional, any other Chinese Simplified; a language the game does not speak is passed
+// over for the next one, and English is what is left.
+Language languageFor(const QStringList& uiLanguages, TextPlace place);
+
+// The same for the desktop's locale.
+Language systemLanguage(TextPlace place);
+
+// The translations of one language, installed for as long as this object lives: the game's
+// own texts, and the toolkit's for its standard buttons and dialogs. The locale of numbers
+// and dates follows the language.
+class Translations {
+public:
+    explicit Translations(Language language);
+    ~Translations();
+    Translations(const Translations&) = delete;
+    Translations& operator=(const Translations&) = delete;
+
+    Language language() const { return m_language; }
+    // Whether the game's own translation was found (always, for Simplified Chinese).
+    bool ownTextsLoaded() const { return m_ownLoaded; }
+
+private:
+    Language m_language;
+    bool m_ownLoaded = false;
+    std::unique_ptr<QTranslator> m_own;
+    std::unique_ptr<QTranslator> m_toolkit;
+};
