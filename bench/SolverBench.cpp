@@ -103,6 +103,7 @@ std::vector<Position> deals(int rows, int columns, int count, std::uint32_t seed
 // Boards of two rows or two columns, 2 x 2 to 2 x 10 and 3 x 2 to 10 x 2 in turn: the game deals
 // none, the front end takes them all.
 const char* const kTwoLineSet = "2xN and Nx2";
+const char* const kFiveByFiveSet = "Korf & Taylor 10 (5x5)";
 
 std::vector<Position> twoLineDeals(int count, std::uint32_t seed) {
     std::vector<std::pair<int, int>> shapes;
@@ -120,7 +121,7 @@ std::vector<Position> twoLineDeals(int count, std::uint32_t seed) {
 std::vector<PositionSet> positionSets() {
     return {
         {"Korf 100 (4x4)", korfInstances("korf100.txt", 4)},
-        {"Korf & Taylor 10 (5x5)", korfInstances("korf24.txt", 5)},
+        {kFiveByFiveSet, korfInstances("korf24.txt", 5)},
         {"3x3 (preset)", deals(3, 3, 500, 101)},
         {"4x3 (preset)", deals(4, 3, 500, 102)},
         {"4x4", deals(4, 4, 100, 103)},
@@ -426,9 +427,16 @@ int main(int argc, char** argv) {
     const std::filesystem::path input =
         std::filesystem::temp_directory_path() / "tessarin-solver-bench.txt";
     const long peak = frontEndPeakKilobytes(sets, input);
+    // The 5 x 5 answers' wide beam and many optimal finishes, on their own.
+    const auto fiveByFive = std::find_if(sets.begin(), sets.end(), [](const PositionSet& set) {
+        return set.name == kFiveByFiveSet;
+    });
+    const long fiveByFivePeak = frontEndPeakKilobytes({*fiveByFive}, input);
     std::filesystem::remove(input);
     std::printf("tessarin-solver peak resident memory over every position above: %.1f MB\n",
                 peak / 1024.0);
+    std::printf("tessarin-solver peak resident memory over %s alone: %.1f MB\n", kFiveByFiveSet,
+                fiveByFivePeak / 1024.0);
     DealRandom random(108);
     std::printf(
         "Cancel honoured after at most: 4x4 (Korf 88) %.2f ms, 10x8 %.2f ms, 10x10 %.2f ms\n",
@@ -438,5 +446,5 @@ int main(int argc, char** argv) {
     for (const Row& r : g_rows) {
         if (r.solver == "ours" && (r.failures > 0 || r.solved != r.count)) return 1;
     }
-    return peak > 0 ? 0 : 1;
+    return peak > 0 && fiveByFivePeak > 0 ? 0 : 1;
 }
