@@ -439,8 +439,10 @@ int main(int argc, char** argv) {
                 fiveByFivePeak / 1024.0);
     DealRandom random(108);
     std::printf(
-        "Cancel honoured after at most: 4x4 (Korf 88) %.2f ms, 10x8 %.2f ms, 10x10 %.2f ms\n",
+        "Cancel honoured after at most: 4x4 (Korf 88) %.2f ms, 5x5 (Korf & Taylor 1) %.2f ms, "
+        "10x8 %.2f ms, 10x10 %.2f ms\n",
         cancelLatencyMs(sets[0].positions[87].arrangement),
+        cancelLatencyMs(fiveByFive->positions[0].arrangement),
         cancelLatencyMs(dealTiles(10, 8, true, random)),
         cancelLatencyMs(dealTiles(10, 10, true, random)));
     for (const Row& r : g_rows) {
