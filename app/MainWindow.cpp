@@ -59,7 +59,7 @@ MainWindow::MainWindow()
     connect(&m_clock, &QTimer::timeout, this, &MainWindow::clockTick);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { finishWrites(); }
 
 void MainWindow::connectCommands() {
     const auto on = [this](int id, auto handler) {
@@ -179,6 +179,11 @@ void MainWindow::finishQuit() {
         stopClock();
     }
     done(Rejected);
+}
+
+void MainWindow::finishWrites() {
+    if (std::exchange(m_settingsWaiting, false)) m_store.save(m_settings);
+    m_records.finishWrites();
 }
 
 bool MainWindow::event(QEvent* event) {
