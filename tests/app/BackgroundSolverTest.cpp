@@ -247,9 +247,11 @@ TEST(BackgroundSolver, ACancelWhileTablesLoadStopsTheLoad) {
     CopyTable(folder, QStringLiteral("pattern-3x4.tbl"));
     CopyTable(folder, QStringLiteral("moves.tbl"));
     BackgroundSolver* asker = nullptr;
-    // Asked on the solver's thread at the first board, just before its tables are read.
+    // Asked on the solver's thread at the first board, just before its tables are read: the
+    // asker cancels then, on its own thread, as the window does.
     BackgroundSolver solver([&] {
-        asker->cancel();
+        QMetaObject::invokeMethod(
+            asker, [&] { asker->cancel(); }, Qt::BlockingQueuedConnection);
         return folder.path();
     });
     asker = &solver;
