@@ -298,29 +298,44 @@ TEST(BackgroundSolver, ATableWhoseBytesAreNotTheBuildsIsRefused) {
 }
 
 // A cancel while the tables are read ends the reading: nothing of it is kept, and the next board
-// that needs a table reads its file then.
+// that needs a table reads its file then. The cancel comes as the first table that fits is read.
 TEST(BackgroundSolver, ACancelWhileTablesLoadStopsTheLoad) {
-    QTemporaryDir folder;
-    CopyTable(folder, QStringLiteral("pattern-3x4.tbl"));
-    CopyTable(folder, QStringLiteral("moves.tbl"));
-    BackgroundSolver* asker = nullptr;
-    // Asked on the solver's thread at the first board, just before its tables are read.
-    BackgroundSolver solver([&] {
-        asker->cancel();
-        return folder.path();
-    });
-    asker = &solver;
-    AnswerLog log(solver);
-    const Arrangement position = Deal(3, 4, 8);
-    EXPECT_EQ(log.waitFor(solver.solve(position)).solution.kind, SolveKind::Cancelled);
+    const struct {
+        const char* what;
+        QString table;
+        Arrangement position;
+        bool forgedAfter;
+        SolveKind kind;
+    } cases[] = {
+        // Had the cancelled load read the table, the next board would use it; it reads the file
+        // found then, which is no longer the build's.
+        {"kept", QStringLiteral("pattern-3x4.tbl"), Deal(3, 4, 8), true, SolveKind::Near},
+        // Had the cancelled load counted as done, the next board would go without the table.
+        {"read again", QStringLiteral("pattern-3x3.tbl"), Deal(3, 3, 8), false, SolveKind::Optimal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        CopyTable(folder, c.table);
+        CopyTable(folder, QStringLiteral("moves.tbl"));
+        BackgroundSolver* asker = nullptr;
+        // Asked on the solver's thread at the first board, just before its tables are read: the
+        // asker cancels then, on its own thread, as the window does.
+        BackgroundSolver solver([&] {
+            QMetaObject::invokeMethod(
+                asker, [&] { asker->cancel(); }, Qt::BlockingQueuedConnection);
+            return folder.path();
+        });
+        asker = &solver;
+        AnswerLog log(solver);
+        EXPECT_EQ(log.waitFor(solver.solve(c.position)).solution.kind, SolveKind::Cancelled);
 
-    // Had the cancelled load read the table, the next board would use it; it reads the file
-    // found then, which is no longer the build's.
-    WriteTable(folder, QStringLiteral("pattern-3x4.tbl"), Tripled(3, 4));
-    const SolverAnswer& next = log.waitFor(solver.solve(position));
-    EXPECT_EQ(next.solution.kind, SolveKind::Near);
-    EXPECT_FALSE(next.solution.figures.tablesUsed);
-    EXPECT_TRUE(solvertest::reachesGoal(position, next.solution));
+        if (c.forgedAfter) WriteTable(folder, c.table, Tripled(3, 4));
+        const SolverAnswer& next = log.waitFor(solver.solve(c.position));
+        EXPECT_EQ(next.solution.kind, c.kind);
+        EXPECT_EQ(next.solution.figures.tablesUsed, !c.forgedAfter);
+        EXPECT_TRUE(solvertest::reachesGoal(c.position, next.solution));
+    }
 }
 
 TEST(BackgroundSolver, ANewerRequestCancelsTheRunningSolveAndDropsTheWaitingOne) {
