@@ -11,11 +11,11 @@
 #include "platform/ModalHost.h"
 
 BoardTools::BoardTools(GameController& game, BoardWidget& board, QWidget* window,
-                       TablesFolder tables, const QString& recordsPath)
+                       TablesFolder tables, TablesFolder cache, const QString& recordsPath)
     : m_game(game),
       m_board(board),
       m_window(window),
-      m_solver(game.solverSession(), std::move(tables)),
+      m_solver(game.solverSession(), std::move(tables), {}, nullptr, std::move(cache)),
       m_autoCompleter(
           m_solver,
           [this](int cell, int slideMs) {

@@ -17,9 +17,10 @@ class GameController;
 
 class BoardTools : public QObject {
 public:
-    // Boxes and the records box open over `window`, which also takes the tools' keys.
+    // Boxes and the records box open over `window`, which also takes the tools' keys. The
+    // solver's tables are looked for in `tables`, the large 4 x 4 ones kept in `cache`.
     BoardTools(GameController& game, BoardWidget& board, QWidget* window, TablesFolder tables,
-               const QString& recordsPath);
+               TablesFolder cache, const QString& recordsPath);
 
     void showHint();
     void autoComplete();

@@ -39,9 +39,11 @@ MainWindow::MainWindow()
       m_timeLabel(label(res::IDC_TIME)),
       m_levelLabel(label(res::IDC_LEVEL)),
       m_statusLabel(label(res::IDC_STATUS)),
-      // The tables' folder is looked for when the solver first needs it, not at start.
+      // The tables' folder is looked for when the solver first needs it, not at start. The
+      // large 4 x 4 tables are kept beside the pictures' reduced copies.
       m_tools(
           m_game, *m_board, this, [places = m_places] { return platform::solverTablesDir(places); },
+          [places = m_places] { return places.pictureCacheDir; },
           settings::recordsPathBeside(m_places.settingsPath)),
       m_options(m_game, m_renderer, *m_menu, this, m_places.soundsDir, [this] { redrawBoard(); }) {
     // A window of its own with a caption, system menu and minimise box, but no maximise
