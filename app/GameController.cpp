@@ -44,7 +44,7 @@ void GameController::deal(bool solvableOnly) {
 void GameController::restartCounters() {
     m_session.restartCounters();
     emit stepsChanged(m_session.steps());
-    startClock();
+    m_clock.start();
     tick();
 }
 

@@ -46,7 +46,6 @@ public:
 
     // The picture read from `path` is the one in play from now on; the next deal cuts it.
     void takePicture(const QString& path);
-    bool hasPicture() const { return m_hasPicture; }
 
     // A new game on the picture in play: dealt, counters at zero, the clock started.
     void startGame(Status status);
@@ -95,7 +94,6 @@ signals:
 private:
     void deal(bool solvableOnly);
     void restartCounters();
-    void startClock() { m_clock.start(); }
     // What an attempt, an undo or a redo did, as signals.
     void announce(const game::ClickResult& result, int slideMs);
 

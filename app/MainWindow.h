@@ -39,6 +39,7 @@ public:
     void openAtStart(const QString& path) { m_startPicture = path; }
 
     // Keys ahead of the dialog's own handling; true when the key was consumed (PlayerInput.cpp).
+    // An arrow key names the direction the tile slides: Left moves the tile right of the gap.
     bool handleKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 protected:
