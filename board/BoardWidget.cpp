@@ -182,8 +182,6 @@ void BoardWidget::slideTile(int fromCell, int toCell, int durationMs) {
 
 void BoardWidget::finishSlide() { setSlideProgress(1.0); }
 
-double BoardWidget::slideProgress() const { return m_slide ? m_slide->progress : 1.0; }
-
 void BoardWidget::setSlideProgress(double progress) {
     if (!m_slide) return;
     update(slideArea());
