@@ -189,12 +189,14 @@ QRect BoardRenderer::deviceCell(int index) const {
                  toDevice(m_tileHeight));
 }
 
-const TileNumbers& BoardRenderer::tileNumbers() {
+const TileNumbers* BoardRenderer::preparedNumbers(QPainter& painter) {
+    if (!m_showNumbers) return nullptr;
     if (!m_numbers || !m_numbers->isFor(m_ratio)) m_numbers.emplace(m_ratio);
-    return *m_numbers;
+    m_numbers->prepare(painter);
+    return &*m_numbers;
 }
 
-void BoardRenderer::drawCell(QPainter& painter, int index, int tile) {
+void BoardRenderer::drawCell(QPainter& painter, int index, int tile, const TileNumbers* numbers) {
     const QRect cell = deviceCell(index);
     const QImage& image = tileImage(tile);
     if (image.isNull()) {
@@ -202,9 +204,9 @@ void BoardRenderer::drawCell(QPainter& painter, int index, int tile) {
         return;
     }
     painter.drawImage(cell.topLeft(), image);
-    if (m_showNumbers) {
+    if (numbers) {
         const int inset = toDevice(1);
-        tileNumbers().draw(painter, cell.x() + inset, cell.y() + inset, tile + 1, m_numberColor);
+        numbers->draw(painter, cell.x() + inset, cell.y() + inset, tile + 1, m_numberColor);
     }
 }
 
@@ -219,9 +221,10 @@ void BoardRenderer::drawArrangement(const game::Arrangement& arrangement) {
     }
     m_board.fill(Qt::black);
     DevicePainter painter(m_board);
+    const TileNumbers* numbers = preparedNumbers(*painter);
     for (int index = 0; index < arrangement.cellCount(); ++index) {
         const int tile = arrangement.tileAt(index);
-        if (!tileImage(tile).isNull()) drawCell(*painter, index, tile);
+        if (!tileImage(tile).isNull()) drawCell(*painter, index, tile, numbers);
     }
     m_shown = arrangement.tiles();
 }
@@ -236,13 +239,17 @@ QRegion BoardRenderer::drawChanges(const game::Arrangement& arrangement) {
     // may reach one logical pixel past its logical rectangle.
     const int margin = isWhole(m_ratio) ? 0 : 1;
     std::optional<DevicePainter> painter;
+    const TileNumbers* numbers = nullptr;
     QRegion changed;
     for (int index = 0; index < arrangement.cellCount(); ++index) {
         const int tile = arrangement.tileAt(index);
         int& shown = m_shown[static_cast<size_t>(index)];
         if (tile == shown) continue;
-        if (!painter) painter.emplace(m_board);
-        drawCell(**painter, index, tile);
+        if (!painter) {
+            painter.emplace(m_board);
+            numbers = preparedNumbers(**painter);
+        }
+        drawCell(**painter, index, tile, numbers);
         shown = tile;
         changed += cellRect(index).adjusted(-margin, -margin, margin, margin);
     }

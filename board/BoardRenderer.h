@@ -76,8 +76,10 @@ private:
     // A cell in the board's device pixels: it starts where its logical corner falls and has
     // the tiles' size, so a tile image fits every cell.
     QRect deviceCell(int index) const;
-    void drawCell(QPainter& painter, int index, int tile);
-    const TileNumbers& tileNumbers();
+    // Numbers are drawn when `numbers` is given, through a painter it prepared.
+    void drawCell(QPainter& painter, int index, int tile, const TileNumbers* numbers);
+    // The numbers for the tiles, when they are shown, with the painter prepared for them.
+    const TileNumbers* preparedNumbers(QPainter& painter);
 
     platform::Picture m_picture;
     QImage m_board;

@@ -33,9 +33,12 @@ bool TileNumbers::isFor(qreal scale) const {
     return scale == m_scale && QGuiApplication::font() == m_defaultFont;
 }
 
-void TileNumbers::draw(QPainter& painter, int x, int y, int number, const QColor& color) const {
+void TileNumbers::prepare(QPainter& painter) const {
     painter.setFont(m_font);
     painter.setBackgroundMode(Qt::TransparentMode);
+}
+
+void TileNumbers::draw(QPainter& painter, int x, int y, int number, const QColor& color) const {
     painter.setPen(color);
     const QString text = QString::number(number);
     if (m_digitGlyphs.isEmpty() || number < 0) {

@@ -18,8 +18,9 @@ public:
     // Whether these numbers are the default font's at this scale (the default font may change).
     bool isFor(qreal scale) const;
 
-    // The number with a transparent background, its top-left corner at (x, y) in the painter's
-    // coordinates.
+    // Sets the painter up for numbers: their font, a transparent background.
+    void prepare(QPainter& painter) const;
+    // The number, its top-left corner at (x, y) in the coordinates of a prepared painter.
     void draw(QPainter& painter, int x, int y, int number, const QColor& color) const;
 
 private:
