@@ -40,6 +40,8 @@ int runMainWindow(MainWindow& window) {
         host.setEnding(true);
     });
     host.runDialog(window);
+    // The window is gone; what waits for another copy's turn is written before the end.
+    window.finishWrites();
     // The run is over; a window run after it (tests run many) asks its boxes again.
     host.setEnding(false);
     return 0;

@@ -30,8 +30,11 @@ MainWindow::MainWindow()
                    return PictureSizes{m_renderer.pictureSizes(), m_renderer.devicePixelRatio()};
                }),
       m_menu(static_cast<MenuBar*>(menuBar())),
-      // The tables' folder is looked for when the solver first needs it, not at start.
-      m_solver(m_session, [places = m_places] { return platform::solverTablesDir(places); }),
+      // The tables' folder is looked for when the solver first needs it, not at start. The
+      // large 4 x 4 tables are kept beside the pictures' reduced copies.
+      m_solver(
+          m_session, [places = m_places] { return platform::solverTablesDir(places); }, {}, nullptr,
+          [places = m_places] { return places.pictureCacheDir; }),
       m_autoCompleter(
           m_solver,
           [this](int cell, int slideMs) {
@@ -56,7 +59,7 @@ MainWindow::MainWindow()
     connect(&m_clock, &QTimer::timeout, this, &MainWindow::clockTick);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { finishWrites(); }
 
 void MainWindow::connectCommands() {
     const auto on = [this](int id, auto handler) {
@@ -176,6 +179,11 @@ void MainWindow::finishQuit() {
         stopClock();
     }
     done(Rejected);
+}
+
+void MainWindow::finishWrites() {
+    if (std::exchange(m_settingsWaiting, false)) m_store.save(m_settings);
+    m_records.finishWrites();
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -56,6 +56,9 @@ public:
     // Ends the game as a quit the player confirmed: settings saved, the clock stopped, the
     // window ended. A stop the system asks for ends it this way, without the question.
     void finishQuit();
+    // Once the window has ended: writes what waited for another copy of the game to finish
+    // with the same file (the settings, records), waiting for its turn where no player waits.
+    void finishWrites();
 
     // Game flow
     void selectPicture();
@@ -183,7 +186,8 @@ private:
     bool m_restorePicture = false;
     QString m_startPicture;
     bool m_closing = false;
-    unsigned m_shownSeconds = 0;  // what the clock shows
+    bool m_settingsWaiting = false;  // another copy was writing Puzzle.ini at the close
+    unsigned m_shownSeconds = 0;     // what the clock shows
 
     SolverController m_solver;
     AutoCompleter m_autoCompleter;

@@ -41,7 +41,9 @@ void MainWindow::applySettings() {
 void MainWindow::saveSettings() {
     m_settings.level = m_session.level();
     m_settings.size = m_session.size();
-    m_store.save(m_settings);
+    // While another copy writes the file the window does not wait: the save waits its turn
+    // once the window is gone.
+    m_settingsWaiting = !m_store.trySave(m_settings);
 }
 
 void MainWindow::resetSettings() {

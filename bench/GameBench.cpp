@@ -1,16 +1,23 @@
 // The game through its real window: a move as the player makes it, a click released over a tile
 // beside the gap, through the window's input handling and the game flow to the repainted window
-// (10 x 8 with numbers); and a hint, from the H key to the board painting its flash.
+// (10 x 8 with numbers); a hint, from the H key to the board painting its flash; and the move
+// that finishes a game until the congratulation box is asked for, with another copy of the game
+// writing the records or not.
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLockFile>
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/GameTexts.h"
 #include "app/MainWindow.h"
 #include "platform/Files.h"
 #include "platform/Menu.h"
@@ -45,15 +52,26 @@ QPoint cellCentre(const MainWindow& dlg, int row, int column) {
                                       row * r.tileHeight() + r.tileHeight() / 2);
 }
 
-// The real window with a picture chosen at a grid size, its boxes answered, silent, in a
-// folder of its own that holds this build's solver tables.
-struct BenchWindow {
-    BenchWindow(benchmark::State& state, int rows, int columns) {
+// The folder a window takes for the executable's, holding this build's solver tables: in place
+// before the window looks for its places, which it does as it is made.
+struct BenchFolder {
+    BenchFolder() {
         platform::setExecutableDirOverride(dir.path());
         QFile::link(QStringLiteral(TESSARIN_SOLVER_TABLES_DIR),
                     dir.filePath(QStringLiteral("Solver")));
+    }
+    ~BenchFolder() { platform::setExecutableDirOverride(QString()); }
+    QString filePath(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+};
+
+// The real window with a picture chosen at a grid size, its boxes answered, silent, in a
+// folder of its own.
+struct BenchWindow {
+    BenchWindow(benchmark::State& state, int rows, int columns) {
         platform::setSoundPlayer(&sound);
-        const QString picture = dir.filePath(QStringLiteral("pic.bmp"));
+        const QString picture = folder.filePath(QStringLiteral("pic.bmp"));
         QImage image(240, 320, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
         image.save(picture, "BMP");
@@ -76,10 +94,9 @@ struct BenchWindow {
     ~BenchWindow() {
         platform::ModalHost::instance().setResponder({});
         platform::setSoundPlayer(nullptr);
-        platform::setExecutableDirOverride(QString());
     }
 
-    QTemporaryDir dir;
+    BenchFolder folder;
     SilentSound sound;
     MainWindow dlg;
 };
@@ -173,5 +190,90 @@ BENCHMARK(BM_HintKeyToFlash)
     ->Args({10, 8, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Another copy of the game in its turn at a file: a process of its own that holds the file's lock
+// until this object goes.
+class OtherCopy {
+public:
+    explicit OtherCopy(const QString& file) {
+        int ready[2], release[2];
+        if (::pipe(ready) != 0 || ::pipe(release) != 0) return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            QLockFile lock(file + QStringLiteral(".lock"));
+            const char held = lock.tryLock(0) ? 'y' : 'n';
+            char letGo = 0;
+            if (::write(ready[1], &held, 1) == 1) [[maybe_unused]]
+                auto r = ::read(release[0], &letGo, 1);
+            lock.unlock();
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        char held = 'n';
+        m_held = m_pid > 0 && ::read(ready[0], &held, 1) == 1 && held == 'y';
+        ::close(ready[0]);
+        m_release = release[1];
+    }
+    ~OtherCopy() {
+        ::close(m_release);
+        if (m_pid > 0) ::waitpid(m_pid, nullptr, 0);
+    }
+    bool held() const { return m_held; }
+
+private:
+    pid_t m_pid = -1;
+    int m_release = -1;
+    bool m_held = false;
+};
+
+// The move that finishes a 3 x 3 game, one move from whole, until the congratulation box is
+// asked for: the record is kept on the way. Arg: whether another copy holds the records' lock
+// all along (its writes would take milliseconds; one that keeps the lock tests whether the
+// window waits for it).
+void BM_FinishToCongratulations(benchmark::State& state) {
+    BenchWindow window(state, 3, 3);
+    MainWindow& dlg = window.dlg;
+    QElapsedTimer sinceMove;
+    qint64 askedNs = -1;
+    platform::ModalHost::instance().setResponder([&](const platform::ModalRequest& r) {
+        if (r.message.text == texts::kCongratulations) askedNs = sinceMove.nsecsElapsed();
+        platform::ModalAnswer a;
+        a.button = QMessageBox::Ok;
+        a.result = QDialog::Accepted;
+        return a;
+    });
+    // Let go before the window goes, which writes what waited for it.
+    std::optional<OtherCopy> other;
+    if (state.range(0) != 0) {
+        other.emplace(dlg.records().path());
+        if (!other->held()) state.SkipWithError("the other copy did not take the lock");
+    }
+    for (auto _ : state) {
+        dlg.session().setPhase(game::Phase::Dealt);
+        dlg.reshuffle();
+        dlg.session().setArrangement(
+            game::Arrangement::fromTiles(3, 3, {0, 1, 2, 3, 4, 5, 6, -1, 7}));
+        dlg.positionLaidOut();
+        askedNs = -1;
+        sinceMove.start();
+        dlg.tryMove(2, 2);
+        if (askedNs < 0) {
+            state.SkipWithError("no congratulation box");
+            break;
+        }
+        state.SetIterationTime(double(askedNs) / 1e9);
+    }
+    other.reset();
+}
+BENCHMARK(BM_FinishToCongratulations)
+    ->ArgName("other copy writing")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,9 @@
-// The solver against the published optima of Korf's 100 instances and against random deals of
-// every preset size, larger boards and boards of two rows or columns, side by side with a plain
-// Manhattan IDA* and a greedy row-by-row solver. Each set is one benchmark run once; its counters
-// carry the figures, and a table of all of them follows. Then the front end's peak memory over
-// every position, and how soon a cancel request ends a running solve.
+// The solver against the published optima of Korf's 100 instances of 4 x 4 and Korf & Taylor's
+// ten of 5 x 5, and against random deals of every preset size, larger boards and boards of two
+// rows or columns, side by side with a plain Manhattan IDA* and a greedy row-by-row solver. Each
+// set is one benchmark run once; its counters carry the figures, and a table of all of them
+// follows. Then the front end's peak memory over every position, and how soon a cancel request
+// ends a running solve.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,6 +27,7 @@
 
 #include "bench/SolverBaselines.h"
 #include "game/Deal.h"
+#include "solver/LargePatterns.h"
 #include "solver/PositionLine.h"
 #include "solver/SlidingBoard.h"
 #include "solver/Solver.h"
@@ -66,23 +69,28 @@ std::filesystem::path selfFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
-std::vector<Position> korfInstances() {
+// Instances in Korf's convention from a file of ours: a square board of this side per line.
+std::vector<Position> korfInstances(const char* file, int side) {
+    const int cells = side * side;
     std::vector<Position> out;
-    std::ifstream in(TESSARIN_BENCH_DATA_DIR "/korf100.txt");
+    std::ifstream in(std::string(TESSARIN_BENCH_DATA_DIR "/") + file);
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
-        int number = 0, cells[16], optimum = 0;
+        int number = 0, optimum = 0;
+        std::vector<int> korf(static_cast<size_t>(cells));
         fields >> number;
-        for (int& cell : cells) fields >> cell;
+        for (int& cell : korf) fields >> cell;
         fields >> optimum;
-        // Half a turn: Korf's cell i is our cell 15 - i and his tile t our tile 15 - t, so that
-        // his blank (0, home in the first cell) becomes ours (home in the last).
-        std::vector<int> tiles(16);
-        for (int i = 0; i < 16; ++i)
-            tiles[static_cast<size_t>(15 - i)] = cells[i] == 0 ? kBlank : 15 - cells[i];
-        out.push_back({Arrangement::fromTiles(4, 4, tiles), optimum});
+        // Half a turn: Korf's cell i is our cell n - 1 - i and his tile t our tile n - 1 - t, so
+        // that his blank (0, home in the first cell) becomes ours (home in the last).
+        std::vector<int> tiles(static_cast<size_t>(cells));
+        for (int i = 0; i < cells; ++i) {
+            const int tile = korf[static_cast<size_t>(i)];
+            tiles[static_cast<size_t>(cells - 1 - i)] = tile == 0 ? kBlank : cells - 1 - tile;
+        }
+        out.push_back({Arrangement::fromTiles(side, side, tiles), optimum});
     }
     return out;
 }
@@ -97,6 +105,7 @@ std::vector<Position> deals(int rows, int columns, int count, std::uint32_t seed
 // Boards of two rows or two columns, 2 x 2 to 2 x 10 and 3 x 2 to 10 x 2 in turn: the game deals
 // none, the front end takes them all.
 const char* const kTwoLineSet = "2xN and Nx2";
+const char* const kFiveByFiveSet = "Korf & Taylor 10 (5x5)";
 
 std::vector<Position> twoLineDeals(int count, std::uint32_t seed) {
     std::vector<std::pair<int, int>> shapes;
@@ -113,18 +122,57 @@ std::vector<Position> twoLineDeals(int count, std::uint32_t seed) {
 
 std::vector<PositionSet> positionSets() {
     return {
-        {"Korf 100 (4x4)", korfInstances()},     {"3x3 (preset)", deals(3, 3, 500, 101)},
-        {"4x3 (preset)", deals(4, 3, 500, 102)}, {"4x4", deals(4, 4, 100, 103)},
-        {"3x5", deals(3, 5, 50, 109)},           {"5x3", deals(5, 3, 50, 110)},
-        {"5x4", deals(5, 4, 100, 104)},          {"6x4 (preset)", deals(6, 4, 200, 105)},
-        {"8x6 (preset)", deals(8, 6, 200, 106)}, {"10x8", deals(10, 8, 200, 107)},
+        {"Korf 100 (4x4)", korfInstances("korf100.txt", 4)},
+        {kFiveByFiveSet, korfInstances("korf24.txt", 5)},
+        {"3x3 (preset)", deals(3, 3, 500, 101)},
+        {"4x3 (preset)", deals(4, 3, 500, 102)},
+        {"4x4", deals(4, 4, 100, 103)},
+        {"3x5", deals(3, 5, 50, 109)},
+        {"5x3", deals(5, 3, 50, 110)},
+        {"5x4", deals(5, 4, 100, 104)},
+        {"6x4 (preset)", deals(6, 4, 200, 105)},
+        {"8x6 (preset)", deals(8, 6, 200, 106)},
+        {"10x8", deals(10, 8, 200, 107)},
         {kTwoLineSet, twoLineDeals(120, 111)},
     };
 }
 
-const PatternTables& tables() {
-    static const PatternTables loaded =
+// The cache folder the game keeps the large 4 x 4 tables in.
+std::filesystem::path cacheFolder() {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path base = xdg && xdg[0] == '/' ? std::filesystem::path(xdg)
+                                       : home               ? std::filesystem::path(home) / ".cache"
+                                              : std::filesystem::temp_directory_path();
+    return base / "tessarin";
+}
+
+// The build's tables and the large 4 x 4 tables from the cache folder, built there first when they
+// are missing (TESSARIN_BENCH_NO_LARGE set: without them).
+PatternTables loadTables() {
+    PatternTables loaded =
         PatternTables::loadFromDirectory((selfFolder().parent_path() / "Solver").string());
+    if (std::getenv("TESSARIN_BENCH_NO_LARGE")) return loaded;
+    const std::string path = (cacheFolder() / largePatternFileName()).string();
+    if (std::optional<LargePatternSet> read = readLargePatternFile(path)) {
+        loaded.addLargeSet(std::move(*read));
+        return loaded;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 6u));
+    std::optional<LargePatternSet> built = buildLargePatternSet(threads);
+    if (!built) return loaded;
+    std::printf("Built the large 4x4 tables on %d threads in %.1f s\n", threads,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    std::error_code ec;
+    std::filesystem::create_directories(cacheFolder(), ec);
+    writeLargePatternFile(path, encodeLargePatternFile(built->tables));
+    loaded.addLargeSet(std::move(*built));
+    return loaded;
+}
+
+const PatternTables& tables() {
+    static const PatternTables loaded = loadTables();
     return loaded;
 }
 
@@ -397,6 +445,16 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const std::vector<PositionSet> sets = positionSets();
+    // Before this process holds the large tables: a child's peak counts its parent's at the spawn.
+    const std::filesystem::path input =
+        std::filesystem::temp_directory_path() / "tessarin-solver-bench.txt";
+    const long peak = frontEndPeakKilobytes(sets, input);
+    // The 5 x 5 answers' wide beam and many optimal finishes, on their own.
+    const auto fiveByFive = std::find_if(sets.begin(), sets.end(), [](const PositionSet& set) {
+        return set.name == kFiveByFiveSet;
+    });
+    const long fiveByFivePeak = frontEndPeakKilobytes({*fiveByFive}, input);
+    std::filesystem::remove(input);
     tables();  // loaded before any solve is timed
     for (const PositionSet& set : sets) registerSet(set);
     benchmark::RunSpecifiedBenchmarks();
@@ -409,22 +467,33 @@ int main(int argc, char** argv) {
                         r.worstMs, r.meanMs * r.count / 1000);
         }
     }
-    std::printf("\nPattern tables in memory: %.2f MB\n",
-                static_cast<double>(tables().memoryBytes()) / 1e6);
-    const std::filesystem::path input =
-        std::filesystem::temp_directory_path() / "tessarin-solver-bench.txt";
-    const long peak = frontEndPeakKilobytes(sets, input);
-    std::filesystem::remove(input);
+    const PatternTableSet* square = tables().forShape(4, 4);
+    const double largeMb =
+        square && square->large ? static_cast<double>(square->large->memoryBytes()) / 1e6 : 0.0;
+    double shippedSquareMb = 0;
+    if (square) {
+        for (const PatternTable& table : square->tables)
+            shippedSquareMb += static_cast<double>(table.values.size()) / 1e6;
+    }
+    std::printf(
+        "\nPattern tables in memory: %.2f MB, of which 4x4: %.2f MB large (%s) and %.2f MB "
+        "shipped\n",
+        static_cast<double>(tables().memoryBytes()) / 1e6, largeMb,
+        largeMb > 0 ? "from the cache folder" : "not loaded", shippedSquareMb);
     std::printf("tessarin-solver peak resident memory over every position above: %.1f MB\n",
                 peak / 1024.0);
+    std::printf("tessarin-solver peak resident memory over %s alone: %.1f MB\n", kFiveByFiveSet,
+                fiveByFivePeak / 1024.0);
     DealRandom random(108);
     std::printf(
-        "Cancel honoured after at most: 4x4 (Korf 88) %.2f ms, 10x8 %.2f ms, 10x10 %.2f ms\n",
+        "Cancel honoured after at most: 4x4 (Korf 88) %.2f ms, 5x5 (Korf & Taylor 1) %.2f ms, "
+        "10x8 %.2f ms, 10x10 %.2f ms\n",
         cancelLatencyMs(sets[0].positions[87].arrangement),
+        cancelLatencyMs(fiveByFive->positions[0].arrangement),
         cancelLatencyMs(dealTiles(10, 8, true, random)),
         cancelLatencyMs(dealTiles(10, 10, true, random)));
     for (const Row& r : g_rows) {
         if (r.solver == "ours" && (r.failures > 0 || r.solved != r.count)) return 1;
     }
-    return peak > 0 ? 0 : 1;
+    return peak > 0 && fiveByFivePeak > 0 ? 0 : 1;
 }

@@ -99,6 +99,14 @@ inline bool readRecords(const std::uint8_t* data, std::size_t size) {
     game::RecordBook expected = loaded;
     const game::RecordOutcome outcome = expected.add(game);
     const settings::RecordsUpdate update = store.add(game);
+    // Bytes that did not read as records are kept beside the file, whole; the copy goes again,
+    // so that the next input starts as this one did.
+    QFile kept(settings::RecordsStore::damagedCopyPath(recordsPath, 1));
+    const bool keptWhole =
+        !kept.exists() || (kept.open(QIODevice::ReadOnly) && kept.readAll() == toBytes(data, size));
+    kept.close();
+    kept.remove();
+    if (!keptWhole) return false;
     QFile settingsFile(settingsPath);
     if (!settingsFile.open(QIODevice::ReadOnly) || settingsFile.readAll() != settingsBytes) {
         return false;

@@ -75,6 +75,27 @@ bool openRegularFile(const QString& path, QFile& file, FileStamp* stamp) {
     return true;
 }
 
+NewFile writeNewFile(const QString& path, const QByteArray& bytes) {
+    if (path.isEmpty()) return NewFile::Failed;
+    const QByteArray name = QFile::encodeName(path);
+    const int fd =
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return errno == EEXIST ? NewFile::Taken : NewFile::Failed;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        done += written;
+    }
+    const bool whole = done == bytes.size() && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !whole) {
+        ::unlink(name.constData());
+        return NewFile::Failed;
+    }
+    return NewFile::Written;
+}
+
 bool fileExists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
 
 bool deleteFile(const QString& path) { return !path.isEmpty() && QFile::remove(path); }

@@ -32,6 +32,11 @@ std::optional<FileStamp> regularFileStamp(const QString& path);
 // is not; the file is then read as usual (it has no name, only a handle).
 bool openRegularFile(const QString& path, QFile& file, FileStamp* stamp = nullptr);
 
+// Puts `bytes` in a new file at the path, on the disk before this returns; never over anything
+// already there (Taken, then), and nothing is left of a file that could not be written whole.
+enum class NewFile { Written, Taken, Failed };
+NewFile writeNewFile(const QString& path, const QByteArray& bytes);
+
 // Whether the path, taken as written, names a file, a folder or anything else. A path is as
 // long as the system allows, and counts as missing when the system refuses it.
 bool fileExists(const QString& path);

@@ -4,7 +4,6 @@
 #include <SimpleIni.h>
 
 #include <QFile>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/LockFile.h"
 #include "platform/Numbers.h"
 
 namespace platform {
@@ -21,7 +21,7 @@ namespace {
 // A settings file never gets near this; anything larger is not ours to rewrite.
 constexpr qint64 kMaxProfileBytes = 4 * 1024 * 1024;
 // Another copy holds the lock only while it rewrites the file; one that holds it longer is
-// stuck, and this copy's settings are then written anyway (still atomically).
+// stuck, and this copy's file is then written anyway (still atomically).
 constexpr int kLockWaitMs = 5000;
 
 using Source = ProfileDocument::Source;
@@ -77,7 +77,7 @@ void removeLeadingMarks(QString& text) {
 // Anything but a regular file (a FIFO, a device, a directory, a link loop) is unusable: never
 // read, so nothing blocks, and never replaced. NUL (which would end SimpleIni's parse and lose
 // the rest of the file) reads as U+FFFD, and every line end as one LF.
-Source readText(const QString& path, QString& text) {
+Source readText(const QString& path, QByteArray& bytes, QString& text) {
     const PathKind kind = classifyPath(path);
     if (kind == PathKind::Missing) return Source::Missing;
     QFile file;
@@ -85,7 +85,7 @@ Source readText(const QString& path, QString& text) {
     if (file.size() > kMaxProfileBytes) return Source::Unusable;
     // As much as the file holds, and a byte more to notice one that grew past the limit;
     // asking for the limit itself would allocate megabytes on every read.
-    const QByteArray bytes = file.read(file.size() + 1);
+    bytes = file.read(file.size() + 1);
     if (bytes.size() > kMaxProfileBytes || file.error() != QFileDevice::NoError) {
         return Source::Unusable;
     }
@@ -192,6 +192,7 @@ struct ProfileDocument::Data {
     QString head;  // the comments of a file that holds nothing else, kept above the entries
     QString tail;  // the comments after the last entry
     Source source = Source::Missing;
+    QByteArray readBytes;
 };
 
 ProfileDocument::ProfileDocument() : m_d(std::make_unique<Data>()) {}
@@ -202,8 +203,10 @@ ProfileDocument& ProfileDocument::operator=(ProfileDocument&&) noexcept = defaul
 ProfileDocument ProfileDocument::read(const QString& path) {
     ProfileDocument doc;
     QString text;
-    doc.m_d->source = readText(path, text);
+    QByteArray bytes;
+    doc.m_d->source = readText(path, bytes, text);
     if (doc.m_d->source != Source::Loaded) return doc;
+    doc.m_d->readBytes = std::move(bytes);
     QString body;
     splitTrailingComments(text, body, doc.m_d->tail);
     if (body.trimmed().isEmpty()) {
@@ -306,17 +309,39 @@ bool ProfileDocument::toUtf8(QByteArray& bytes) const {
     return true;
 }
 
-bool updateProfile(const QString& path, const std::function<bool(ProfileDocument&)>& change) {
-    // Released when this returns. A lock left by a copy that died is taken over at once.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    lock.tryLock(kLockWaitMs);
+const QByteArray& ProfileDocument::readBytes() const { return m_d->readBytes; }
+
+namespace {
+
+QString lockPath(const QString& path) { return path + QStringLiteral(".lock"); }
+
+// The update itself, in this copy's turn or without one.
+ProfileUpdate rewrite(const QString& path, const std::function<bool(ProfileDocument&)>& change) {
     ProfileDocument doc = ProfileDocument::read(path);
     // A file we cannot read (or that is far too big to be ours) is left alone rather than
     // replaced by one holding only our keys.
-    if (doc.source() == Source::Unusable || !change(doc)) return false;
+    if (doc.source() == Source::Unusable || !change(doc)) return ProfileUpdate::Failed;
     // A file that would be too big to read again (one in UTF-16 grows in UTF-8) stays as it is.
     QByteArray bytes;
-    return doc.toUtf8(bytes) && bytes.size() <= kMaxProfileBytes && writeWhole(path, bytes);
+    return doc.toUtf8(bytes) && bytes.size() <= kMaxProfileBytes && writeWhole(path, bytes)
+               ? ProfileUpdate::Written
+               : ProfileUpdate::Failed;
+}
+
+}  // namespace
+
+bool updateProfile(const QString& path, const std::function<bool(ProfileDocument&)>& change) {
+    // Released when this returns. A lock left by a copy that died went with it.
+    LockFile lock(lockPath(path));
+    lock.lock(kLockWaitMs);
+    return rewrite(path, change) == ProfileUpdate::Written;
+}
+
+ProfileUpdate tryUpdateProfile(const QString& path,
+                               const std::function<bool(ProfileDocument&)>& change) {
+    LockFile lock(lockPath(path));
+    if (lock.tryLock() == LockFile::State::Busy) return ProfileUpdate::Busy;
+    return rewrite(path, change);
 }
 
 int readProfileInt(const QString& path, const QString& section, const QString& key, int def) {

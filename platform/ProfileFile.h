@@ -46,6 +46,8 @@ public:
 
     // The file as it is written: UTF-8, one line end each.
     bool toUtf8(QByteArray& bytes) const;
+    // The bytes the file held when it was read; none for a file missing or unusable.
+    const QByteArray& readBytes() const;
 
 private:
     struct Data;
@@ -54,9 +56,17 @@ private:
 
 // Reads the file as it is now, lets `change` edit it and replaces the file whole. Copies of the
 // game that do this at the same moment take turns through a lock file beside it, so each one
-// starts from what the one before wrote. False, and the file as it was, when it is unusable,
-// `change` answers false or the file cannot be written.
+// starts from what the one before wrote; a copy that keeps its turn for seconds is stuck, and
+// the file is then written without it (still in one step). Where the lock file is not a regular
+// file there are no turns to take. False, and the file as it was, when it is unusable, `change`
+// answers false or the file cannot be written.
 bool updateProfile(const QString& path, const std::function<bool(ProfileDocument&)>& change);
+
+enum class ProfileUpdate { Written, Failed, Busy };
+// As updateProfile, but never waits for another copy's turn: Busy, with nothing read or
+// changed, while one has it.
+ProfileUpdate tryUpdateProfile(const QString& path,
+                               const std::function<bool(ProfileDocument&)>& change);
 
 // One key at a time: each call reads the file, and a write replaces it through updateProfile.
 int readProfileInt(const QString& path, const QString& section, const QString& key, int def);

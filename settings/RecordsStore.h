@@ -4,6 +4,12 @@
 // lost to a crash, and neither a reset of the settings nor the settings file touches them.
 #include <QDate>
 #include <QString>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "game/RecordBook.h"
 
@@ -23,34 +29,69 @@ game::Date today();
 struct RecordsUpdate {
     game::RecordBook book;  // every record, the game's included
     game::RecordOutcome outcome;
-    bool saved = false;  // the file holds them
+    bool saved = false;    // the file holds them
+    bool pending = false;  // another copy is writing the file: they follow once it is done
 };
 
 class RecordsStore {
 public:
     explicit RecordsStore(QString path);
+    // Waits for the records still to be written (finishWrites).
+    ~RecordsStore();
+    RecordsStore(const RecordsStore&) = delete;
+    RecordsStore& operator=(const RecordsStore&) = delete;
 
     const QString& path() const { return m_path; }
 
-    // The records as the file holds them now. A damaged file gives the records of it that make
-    // sense, anything unreadable none. Once the file could not be written, the records of this
-    // run instead.
+    // The records as the file holds them now, with those still to be written. A damaged file
+    // gives the records of it that make sense, anything unreadable none. Once the file could
+    // not be written, the records of this run instead.
     game::RecordBook load() const;
-    // Adds a finished game to the records as the file holds them at that moment, and, when it
-    // counted, replaces the file whole in one step (copies of the game take turns), making its
-    // folder first if need be. When the file cannot be replaced, the records go on for this
-    // run only and the file is left as it is.
+    // Adds a finished game to the records and, when it counted, replaces the file whole in one
+    // step, making its folder first if need be. The file is read and written at once unless
+    // another copy of the game is writing it: the game is then judged against the file as that
+    // copy left it last, and written on a thread of its own as soon as that copy is done, merged
+    // with the file as it is then. Bytes of the file that did not read as records are kept
+    // beside it first (see damagedCopyPath). When the file cannot be replaced, the records go on
+    // for this run only and the file is left as it is.
     RecordsUpdate add(const game::FinishedGame& game);
-    // Deletes every record. False when the file that holds them cannot be deleted.
+    // Deletes every record, those still to be written too. False when the file that holds them
+    // cannot be deleted.
     bool clear();
+    // Until every game added is in the file, or could not be written.
+    void finishWrites();
 
     // False once the file could not be written.
-    bool saving() const { return !m_detached; }
+    bool saving() const;
+
+    // Where the bytes of a file that did not read as records are kept before it is replaced:
+    // beside it, "Records.ini.damaged" for the first copy, then numbered, never over another.
+    static QString damagedCopyPath(const QString& path, int copy);
 
 private:
+    struct Written;
+    // Adds the games, in order, to the file as it is in this copy's turn, taken at once or
+    // waited for; `stillWanted`, asked in that turn before anything is changed, may call it off.
+    Written write(const std::vector<game::FinishedGame>& games, bool waitTurn,
+                  const std::function<bool()>& stillWanted);
+    // Hands the game to the writer thread.
+    void queue(const game::FinishedGame& game, RecordsUpdate& update);
+    game::RecordBook known() const;
+    void writeQueued();
+    void detach(const game::RecordBook& book);
+
     QString m_path;
+    mutable std::mutex m_mutex;  // guards everything below; the writer thread shares it
     bool m_detached = false;
     game::RecordBook m_book;  // this run's records once detached from the file
+    // Games waiting for another copy to finish with the file, oldest first, and the records as
+    // they will be once these are written.
+    std::deque<game::FinishedGame> m_queue;
+    game::RecordBook m_queuedBook;
+    int m_clears = 0;  // a game queued before a clear is not written after it
+    bool m_writing = false;
+    std::condition_variable m_written;
+    std::thread m_writer;
 };
 
 }  // namespace settings

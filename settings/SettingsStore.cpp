@@ -106,11 +106,12 @@ Settings SettingsStore::load() const {
     return s;
 }
 
-void SettingsStore::save(const Settings& s) const {
-    platform::ensureSettingsFolder(m_path);
-    // The file as it is now, with every key of this run set in it, replaces it whole: another
-    // copy that saved in between keeps everything this one does not write.
-    platform::updateProfile(m_path, [&s](ProfileDocument& ini) {
+namespace {
+
+// The file as it is now, with every key of this run set in it, replaces it whole: another copy
+// that saved in between keeps everything this one does not write.
+std::function<bool(ProfileDocument&)> saving(const Settings& s) {
+    return [&s](ProfileDocument& ini) {
         writeInt(ini, kLevel, s.level);
         if (s.level == game::kCustomLevel) {
             writeInt(ini, kCustomRows, s.size.rows);
@@ -133,7 +134,19 @@ void SettingsStore::save(const Settings& s) const {
         // Behind the described sections, even one that a later run adds.
         ini.moveSectionToEnd(str(kSlideAnimation.section));
         return true;
-    });
+    };
+}
+
+}  // namespace
+
+void SettingsStore::save(const Settings& s) const {
+    platform::ensureSettingsFolder(m_path);
+    platform::updateProfile(m_path, saving(s));
+}
+
+bool SettingsStore::trySave(const Settings& s) const {
+    platform::ensureSettingsFolder(m_path);
+    return platform::tryUpdateProfile(m_path, saving(s)) != platform::ProfileUpdate::Busy;
 }
 
 bool SettingsStore::erase() const { return platform::deleteFile(m_path); }

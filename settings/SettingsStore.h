@@ -21,6 +21,9 @@ public:
     // the file as it is then (copies saving together take turns); the run count is the stored
     // one plus one. The folder of the file is made if it is missing.
     void save(const Settings& settings) const;
+    // The same, but never waits for another copy's turn: false, with nothing written, while
+    // another copy is writing the file.
+    bool trySave(const Settings& settings) const;
     // Deletes the file; false when there was nothing to delete.
     bool erase() const;
 

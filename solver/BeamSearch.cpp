@@ -5,6 +5,7 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <unordered_set>
 
 namespace game {
 
@@ -116,6 +117,7 @@ public:
 
         int best = INT_MAX, bestDepth = 0;
         std::uint32_t bestTrail = kNoParent;
+        int goalMovesLeft = m_settings.goalMoves;
         for (int depth = 0; depth < m_settings.maxMoves && !m_layer.empty(); ++depth) {
             if (m_cancel && m_cancel->cancelled()) {
                 outcome.cancelled = true;
@@ -124,16 +126,21 @@ public:
             m_candidates.clear();
             for (size_t i = 0; i < m_layer.size(); ++i) expand(i);
             outcome.nodes += m_candidates.size();
-            const Candidate* goal = nullptr;
-            for (const Candidate& candidate : m_candidates) {
-                if (candidate.remaining == 0 && (!goal || candidate.estimate < goal->estimate))
-                    goal = &candidate;
-            }
-            if (goal) {
-                outcome.steps = pathTo(m_layer[goal->parent].trail);
-                outcome.steps.push_back(goal->step);
-                outcome.solved = true;
-                return outcome;
+            if (m_settings.goalsPerMove > 0) {
+                collectGoals(outcome);
+                if (outcome.solved && --goalMovesLeft < 0) return outcome;
+            } else {
+                const Candidate* goal = nullptr;
+                for (const Candidate& candidate : m_candidates) {
+                    if (candidate.remaining == 0 && (!goal || candidate.estimate < goal->estimate))
+                        goal = &candidate;
+                }
+                if (goal) {
+                    outcome.steps = pathTo(m_layer[goal->parent].trail);
+                    outcome.steps.push_back(goal->step);
+                    outcome.solved = true;
+                    return outcome;
+                }
             }
             keepBest();
             for (const Node& node : m_layer) {
@@ -144,11 +151,34 @@ public:
                 }
             }
             if (m_settings.patience > 0 && depth - bestDepth > m_settings.patience) {
-                outcome.steps = pathTo(bestTrail);
+                if (!outcome.solved) outcome.steps = pathTo(bestTrail);
                 return outcome;
             }
         }
         return outcome;
+    }
+
+    // This move's candidates with the targets home, each position once, the best estimates
+    // first, added to the outcome's goals.
+    void collectGoals(BeamOutcome& outcome) {
+        m_goalRanks.clear();
+        for (size_t i = 0; i < m_candidates.size(); ++i) {
+            if (m_candidates[i].remaining == 0)
+                m_goalRanks.push_back({rankOf(m_candidates[i]), static_cast<std::uint32_t>(i)});
+        }
+        std::sort(m_goalRanks.begin(), m_goalRanks.end());
+        int kept = 0;
+        for (const Rank& rank : m_goalRanks) {
+            if (kept == m_settings.goalsPerMove) break;
+            const Candidate& goal = m_candidates[rank.index];
+            if (!m_goalHashes.insert(goal.hash).second) continue;
+            std::vector<std::uint8_t> steps = pathTo(m_layer[goal.parent].trail);
+            steps.push_back(goal.step);
+            if (!outcome.solved) outcome.steps = steps;
+            outcome.solved = true;
+            outcome.goals.push_back(std::move(steps));
+            ++kept;
+        }
     }
 
 private:
@@ -384,6 +414,8 @@ private:
     std::vector<Candidate> m_candidates;
     std::vector<Rank> m_ranks;
     std::vector<std::uint32_t> m_order;
+    std::vector<Rank> m_goalRanks;
+    std::unordered_set<std::uint64_t> m_goalHashes;  // the goals answered
 };
 
 }  // namespace

@@ -29,6 +29,11 @@ struct BeamSettings {
     // targetWeight to the estimate, so that the beam does not wall in the home of a tile still
     // to come. Only the first 64 are held to their order.
     std::vector<int> order;
+    // More than one way to the targets: the search goes on for goalMoves moves after the first
+    // position with the targets home, and answers up to goalsPerMove such positions of each move,
+    // the best estimates first, so that a caller can weigh what each leaves (0: the first only).
+    int goalsPerMove = 0;
+    int goalMoves = 0;
 };
 
 // What the beam counts for a tile this many steps from home. A tile far from home costs more for
@@ -44,6 +49,9 @@ struct BeamOutcome {
     std::vector<std::uint8_t> steps;  // blank steps: to the goal, or when out of patience, to the
                                       // best position found
     std::uint64_t nodes = 0;          // positions made
+    // With goalsPerMove set: every position found with the targets home, as the steps to it
+    // (steps is then the first of them).
+    std::vector<std::vector<std::uint8_t>> goals;
 };
 
 // The board must be solvable. The search ends at the first move after which some position has the

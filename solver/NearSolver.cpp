@@ -1,11 +1,13 @@
 #include "solver/NearSolver.h"
 
 #include <algorithm>
+#include <climits>
 #include <unordered_map>
 
 #include "solver/BeamSearch.h"
 #include "solver/GroupPlacer.h"
 #include "solver/OptimalSearch.h"
+#include "solver/TableBound.h"
 
 namespace game {
 
@@ -13,9 +15,11 @@ namespace {
 
 // The beam that leads a line's tiles home: how far its width may shrink on large regions, how
 // much more the line's tiles weigh than the region's others, and how many moves it may go on
-// without finding a better position.
+// without finding a better position. The line's tiles weigh no more than the others: weighed
+// double, the beam hurried them home at the rest's cost, and answers from 6 x 6 to 10 x 8 came
+// out 1-3 % longer.
 constexpr int kLineBeamMinWidth = 32;
-constexpr int kLineTargetWeight = 2;
+constexpr int kLineTargetWeight = 1;
 constexpr int kLinePatience = 20;
 // A line is placed in groups of up to this many tiles, its last two always in the same group.
 constexpr int kGroupSize = 4;
@@ -24,6 +28,10 @@ constexpr int kGroupSize = 4;
 constexpr int kOthersWeight = 3;
 // Past this many nodes a group is placed tile by tile (its last two together) instead.
 constexpr std::uint64_t kGroupNodes = 20000;
+// The two-stage finish of a 5 x 5 board: the side of its last block, and how much more the tiles
+// outside the block weigh than the block's own in the beam that brings them home.
+constexpr int kBlockSide = 4;
+constexpr int kBlockTargetWeight = 2;
 
 // The remaining region: the rows from top and the columns from left to the board's far edges.
 struct Region {
@@ -72,7 +80,7 @@ public:
         Region region{0, 0, m_board.rows, m_board.columns};
         for (;;) {
             if (cancelled()) return m_outcome;
-            if (tryFinish(region) || beamFinish(region)) break;
+            if (tryFinish(region) || blockFinish(region) || beamFinish(region)) break;
             if (m_outcome.cancelled) return m_outcome;
             // Keep the region square: a tall region loses its top row, a wide one its left column;
             // but a line whose loss leaves the largest region the beam finishes goes first.
@@ -100,9 +108,9 @@ public:
         }
         // Shortening keys positions by hash; a collision must never cost the goal.
         std::vector<std::uint8_t> shorter = shortenPath(m_start, m_outcome.steps);
-        PolishOutcome polished =
-            polishPath(m_start, shorter, m_tables ? m_tables->moveAutomaton() : nullptr, m_cancel,
-                       m_budgets.polish);
+        PolishOutcome polished = polishPath(
+            m_start, shorter, m_tables ? m_tables->moveAutomaton() : nullptr, m_cancel,
+            m_start.cells() > kLargeBoardCells ? m_budgets.largePolish : m_budgets.polish);
         m_outcome.nodes += polished.nodes;
         if (polished.cancelled) {
             m_outcome.cancelled = true;
@@ -127,8 +135,11 @@ private:
     bool leadLine(const Region& region, bool row) {
         const int length = row ? region.columns : region.rows;
         const int cells = region.rows * region.columns;
-        const int work = m_start.cells() > kLargeBoardCells ? m_budgets.largeLineBeamWork
-                                                            : m_budgets.lineBeamWork;
+        const bool large = m_start.cells() > kLargeBoardCells;
+        const bool first = cells == m_start.cells();
+        const int work = !large  ? m_budgets.lineBeamWork
+                         : first ? m_budgets.largeFirstLineBeamWork
+                                 : m_budgets.largeLineBeamWork;
         if (length < 4 || work <= 0) return true;
         const SlidingBoard sub = subBoard(m_board, region);
         BeamSettings settings;
@@ -235,6 +246,89 @@ private:
             const int own = flip ? transposedStep(step) : step;
             m_board.step(own);
             m_outcome.steps.push_back(static_cast<std::uint8_t>(own));
+        }
+        return true;
+    }
+
+    // Solves a board of kBlockCells in two stages where the last 4 x 4 block has tables: a wide
+    // beam brings the tiles outside the block home, and answers many positions that do so over
+    // several moves; each is weighed by its moves plus the tables' bound on the block it leaves,
+    // and the best are finished optimally until none could beat the shortest whole found. False
+    // to go on as on any other board.
+    bool blockFinish(const Region& region) {
+        const bool whole = region.rows == m_board.rows && region.columns == m_board.columns;
+        const PatternTableSet* set =
+            m_tables ? m_tables->forShape(kBlockSide, kBlockSide) : nullptr;
+        if (!set || !whole || region.rows * region.columns != kBlockCells ||
+            region.rows < kBlockSide || region.columns < kBlockSide ||
+            m_budgets.blockBeamWidth <= 0)
+            return false;
+        const SlidingBoard sub = subBoard(m_board, region);
+        const int top = region.rows - kBlockSide, left = region.columns - kBlockSide;
+        BeamSettings settings;
+        settings.width = m_budgets.blockBeamWidth;
+        settings.targetWeight = kBlockTargetWeight;
+        settings.goalsPerMove = m_budgets.blockGoalsPerMove;
+        settings.goalMoves = m_budgets.blockGoalMoves;
+        settings.targets.assign(static_cast<size_t>(sub.cells()), false);
+        for (int tile = 0; tile + 1 < sub.cells(); ++tile) {
+            settings.targets[static_cast<size_t>(tile)] =
+                tile / sub.columns < top || tile % sub.columns < left;
+        }
+        const BeamOutcome beam = beamSearch(sub, settings, m_cancel);
+        m_outcome.nodes += beam.nodes;
+        if (beam.cancelled) m_outcome.cancelled = true;
+        if (!beam.solved || beam.cancelled) return false;
+        std::vector<std::vector<std::uint8_t>> goals = beam.goals;
+        if (goals.empty()) goals.emplace_back();  // the targets were home from the start
+
+        struct Choice {
+            int estimate;
+            size_t goal;
+            SlidingBoard block;
+        };
+        std::vector<Choice> choices;
+        for (size_t g = 0; g < goals.size(); ++g) {
+            SlidingBoard at = sub;
+            for (std::uint8_t step : goals[g]) at.step(step);
+            SlidingBoard block = subBoard(at, {top, left, kBlockSide, kBlockSide});
+            const int estimate = static_cast<int>(goals[g].size()) + tableBound(*set, block);
+            choices.push_back({estimate, g, block});
+        }
+        std::stable_sort(choices.begin(), choices.end(),
+                         [](const Choice& a, const Choice& b) { return a.estimate < b.estimate; });
+        SearchLimits limits;
+        limits.cancel = m_cancel;
+        limits.moves = m_tables->moveAutomaton();
+        std::uint64_t budget = m_budgets.blockNodes;
+        size_t best = goals.size();
+        std::vector<std::uint8_t> bestFinish;
+        int bestLength = INT_MAX;
+        for (const Choice& choice : choices) {
+            if (choice.estimate >= bestLength || budget == 0) break;
+            limits.nodeBudget = std::min(m_budgets.blockFinishNodes, budget);
+            const SearchOutcome finish = searchOptimal(choice.block, set, limits);
+            m_outcome.nodes += finish.nodes;
+            budget -= std::min(budget, finish.nodes);
+            if (finish.status == SearchStatus::Cancelled) {
+                m_outcome.cancelled = true;
+                return false;
+            }
+            const int length = static_cast<int>(goals[choice.goal].size() + finish.steps.size());
+            if (finish.status == SearchStatus::Solved && length < bestLength) {
+                bestLength = length;
+                best = choice.goal;
+                bestFinish = finish.steps;
+            }
+        }
+        if (best == goals.size()) return false;
+        m_outcome.tablesUsed = true;
+        // The region's and the block's steps are the board's: all number their cells row by row.
+        for (const std::vector<std::uint8_t>* part : {&goals[best], &bestFinish}) {
+            for (std::uint8_t step : *part) {
+                m_board.step(step);
+                m_outcome.steps.push_back(step);
+            }
         }
         return true;
     }

@@ -2,6 +2,7 @@
 // congratulation box and shown after it, a slower game that leaves it, the records box from the
 // board's menu, and a reset of the settings that leaves the records alone.
 #include <QFile>
+#include <QLockFile>
 #include <QSignalSpy>
 
 #include "app/GameTexts.h"
@@ -35,8 +36,9 @@ public:
         m_responder.requests.clear();
     }
     void Finish() { ClickCell(3, 2); }
+    // What the file holds.
     const game::LevelRecord* Kept() {
-        m_book = m_dlg->records().load();
+        m_book = settings::RecordsStore(m_dlg->records().path()).load();
         return m_book.find(RecordKey::preset(1));
     }
     // What the records boxes the window opened showed: their last game's line, and the level's
@@ -169,6 +171,38 @@ TEST_F(Records, ANewRecordIsKeptAndShownAfterTheCongratulations) {
     EXPECT_EQ(m_boxes[1].row[RecordsDialog::TimeColumn], QStringLiteral("0:00:02"));
     EXPECT_TRUE(m_boxes[1].lastGame.contains(QStringLiteral("5 步")))
         << m_boxes[1].lastGame.toStdString();
+}
+
+// Another copy of the game writing Records.ini holds up nothing: the congratulation box and the
+// records box, judged at once, come while it still has the file, and the game goes on; nothing
+// is written out of turn, and the record follows as soon as the copy is done.
+TEST_F(Records, AnotherCopyWritingTheRecordsHoldsUpNeitherTheBoxesNorTheGame) {
+    WatchRecordsBoxes();
+    StartOneMoveFromWhole();
+    QLockFile otherCopy(m_dlg->records().path() + QStringLiteral(".lock"));
+    ASSERT_TRUE(otherCopy.tryLock(0));
+    bool congratulated = false;
+    m_responder.push([&](const platform::ModalRequest& request) {
+        EXPECT_EQ(request.message.text, texts::kCongratulations);
+        EXPECT_EQ(Kept(), nullptr) << "written while another copy had the file";
+        congratulated = true;
+        return ModalScript::BoxAnswer(QMessageBox::Ok);
+    });
+    Finish();
+    ASSERT_TRUE(congratulated);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].row[RecordsDialog::StepsColumn], QStringLiteral("★ 1 步"));
+    StartOneMoveFromWhole();
+    ClickCell(3, 0);
+    EXPECT_EQ(m_dlg->session().steps(), 1);
+    EXPECT_EQ(Kept(), nullptr);
+
+    otherCopy.unlock();
+    m_dlg->finishWrites();
+    const game::LevelRecord* kept = Kept();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->finished, 1);
+    EXPECT_EQ(kept->fewestSteps->value, 1);
 }
 
 TEST_F(Records, AResetOfTheSettingsLeavesThem) {

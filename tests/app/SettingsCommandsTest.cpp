@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include "app/LevelCommands.h"
 #include "app/OptionCommands.h"
@@ -46,6 +47,23 @@ TEST_F(SettingsStore, FirstStartUsesDefaultsAndCloseWritesEveryKey) {
     EXPECT_EQ(LevelMark(), res::ID_LEVEL_1);
     CloseWithYes();
     EXPECT_EQ(ReadEntries(), testfiles::DefaultIniEntries(ExeDir()));
+}
+
+// Another copy of the game writing Puzzle.ini at the close holds up nothing: the window ends at
+// once, and the settings wait for their turn until then, written as soon as the copy is done.
+TEST_F(SettingsStore, AnotherCopyWritingTheSettingsDoesNotHoldUpTheClose) {
+    StartWindow();
+    Command(res::ID_SHOW_NUMBERS);
+    QLockFile otherCopy(IniPath() + QStringLiteral(".lock"));
+    ASSERT_TRUE(otherCopy.tryLock(0));
+    CloseWithYes();
+    EXPECT_FALSE(m_dlg->isVisible());
+    EXPECT_FALSE(QFile::exists(IniPath())) << "written while another copy had the file";
+
+    otherCopy.unlock();
+    m_dlg->finishWrites();
+    EXPECT_EQ(Value("Basic", "ShowNum"), "1");
+    EXPECT_EQ(Value("Basic", "RunTimes"), "1");
 }
 
 // Stored files and what they show at start and write back at close.

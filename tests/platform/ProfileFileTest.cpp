@@ -9,7 +9,10 @@
 #include <QLockFile>
 #include <QStringEncoder>
 #include <climits>
+#include <functional>
+#include <memory>
 
+#include "platform/LockFile.h"
 #include "platform/ProfileFile.h"
 #include "tests/platform/TempFiles.h"
 
@@ -272,6 +275,82 @@ TEST_F(ProfileFileTest, ALockLeftByACopyThatDiedIsTakenOver) {
     ASSERT_TRUE(writeProfileString(ini(), "Basic", "Level", "2"));
     EXPECT_EQ(readProfileInt(ini(), "Basic", "Level", 1), 2);
     EXPECT_FALSE(QFile::exists(ini() + ".lock")) << "written without taking the lock";
+}
+
+// Another copy holds the lock, in this version's way or an older one's: a try changes nothing
+// and says so, and once it lets go the file is written. A lock file that merely names a live
+// copy holds nothing: only a held lock is a turn.
+TEST_F(ProfileFileTest, ATryWhileAnotherCopyHoldsTheLockChangesNothing) {
+    struct Holder {
+        const char* what;
+        std::function<std::function<void()>(const QString& lock)> hold;  // answers the release
+        bool busy;
+    };
+    const Holder holders[] = {
+        {"this version",
+         [](const QString& lock) {
+             auto held = std::make_shared<LockFile>(lock);
+             EXPECT_EQ(held->tryLock(), LockFile::State::Held);
+             return [held] { held->unlock(); };
+         },
+         true},
+        {"an older version",
+         [](const QString& lock) {
+             auto held = std::make_shared<QLockFile>(lock);
+             EXPECT_TRUE(held->tryLock(0));
+             return [held] { held->unlock(); };
+         },
+         true},
+        {"a file naming this live process",
+         [](const QString& lock) {
+             QLockFile model(lock + ".model");
+             EXPECT_TRUE(model.tryLock(0));
+             const QByteArray naming = ReadBytes(lock + ".model");
+             model.unlock();
+             WriteBytes(lock, naming);
+             return [] {};
+         },
+         false},
+    };
+    for (const Holder& holder : holders) {
+        SCOPED_TRACE(holder.what);
+        WriteBytes(ini(), "[Basic]\nLevel=1\n");
+        const std::function<void()> release = holder.hold(ini() + ".lock");
+        bool changed = false;
+        const auto setLevel = [&changed](ProfileDocument& doc) {
+            changed = true;
+            return doc.writeString("Basic", "Level", "2");
+        };
+        if (holder.busy) {
+            EXPECT_EQ(tryUpdateProfile(ini(), setLevel), ProfileUpdate::Busy);
+            EXPECT_FALSE(changed);
+            EXPECT_EQ(FileText(ini()), "[Basic]\nLevel=1\n");
+            release();
+        }
+        EXPECT_EQ(tryUpdateProfile(ini(), setLevel), ProfileUpdate::Written);
+        EXPECT_EQ(FileText(ini()), "[Basic]\nLevel=2\n");
+        EXPECT_FALSE(QFile::exists(ini() + ".lock"));
+        release();
+    }
+}
+
+// A FIFO, a device, a folder or a link where the lock file goes is never opened where it could
+// block, never read and never removed: the file is written without a lock.
+TEST_F(ProfileFileTest, ALockPathThatIsNotARegularFileIsLeftAloneAndTheWriteGoesAhead) {
+    for (const auto& other : platform_test::NotRegularFiles()) {
+        SCOPED_TRACE(other.kind);
+        const QString file = path(QString::fromLatin1(other.kind) + ".ini");
+        ASSERT_TRUE(other.make(file + ".lock"));
+        const mode_t kind = platform_test::KindAt(file + ".lock");
+        EXPECT_TRUE(platform_test::FinishesInChild([&file] {
+            return writeProfileString(file, "Basic", "Level", "4") &&
+                   tryUpdateProfile(file, [](ProfileDocument& doc) {
+                       return doc.writeString("Basic", "RunTimes", "2");
+                   }) == ProfileUpdate::Written;
+        }));
+        EXPECT_EQ(FileText(file), "[Basic]\nLevel=4\nRunTimes=2\n");
+        EXPECT_EQ(platform_test::KindAt(file + ".lock"), kind);
+    }
 }
 
 TEST_F(ProfileFileTest, FailedWritesLeaveTheFileAsItWas) {

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <functional>
 #include <vector>
 
@@ -65,6 +67,28 @@ inline const std::vector<NotRegularFile>& NotRegularFiles() {
          [](const QString& p) { return QFile::link(p + ".2", p) && QFile::link(p, p + ".2"); }},
     };
     return kinds;
+}
+
+// Runs `body` in a child process: true when it came to an end within `boundSeconds` and answered
+// true. What must never block is tried there, so that a test of it cannot hang when it does.
+inline bool FinishesInChild(const std::function<bool()>& body, unsigned boundSeconds = 60) {
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        ::alarm(boundSeconds);  // a bound on a hang, never a measure of speed
+        ::_exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Whether the path names the same kind of thing as before (a link staying a link), compared
+// without following it.
+inline mode_t KindAt(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & S_IFMT : 0;
 }
 
 // Sets a file's modification (and access) time, in nanoseconds since the epoch.

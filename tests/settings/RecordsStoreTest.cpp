@@ -8,8 +8,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "settings/RecordsStore.h"
@@ -83,6 +86,8 @@ struct BrokenFile {
     const char* what;
     QByteArray bytes;
     std::vector<std::pair<RecordKey, LevelRecord>> reads;
+    bool keptBeside = true;    // bytes that do not all read as records are kept in a copy
+    bool throughLink = false;  // Records.ini is a link to a file of the player's holding them
 };
 
 TEST_F(RecordsStoreTest, DamagedFilesReadAsTheRecordsInThemThatMakeSense) {
@@ -94,7 +99,11 @@ TEST_F(RecordsStoreTest, DamagedFilesReadAsTheRecordsInThemThatMakeSense) {
     for (int i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 7919) >> 3);
     const QByteArray garbageLine = QByteArray(garbage).replace('\n', ' ') + "\n";
     const BrokenFile cases[] = {
-        {"empty", "", {}},
+        {"empty", "", {}, false},
+        {"a whole record, as the game writes it",
+         whole,
+         {{RecordKey::preset(2), {time, steps, 4}}},
+         false},
         {"random bytes", garbage, {}},
         {"random bytes before a whole record",
          garbageLine + whole,
@@ -125,10 +134,23 @@ TEST_F(RecordsStoreTest, DamagedFilesReadAsTheRecordsInThemThatMakeSense) {
          "besttimedate=2026-12-01\r\n",
          {{RecordKey::preset(2), {time, std::nullopt, 1}},
           {RecordKey::custom({5, 7}), {std::nullopt, std::nullopt, 2}}}},
+        {"a link to the player's notes", "shopping: tiles, glue\n", {}, true, true},
     };
+    const auto copies = [this] {
+        return QDir(m_dir.path())
+            .entryList({QStringLiteral("Records.ini.damaged*")}, QDir::Files, QDir::Name);
+    };
+    std::map<QString, QByteArray> kept;  // every copy made, which no later one may overwrite
     for (const BrokenFile& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteBytes(Records(), c.bytes);
+        QFile::remove(Records());
+        if (c.throughLink) {
+            WriteBytes(path("notes.txt"), c.bytes);
+            ASSERT_TRUE(QFile::link(QStringLiteral("notes.txt"), Records()));
+        } else {
+            WriteBytes(Records(), c.bytes);
+        }
+        const QStringList before = copies();
         RecordsStore store(Records());
         const RecordBook book = store.load();
         RecordBook expected;
@@ -145,7 +167,19 @@ TEST_F(RecordsStoreTest, DamagedFilesReadAsTheRecordsInThemThatMakeSense) {
             QStringLiteral("^(\\[(Level[0-3]|Custom\\d+x\\d+)\\]|[A-Za-z]+=[0-9-]+|)$"));
         for (const QString& l : text.split(u'\n'))
             EXPECT_TRUE(line.match(l).hasMatch()) << l.toStdString();
+
+        // What did not read as records is beside the file, byte for byte, in a copy of its own.
+        QStringList made = copies();
+        for (const QString& name : before) made.removeOne(name);
+        ASSERT_EQ(made.size(), c.keptBeside ? 1 : 0);
+        if (c.keptBeside) {
+            EXPECT_EQ(ReadBytes(path(made[0])), c.bytes);
+            kept[made[0]] = c.bytes;
+        }
     }
+    EXPECT_EQ(copies().size(), qsizetype(kept.size()));
+    for (const auto& [name, bytes] : kept)
+        EXPECT_EQ(ReadBytes(path(name)), bytes) << name.toStdString();
 }
 
 // What cannot be read is never replaced: the records of the run are kept in memory instead,
@@ -253,6 +287,75 @@ TEST_F(RecordsStoreTest, CopiesAddingTogetherTakeTurns) {
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->finished, 2 * kGames);
     EXPECT_EQ(record->bestTime->value, 500 - kGames + 1);
+}
+
+// Whatever sits where the lock file goes, a FIFO, a device, a folder or a link to one, a record
+// never waits on it nor reads it: the record is written, and the thing is left as it was.
+TEST_F(RecordsStoreTest, ALockPathThatIsNotARegularFileNeverHoldsUpARecord) {
+    for (const auto& other : platform_test::NotRegularFiles()) {
+        SCOPED_TRACE(other.kind);
+        const QString file = path(QString::fromLatin1(other.kind) + "/Records.ini");
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        ASSERT_TRUE(other.make(file + ".lock"));
+        const mode_t kind = platform_test::KindAt(file + ".lock");
+        EXPECT_TRUE(platform_test::FinishesInChild([&file] {
+            RecordsStore store(file);
+            return store.add(Game(RecordKey::preset(0), 9, 9)).saved;
+        }));
+        const RecordBook book = RecordsStore(file).load();
+        ASSERT_NE(book.find(RecordKey::preset(0)), nullptr);
+        EXPECT_EQ(book.find(RecordKey::preset(0))->finished, 1);
+        EXPECT_EQ(platform_test::KindAt(file + ".lock"), kind);
+    }
+}
+
+// While another copy writes the file, a game is judged at once against the file as that copy
+// left it last, and nothing is written out of turn; when the copy is done the games are written
+// in the order played, merged with the file as it is then. A clear takes the waiting games too.
+TEST_F(RecordsStoreTest, GamesFinishedWhileAnotherCopyWritesFollowItsWrite) {
+    const RecordKey key = RecordKey::preset(1);
+    RecordsStore(Records()).add(Game(key, 60, 60));
+    const QByteArray before = ReadBytes(Records());
+
+    QLockFile turn(Records() + ".lock");
+    ASSERT_TRUE(turn.tryLock(0));
+    RecordsStore store(Records());
+    const RecordsUpdate faster = store.add(Game(key, 50, 70, 2));
+    EXPECT_TRUE(faster.pending);
+    EXPECT_FALSE(faster.saved);
+    EXPECT_TRUE(faster.outcome.newBestTime);
+    EXPECT_FALSE(faster.outcome.newFewestSteps);
+    // Judged with the game before it, still waiting.
+    const RecordsUpdate shorter = store.add(Game(key, 55, 40, 3));
+    EXPECT_TRUE(shorter.pending);
+    EXPECT_FALSE(shorter.outcome.newBestTime);
+    EXPECT_TRUE(shorter.outcome.newFewestSteps);
+    const RecordBook waiting = store.load();
+    ASSERT_NE(waiting.find(key), nullptr);
+    EXPECT_EQ(waiting.find(key)->finished, 3);
+    EXPECT_EQ(ReadBytes(Records()), before);
+
+    // The copy's turn ends with a game of its own in the file; this one's are added to it.
+    WriteBytes(Records(),
+               "[Level1]\nFinished=2\nBestTime=45\nBestTimeDate=2026-12-04\n"
+               "FewestSteps=60\nFewestStepsDate=2026-12-01\n");
+    turn.unlock();
+    store.finishWrites();
+    const RecordBook merged = RecordsStore(Records()).load();
+    const LevelRecord* record = merged.find(key);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->finished, 4);
+    EXPECT_EQ(record->bestTime, (Best{45, Day(4)}));
+    EXPECT_EQ(record->fewestSteps, (Best{40, Day(3)}));
+
+    ASSERT_TRUE(turn.tryLock(0));
+    store.add(Game(key, 10, 10, 5));
+    EXPECT_TRUE(store.clear());
+    EXPECT_TRUE(store.load().empty());
+    turn.unlock();
+    store.finishWrites();
+    EXPECT_TRUE(RecordsStore(Records()).load().empty());
+    EXPECT_TRUE(store.saving());
 }
 
 // A copy killed at any moment while it writes leaves the file it had or the one it was

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "settings/SettingsStore.h"
+#include "tests/platform/TempFiles.h"
 #include "tests/support/TestFiles.h"
 
 using namespace settings;
@@ -286,6 +287,26 @@ TEST_F(SettingsStoreTest, CopiesSavingTogetherTakeTurns) {
         EXPECT_TRUE(last.soundOn);
         EXPECT_EQ(last.sounds, first.sounds);
         EXPECT_EQ(last.shownNumberColor(), QColor(0x56, 0x34, 0x12));
+    }
+}
+
+// Whatever sits where the lock file goes, a FIFO, a device, a folder or a link to one, the save
+// never waits on it nor reads it: the settings are written, and the thing is left as it was.
+TEST_F(SettingsStoreTest, ALockPathThatIsNotARegularFileNeverHoldsUpTheSave) {
+    for (const auto& other : platform_test::NotRegularFiles()) {
+        SCOPED_TRACE(other.kind);
+        const QString dir = Dir() + QString::fromLatin1(other.kind) + u'/';
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString ini = dir + QStringLiteral("Puzzle.ini");
+        ASSERT_TRUE(other.make(ini + ".lock"));
+        const mode_t kind = platform_test::KindAt(ini + ".lock");
+        const SettingsStore store(ini, dir + QStringLiteral("Sounds/"));
+        EXPECT_TRUE(platform_test::FinishesInChild([&store] {
+            store.save(store.load());
+            return store.trySave(store.load());
+        }));
+        EXPECT_EQ(testfiles::IniValue(ini, "Basic", "RunTimes"), "2");
+        EXPECT_EQ(platform_test::KindAt(ini + ".lock"), kind);
     }
 }
 

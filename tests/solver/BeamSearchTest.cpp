@@ -2,16 +2,19 @@
 // on every run, its limits and a cancel request; and what it brings to the near solver.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "SolverSupport.h"
 #include "solver/BeamSearch.h"
 #include "solver/NearSolver.h"
+#include "solver/PatternTables.h"
 
 using namespace game;
 
 namespace {
 
+using solvertest::builtTables;
 using solvertest::dealtBoard;
 using solvertest::replay;
 
@@ -73,6 +76,39 @@ TEST(BeamSearch, BringsOnlyItsTargetsHome) {
     }
 }
 
+TEST(BeamSearch, AnswersEveryWayToItsTargetsItWasAskedFor) {
+    // The top row and left column of a 5 x 5, as the near solver asks for them: each answer
+    // legal, with the targets home, each ending elsewhere, the first the one it gives as steps,
+    // and none after the moves allowed past the first.
+    const SlidingBoard start = dealtBoard(5, 5, 6);
+    BeamSettings settings;
+    settings.width = 200;
+    settings.targetWeight = 2;
+    settings.goalsPerMove = 3;
+    settings.goalMoves = 4;
+    settings.targets.assign(static_cast<size_t>(start.cells()), false);
+    const std::vector<int> targets = {0, 1, 2, 3, 4, 5, 10, 15, 20};
+    for (int tile : targets) settings.targets[static_cast<size_t>(tile)] = true;
+    const BeamOutcome outcome = beamSearch(start, settings, nullptr);
+    ASSERT_TRUE(outcome.solved);
+    ASSERT_GT(outcome.goals.size(), 1u);
+    EXPECT_EQ(outcome.steps, outcome.goals.front());
+    const size_t first = outcome.goals.front().size();
+    std::vector<std::array<std::uint8_t, kMaxCells>> ends;
+    std::vector<int> perMove(static_cast<size_t>(settings.goalMoves) + 1, 0);
+    for (const std::vector<std::uint8_t>& goal : outcome.goals) {
+        SlidingBoard board = start;
+        EXPECT_TRUE(replay(board, goal));
+        for (int tile : targets) EXPECT_EQ(board.tileAt[static_cast<size_t>(tile)], tile);
+        EXPECT_EQ(std::count(ends.begin(), ends.end(), board.tileAt), 0);
+        ends.push_back(board.tileAt);
+        ASSERT_GE(goal.size(), first);
+        ASSERT_LE(goal.size(), first + static_cast<size_t>(settings.goalMoves));
+        ++perMove[goal.size() - first];
+    }
+    for (int count : perMove) EXPECT_LE(count, settings.goalsPerMove);
+}
+
 TEST(BeamSearch, StopsAtItsLimitsAndOnRequest) {
     const SlidingBoard start = dealtBoard(6, 4, 9);
     CancelToken cancelled;
@@ -117,6 +153,7 @@ TEST(BeamSearch, ShortensTheNearSolversAnswers) {
     off.regionBeamWidth = 0;
     off.lineBeamWork = 0;
     off.largeLineBeamWork = 0;
+    off.largeFirstLineBeamWork = 0;
     const struct {
         int rows, columns;
         double bound;
@@ -138,6 +175,35 @@ TEST(BeamSearch, ShortensTheNearSolversAnswers) {
         EXPECT_LT(withBeams, without);
         EXPECT_LE(static_cast<double>(withBeams), bound * static_cast<double>(distance));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NearSolver, FinishesAFiveByFiveBoardsLastBlockOptimally) {
+    // Three deals: with the tables, the tiles outside the last 4 x 4 block brought home by a
+    // wide beam and the block solved optimally make answers within 1.5 times their Manhattan
+    // distance, where finishing with the beam alone went past 1.6.
+    const NearBudgets twoStages;
+    NearBudgets beamOnly;
+    beamOnly.blockBeamWidth = 0;
+    size_t twoStage = 0, beamAlone = 0, distance = 0;
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const SlidingBoard start = dealtBoard(5, 5, seed);
+        distance += static_cast<size_t>(manhattanDistance(start));
+        for (const NearBudgets* budgets :
+             std::array<const NearBudgets*, 2>{&twoStages, &beamOnly}) {
+            const NearOutcome outcome = solveNear(start, &builtTables(), nullptr, *budgets);
+            SlidingBoard board = start;
+            EXPECT_TRUE(replay(board, outcome.steps));
+            EXPECT_TRUE(board.solved());
+            (budgets == &twoStages ? twoStage : beamAlone) += outcome.steps.size();
+        }
+    }
+    EXPECT_LT(twoStage, beamAlone);
+    EXPECT_LE(static_cast<double>(twoStage), 1.5 * static_cast<double>(distance));
 }
 
 }  // namespace

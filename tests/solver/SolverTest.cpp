@@ -140,12 +140,13 @@ TEST(Solver, EveryShapeGetsALegalAnswerThatEndsSolved) {
         {10, 8, true, SolveKind::Near},   {10, 10, true, SolveKind::Near},
         {4, 4, false, SolveKind::Near},   {3, 4, false, SolveKind::Near},
         {6, 4, false, SolveKind::Near},   {3, 3, false, SolveKind::Optimal},
+        {5, 5, true, SolveKind::Near},    {5, 5, false, SolveKind::Near},
     };
     for (const auto& c : cases) {
-        // Two deals of each shape; one of the largest and of the 15-cell and 2 x 5 boards, whose
-        // answers take longest under the sanitizers (the benchmark has many of them).
-        const bool heavy =
-            c.rows * c.columns > 40 || c.rows * c.columns == 15 || (c.rows == 2 && c.columns == 5);
+        // Two deals of each shape; one of the largest and of the 15-, 25-cell and 2 x 5 boards,
+        // whose answers take longest under the sanitizers (the benchmark has many of them).
+        const bool heavy = c.rows * c.columns > 40 || c.rows * c.columns == 15 ||
+                           c.rows * c.columns == 25 || (c.rows == 2 && c.columns == 5);
         const std::vector<std::uint32_t> seeds =
             heavy ? std::vector<std::uint32_t>{11} : std::vector<std::uint32_t>{3, 11};
         for (std::uint32_t seed : seeds) {
