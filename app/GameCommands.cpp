@@ -8,6 +8,7 @@
 #include "app/MainWindow.h"
 #include "board/BoardWidget.h"
 #include "board/PreviewWidget.h"
+#include "platform/BoardSize.h"
 #include "platform/Menu.h"
 #include "platform/ModalHost.h"
 #include "platform/Numbers.h"
@@ -110,7 +111,8 @@ void MainWindow::takeChosenPicture(std::optional<OpenedPicture> opened) {
     if (opened) {
         takePicture(std::move(*opened));
         const Picture& picture = m_renderer.picture();
-        if (picture.width() != game::kBoardWidth || picture.height() != game::kBoardHeight) {
+        if (picture.width() != platform::kBoardWidth ||
+            picture.height() != platform::kBoardHeight) {
             messageBox(this, texts::kSizeNotice, texts::kSizeNoticeCaption, QMessageBox::Ok,
                        QMessageBox::Information);
         }
