@@ -30,8 +30,11 @@ MainWindow::MainWindow()
                    return PictureSizes{m_renderer.pictureSizes(), m_renderer.devicePixelRatio()};
                }),
       m_menu(static_cast<MenuBar*>(menuBar())),
-      // The tables' folder is looked for when the solver first needs it, not at start.
-      m_solver(m_session, [places = m_places] { return platform::solverTablesDir(places); }),
+      // The tables' folder is looked for when the solver first needs it, not at start. The
+      // large 4 x 4 tables are kept beside the pictures' reduced copies.
+      m_solver(
+          m_session, [places = m_places] { return platform::solverTablesDir(places); }, {}, nullptr,
+          [places = m_places] { return places.pictureCacheDir; }),
       m_autoCompleter(
           m_solver,
           [this](int cell, int slideMs) {

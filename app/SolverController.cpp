@@ -3,8 +3,11 @@
 #include <utility>
 
 SolverController::SolverController(game::GameSession& session, TablesFolder tablesFolder,
-                                   game::SolverBudgets budgets, QObject* parent)
-    : QObject(parent), m_session(session), m_solver(std::move(tablesFolder), budgets) {
+                                   game::SolverBudgets budgets, QObject* parent,
+                                   TablesFolder cacheFolder)
+    : QObject(parent),
+      m_session(session),
+      m_solver(std::move(tablesFolder), budgets, nullptr, std::move(cacheFolder)) {
     connect(&m_solver, &BackgroundSolver::answered, this, &SolverController::takeAnswer);
 }
 

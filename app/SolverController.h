@@ -28,8 +28,10 @@ public:
     };
     Q_ENUM(Availability)
 
+    // cacheFolder: where the large 4 x 4 tables are kept (see BackgroundSolver).
     SolverController(game::GameSession& session, TablesFolder tablesFolder,
-                     game::SolverBudgets budgets = {}, QObject* parent = nullptr);
+                     game::SolverBudgets budgets = {}, QObject* parent = nullptr,
+                     TablesFolder cacheFolder = {});
 
     void sessionChanged();
 

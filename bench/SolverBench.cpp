@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,6 +27,7 @@
 
 #include "bench/SolverBaselines.h"
 #include "game/Deal.h"
+#include "solver/LargePatterns.h"
 #include "solver/PositionLine.h"
 #include "solver/SlidingBoard.h"
 #include "solver/Solver.h"
@@ -135,9 +137,42 @@ std::vector<PositionSet> positionSets() {
     };
 }
 
-const PatternTables& tables() {
-    static const PatternTables loaded =
+// The cache folder the game keeps the large 4 x 4 tables in.
+std::filesystem::path cacheFolder() {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path base = xdg && xdg[0] == '/' ? std::filesystem::path(xdg)
+                                       : home               ? std::filesystem::path(home) / ".cache"
+                                              : std::filesystem::temp_directory_path();
+    return base / "tessarin";
+}
+
+// The build's tables and the large 4 x 4 tables from the cache folder, built there first when they
+// are missing (TESSARIN_BENCH_NO_LARGE set: without them).
+PatternTables loadTables() {
+    PatternTables loaded =
         PatternTables::loadFromDirectory((selfFolder().parent_path() / "Solver").string());
+    if (std::getenv("TESSARIN_BENCH_NO_LARGE")) return loaded;
+    const std::string path = (cacheFolder() / largePatternFileName()).string();
+    if (std::optional<LargePatternSet> read = readLargePatternFile(path)) {
+        loaded.addLargeSet(std::move(*read));
+        return loaded;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 6u));
+    std::optional<LargePatternSet> built = buildLargePatternSet(threads);
+    if (!built) return loaded;
+    std::printf("Built the large 4x4 tables on %d threads in %.1f s\n", threads,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    std::error_code ec;
+    std::filesystem::create_directories(cacheFolder(), ec);
+    writeLargePatternFile(path, encodeLargePatternFile(built->tables));
+    loaded.addLargeSet(std::move(*built));
+    return loaded;
+}
+
+const PatternTables& tables() {
+    static const PatternTables loaded = loadTables();
     return loaded;
 }
 
@@ -410,6 +445,16 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const std::vector<PositionSet> sets = positionSets();
+    // Before this process holds the large tables: a child's peak counts its parent's at the spawn.
+    const std::filesystem::path input =
+        std::filesystem::temp_directory_path() / "tessarin-solver-bench.txt";
+    const long peak = frontEndPeakKilobytes(sets, input);
+    // The 5 x 5 answers' wide beam and many optimal finishes, on their own.
+    const auto fiveByFive = std::find_if(sets.begin(), sets.end(), [](const PositionSet& set) {
+        return set.name == kFiveByFiveSet;
+    });
+    const long fiveByFivePeak = frontEndPeakKilobytes({*fiveByFive}, input);
+    std::filesystem::remove(input);
     tables();  // loaded before any solve is timed
     for (const PositionSet& set : sets) registerSet(set);
     benchmark::RunSpecifiedBenchmarks();
@@ -422,17 +467,19 @@ int main(int argc, char** argv) {
                         r.worstMs, r.meanMs * r.count / 1000);
         }
     }
-    std::printf("\nPattern tables in memory: %.2f MB\n",
-                static_cast<double>(tables().memoryBytes()) / 1e6);
-    const std::filesystem::path input =
-        std::filesystem::temp_directory_path() / "tessarin-solver-bench.txt";
-    const long peak = frontEndPeakKilobytes(sets, input);
-    // The 5 x 5 answers' wide beam and many optimal finishes, on their own.
-    const auto fiveByFive = std::find_if(sets.begin(), sets.end(), [](const PositionSet& set) {
-        return set.name == kFiveByFiveSet;
-    });
-    const long fiveByFivePeak = frontEndPeakKilobytes({*fiveByFive}, input);
-    std::filesystem::remove(input);
+    const PatternTableSet* square = tables().forShape(4, 4);
+    const double largeMb =
+        square && square->large ? static_cast<double>(square->large->memoryBytes()) / 1e6 : 0.0;
+    double shippedSquareMb = 0;
+    if (square) {
+        for (const PatternTable& table : square->tables)
+            shippedSquareMb += static_cast<double>(table.values.size()) / 1e6;
+    }
+    std::printf(
+        "\nPattern tables in memory: %.2f MB, of which 4x4: %.2f MB large (%s) and %.2f MB "
+        "shipped\n",
+        static_cast<double>(tables().memoryBytes()) / 1e6, largeMb,
+        largeMb > 0 ? "from the cache folder" : "not loaded", shippedSquareMb);
     std::printf("tessarin-solver peak resident memory over every position above: %.1f MB\n",
                 peak / 1024.0);
     std::printf("tessarin-solver peak resident memory over %s alone: %.1f MB\n", kFiveByFiveSet,

@@ -196,6 +196,141 @@ private:
     std::array<std::array<std::int8_t, kMaxOptimalCells>, kMaxOptimalCells> m_distance{};
 };
 
+// The largest of two sums of the large tables: for the board and for its mirror image about the
+// main diagonal. A move changes one lookup of each; its entry is found from the lookup's cells and
+// fetched into the cache before the node's children are weighed.
+class LargeTableHeuristic {
+public:
+    static constexpr int kViews = 2;
+    static constexpr int kMaxTables = 4;
+
+    struct Values {
+        std::array<std::array<std::uint8_t, 8>, kViews * kMaxTables> cells;
+        std::array<std::uint32_t, kViews * kMaxTables> entry;
+        std::array<std::uint8_t, kViews * kMaxTables> part;  // extra moves
+        std::uint32_t stale;
+        int distance;  // Manhattan
+    };
+
+    LargeTableHeuristic(const LargePatternSet& set, const SlidingBoard& board)
+        : m_cells(board.cells()), m_tables(static_cast<int>(set.tables.size())) {
+        for (int tile = 0; tile + 1 < m_cells; ++tile) {
+            for (int cell = 0; cell < m_cells; ++cell) {
+                m_distance[static_cast<size_t>(tile)][static_cast<size_t>(cell)] =
+                    static_cast<std::int8_t>(cellDistance(board.columns, tile, cell));
+            }
+        }
+        for (int view = 0; view < kViews; ++view) {
+            const auto flip = [&](int cell) {
+                return view == 0 ? cell
+                                 : (cell % board.columns) * board.rows + cell / board.columns;
+            };
+            for (int t = 0; t < m_tables; ++t) {
+                const LargePatternTable& table = set.tables[static_cast<size_t>(t)];
+                const size_t i = static_cast<size_t>(view * m_tables + t);
+                Lookup& lookup = m_lookups[i];
+                lookup.packed = table.packed().data();
+                lookup.groupOfRank = table.groupOfRank();
+                lookup.groups = static_cast<std::uint32_t>(table.spec().groups);
+                lookup.bits = static_cast<unsigned>(table.spec().bits);
+                lookup.tiles = static_cast<int>(table.spec().tiles.size());
+                for (int cell = 0; cell < m_cells; ++cell)
+                    lookup.cellMap[static_cast<size_t>(cell)] =
+                        static_cast<std::uint8_t>(flip(cell));
+                for (int j = 0; j < lookup.tiles; ++j) {
+                    const int tile = flip(table.spec().tiles[static_cast<size_t>(j)]);
+                    lookup.realTiles[static_cast<size_t>(j)] = static_cast<std::uint8_t>(tile);
+                    m_ofTile[static_cast<size_t>(tile)][static_cast<size_t>(view)] = {
+                        static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j)};
+                }
+            }
+        }
+    }
+
+    int evaluate(const SlidingBoard& board, Values& values) const {
+        for (int i = 0; i < kViews * m_tables; ++i) {
+            const Lookup& lookup = m_lookups[static_cast<size_t>(i)];
+            auto& cells = values.cells[static_cast<size_t>(i)];
+            for (int j = 0; j < lookup.tiles; ++j) {
+                cells[static_cast<size_t>(j)] =
+                    lookup.cellMap[board.cellOf[lookup.realTiles[static_cast<size_t>(j)]]];
+            }
+            values.entry[static_cast<size_t>(i)] = entryOf(lookup, cells.data());
+            values.part[static_cast<size_t>(i)] =
+                static_cast<std::uint8_t>(LargePatternTable::extraAt(
+                    lookup.packed, lookup.bits, values.entry[static_cast<size_t>(i)]));
+        }
+        values.stale = 0;
+        values.distance = manhattanDistance(board);
+        return values.distance + 2 * bestSum(values);
+    }
+
+    void prepare(int tile, int from, int to, Values& values) const {
+        const auto& distance = m_distance[static_cast<size_t>(tile)];
+        values.distance += distance[static_cast<size_t>(to)] - distance[static_cast<size_t>(from)];
+        for (int view = 0; view < kViews; ++view) {
+            const Member member = m_ofTile[static_cast<size_t>(tile)][static_cast<size_t>(view)];
+            const Lookup& lookup = m_lookups[member.lookup];
+            auto& cells = values.cells[member.lookup];
+            cells[member.position] = lookup.cellMap[static_cast<size_t>(to)];
+            const std::uint32_t entry = entryOf(lookup, cells.data());
+            values.entry[member.lookup] = entry;
+            values.stale |= 1u << member.lookup;
+            __builtin_prefetch(lookup.packed + LargePatternTable::byteOf(lookup.bits, entry));
+        }
+    }
+
+    int afterMove(const SlidingBoard&, Values& values, int) const {
+        for (std::uint32_t stale = values.stale; stale; stale &= stale - 1) {
+            const int i = __builtin_ctz(stale);
+            values.part[static_cast<size_t>(i)] =
+                static_cast<std::uint8_t>(LargePatternTable::extraAt(
+                    m_lookups[static_cast<size_t>(i)].packed,
+                    m_lookups[static_cast<size_t>(i)].bits, values.entry[static_cast<size_t>(i)]));
+        }
+        values.stale = 0;
+        return values.distance + 2 * bestSum(values);
+    }
+
+private:
+    struct Lookup {
+        const std::uint8_t* packed = nullptr;
+        const std::uint8_t* groupOfRank = nullptr;
+        std::uint32_t groups = 0;
+        unsigned bits = 0;
+        int tiles = 0;
+        std::array<std::uint8_t, 16> realTiles{};
+        std::array<std::uint8_t, 16> cellMap{};
+    };
+    struct Member {
+        std::uint8_t lookup = 0, position = 0;
+    };
+
+    std::uint32_t entryOf(const Lookup& lookup, const std::uint8_t* cells) const {
+        const int last = lookup.tiles - 1;
+        std::uint32_t rank = cells[last];
+        for (int j = 0; j < last; ++j) rank -= cells[j] < cells[last] ? 1u : 0u;
+        return placementIndex(cells, last, m_cells) * lookup.groups + lookup.groupOfRank[rank];
+    }
+
+    int bestSum(const Values& values) const {
+        int best = 0;
+        for (int view = 0; view < kViews; ++view) {
+            int sum = 0;
+            for (int t = 0; t < m_tables; ++t)
+                sum += values.part[static_cast<size_t>(view * m_tables + t)];
+            best = std::max(best, sum);
+        }
+        return best;
+    }
+
+    int m_cells = 0;
+    int m_tables = 0;
+    std::array<Lookup, kViews * kMaxTables> m_lookups{};
+    std::array<std::array<Member, kViews>, kMaxOptimalCells> m_ofTile{};
+    std::array<std::array<std::int8_t, kMaxOptimalCells>, kMaxOptimalCells> m_distance{};
+};
+
 template <class Heuristic>
 class Ida {
 public:
@@ -314,6 +449,10 @@ int manhattanWithConflicts(const SlidingBoard& board) {
 
 SearchOutcome searchOptimal(const SlidingBoard& board, const PatternTableSet* tables,
                             const SearchLimits& limits) {
+    if (tables && tables->large) {
+        const LargeTableHeuristic heuristic(*tables->large, board);
+        return Ida<LargeTableHeuristic>(board, heuristic, limits).run();
+    }
     if (tables) {
         const TableHeuristic heuristic(*tables, board);
         return Ida<TableHeuristic>(board, heuristic, limits).run();

@@ -206,7 +206,32 @@ bool PatternTables::addFile(const PatternLayout& layout, std::span<const std::ui
     }
     std::erase_if(m_sets, [&](const PatternTableSet& s) { return s.layout == &layout; });
     m_sets.push_back(std::move(set));
+    attachLarge();
     return true;
+}
+
+bool PatternTables::addLargeFile(std::span<const std::uint8_t> bytes) {
+    std::optional<LargePatternSet> set = decodeLargePatternFile(bytes, largePatternSpecs());
+    if (!set) return false;
+    addLargeSet(std::move(*set));
+    return true;
+}
+
+void PatternTables::addLargeSet(LargePatternSet set) {
+    m_large = std::make_shared<const LargePatternSet>(std::move(set));
+    attachLarge();
+}
+
+void PatternTables::attachLarge() {
+    if (!m_large) return;
+    const PatternLayout* layout = patternLayoutFor(4, 4);
+    auto it = std::find_if(m_sets.begin(), m_sets.end(),
+                           [&](const PatternTableSet& s) { return s.layout == layout; });
+    if (it == m_sets.end()) {
+        m_sets.push_back({layout, {}, nullptr});
+        it = m_sets.end() - 1;
+    }
+    it->large = m_large.get();
 }
 
 const PatternTableSet* PatternTables::forShape(int rows, int columns) const {
@@ -222,6 +247,7 @@ std::size_t PatternTables::memoryBytes() const {
         for (const PatternTable& table : set.tables) bytes += table.values.size();
     }
     if (m_moves) bytes += m_moves->memoryBytes();
+    if (m_large) bytes += m_large->memoryBytes();
     return bytes;
 }
 

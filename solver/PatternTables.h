@@ -5,12 +5,14 @@
 // tables, which the solver answers from its near-optimal path.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "solver/CancelToken.h"
+#include "solver/LargePatterns.h"
 #include "solver/MoveAutomaton.h"
 #include "solver/PatternLayout.h"
 
@@ -36,6 +38,8 @@ struct PatternTable {
 struct PatternTableSet {
     const PatternLayout* layout = nullptr;
     std::vector<PatternTable> tables;
+    // The large tables of 4 x 4, once read: the search then uses them instead.
+    const LargePatternSet* large = nullptr;
 };
 
 class PatternTables {
@@ -51,6 +55,10 @@ public:
 
     // The same for the file of redundant move strings, which is refused past 1 MiB.
     bool addMoveFile(std::span<const std::uint8_t> bytes);
+    // The same for the large tables of 4 x 4 (see LargePatterns.h).
+    bool addLargeFile(std::span<const std::uint8_t> bytes);
+    void addLargeSet(LargePatternSet set);
+    bool hasLargeSet() const { return m_large != nullptr; }
 
     // The tables of a shape as stored (3 x 3, 3 x 4, 3 x 5, 4 x 4), or nullptr.
     const PatternTableSet* forShape(int rows, int columns) const;
@@ -70,8 +78,13 @@ public:
         std::span<const std::uint8_t> bytes);
 
 private:
+    // Points the 4 x 4 set at the large tables, making that set if need be.
+    void attachLarge();
+
     std::vector<PatternTableSet> m_sets;
     std::optional<MoveAutomaton> m_moves;
+    // Shared, so that the sets' pointer survives a move of this object.
+    std::shared_ptr<const LargePatternSet> m_large;
 };
 
 }  // namespace game

@@ -189,6 +189,63 @@ TEST(BackgroundSolver, ReadsTheMovesASearchMaySkip) {
     EXPECT_LT(answers[1].solution.figures.nodes, answers[0].solution.figures.nodes);
 }
 
+// The large 4 x 4 tables: a damaged file in the cache folder is not used; their build begins on a
+// thread of its own while the shipped tables answer, and the solver's end cancels it, leaving no
+// piece of a file behind. No cache folder: nothing is built.
+TEST(BackgroundSolver, BuildsTheLargeTablesAsideWhileTheShippedOnesAnswer) {
+    const Arrangement board = Deal(4, 4, 3);
+    for (const bool withCache : {true, false}) {
+        SCOPED_TRACE(withCache ? "a cache folder" : "none");
+        QTemporaryDir cache;
+        const QString file = cache.filePath(QString::fromStdString(game::largePatternFileName()));
+        {
+            QFile damaged(file);
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+            damaged.write("TSBIG1\r\n");
+        }
+        {
+            BackgroundSolver solver(Folder(kTables), {}, nullptr,
+                                    withCache ? Folder(cache.path()) : TablesFolder{});
+            AnswerLog log(solver);
+            const SolverAnswer& answer = log.waitFor(solver.solve(board));
+            EXPECT_EQ(answer.solution.kind, SolveKind::Optimal);
+            EXPECT_TRUE(answer.solution.figures.tablesUsed);
+            EXPECT_TRUE(solvertest::reachesGoal(board, answer.solution));
+            // Another deal while the build goes on.
+            const Arrangement next = Deal(4, 4, 4);
+            const SolverAnswer& again = log.waitFor(solver.solve(next));
+            EXPECT_EQ(again.solution.kind, SolveKind::Optimal);
+            EXPECT_TRUE(solvertest::reachesGoal(next, again.solution));
+        }
+        EXPECT_EQ(QFile(file).size(), 8);
+        EXPECT_FALSE(QFile::exists(file + QStringLiteral(".part")));
+    }
+}
+
+// A cancel while the large tables are looked for ends the look: the next 4 x 4 board looks again.
+TEST(BackgroundSolver, ACancelWhileTheLargeTablesLoadStopsTheLoad) {
+    QTemporaryDir cache;
+    {
+        QFile damaged(cache.filePath(QString::fromStdString(game::largePatternFileName())));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("TSBIG1\r\n");
+    }
+    BackgroundSolver* asker = nullptr;
+    std::atomic<int> lookups = 0;
+    BackgroundSolver solver(Folder(kTables), {}, nullptr, [&] {
+        if (++lookups == 1) asker->cancel();
+        return cache.path();
+    });
+    asker = &solver;
+    AnswerLog log(solver);
+    const Arrangement board = Deal(4, 4, 3);
+    EXPECT_EQ(log.waitFor(solver.solve(board)).solution.kind, SolveKind::Cancelled);
+    const SolverAnswer& next = log.waitFor(solver.solve(board));
+    EXPECT_EQ(next.solution.kind, SolveKind::Optimal);
+    EXPECT_TRUE(solvertest::reachesGoal(board, next.solution));
+    EXPECT_EQ(lookups, 2);
+}
+
 // Only the tables the build made are used: any other file in a table's place, however well
 // formed, is answered as if it were missing.
 TEST(BackgroundSolver, ATableWhoseBytesAreNotTheBuildsIsRefused) {
@@ -241,29 +298,44 @@ TEST(BackgroundSolver, ATableWhoseBytesAreNotTheBuildsIsRefused) {
 }
 
 // A cancel while the tables are read ends the reading: nothing of it is kept, and the next board
-// that needs a table reads its file then.
+// that needs a table reads its file then. The cancel comes as the first table that fits is read.
 TEST(BackgroundSolver, ACancelWhileTablesLoadStopsTheLoad) {
-    QTemporaryDir folder;
-    CopyTable(folder, QStringLiteral("pattern-3x4.tbl"));
-    CopyTable(folder, QStringLiteral("moves.tbl"));
-    BackgroundSolver* asker = nullptr;
-    // Asked on the solver's thread at the first board, just before its tables are read.
-    BackgroundSolver solver([&] {
-        asker->cancel();
-        return folder.path();
-    });
-    asker = &solver;
-    AnswerLog log(solver);
-    const Arrangement position = Deal(3, 4, 8);
-    EXPECT_EQ(log.waitFor(solver.solve(position)).solution.kind, SolveKind::Cancelled);
+    const struct {
+        const char* what;
+        QString table;
+        Arrangement position;
+        bool forgedAfter;
+        SolveKind kind;
+    } cases[] = {
+        // Had the cancelled load read the table, the next board would use it; it reads the file
+        // found then, which is no longer the build's.
+        {"kept", QStringLiteral("pattern-3x4.tbl"), Deal(3, 4, 8), true, SolveKind::Near},
+        // Had the cancelled load counted as done, the next board would go without the table.
+        {"read again", QStringLiteral("pattern-3x3.tbl"), Deal(3, 3, 8), false, SolveKind::Optimal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        CopyTable(folder, c.table);
+        CopyTable(folder, QStringLiteral("moves.tbl"));
+        BackgroundSolver* asker = nullptr;
+        // Asked on the solver's thread at the first board, just before its tables are read: the
+        // asker cancels then, on its own thread, as the window does.
+        BackgroundSolver solver([&] {
+            QMetaObject::invokeMethod(
+                asker, [&] { asker->cancel(); }, Qt::BlockingQueuedConnection);
+            return folder.path();
+        });
+        asker = &solver;
+        AnswerLog log(solver);
+        EXPECT_EQ(log.waitFor(solver.solve(c.position)).solution.kind, SolveKind::Cancelled);
 
-    // Had the cancelled load read the table, the next board would use it; it reads the file
-    // found then, which is no longer the build's.
-    WriteTable(folder, QStringLiteral("pattern-3x4.tbl"), Tripled(3, 4));
-    const SolverAnswer& next = log.waitFor(solver.solve(position));
-    EXPECT_EQ(next.solution.kind, SolveKind::Near);
-    EXPECT_FALSE(next.solution.figures.tablesUsed);
-    EXPECT_TRUE(solvertest::reachesGoal(position, next.solution));
+        if (c.forgedAfter) WriteTable(folder, c.table, Tripled(3, 4));
+        const SolverAnswer& next = log.waitFor(solver.solve(c.position));
+        EXPECT_EQ(next.solution.kind, c.kind);
+        EXPECT_EQ(next.solution.figures.tablesUsed, !c.forgedAfter);
+        EXPECT_TRUE(solvertest::reachesGoal(c.position, next.solution));
+    }
 }
 
 TEST(BackgroundSolver, ANewerRequestCancelsTheRunningSolveAndDropsTheWaitingOne) {

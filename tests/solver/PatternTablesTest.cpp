@@ -14,32 +14,11 @@
 using namespace game;
 using solvertest::builtFile;
 using solvertest::builtTables;
+using solvertest::Changed;
+using solvertest::Damaged;
+using solvertest::DamagedCopies;
 
 namespace {
-
-// A copy of some bytes with a change made.
-template <class Change>
-std::vector<std::uint8_t> Changed(std::vector<std::uint8_t> bytes, Change change) {
-    change(bytes);
-    return bytes;
-}
-
-struct Damaged {
-    std::string name;
-    std::vector<std::uint8_t> bytes;
-};
-
-// What any of the files must be refused for: nothing, a piece, a byte changed, another kind.
-std::vector<Damaged> DamagedCopies(const std::vector<std::uint8_t>& good) {
-    return {
-        {"empty", {}},
-        {"cut short", Changed(good, [](auto& b) { b.resize(b.size() / 2); })},
-        {"one byte more", Changed(good, [](auto& b) { b.push_back(0); })},
-        {"a byte changed", Changed(good, [](auto& b) { b[b.size() / 2] ^= 1; })},
-        {"the checksum changed", Changed(good, [](auto& b) { b.back() ^= 0x80; })},
-        {"another magic", Changed(good, [](auto& b) { b[0] = 'X'; })},
-    };
-}
 
 TEST(PatternTables, TheBuildsFilesLoadForEveryShape) {
     const PatternTables& tables = builtTables();

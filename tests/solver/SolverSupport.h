@@ -1,5 +1,6 @@
 #pragma once
-// What the solver's tests share: the tables the build made, and a replay of an answer.
+// What the solver's tests share: the tables the build made, damaged copies of a file, and a replay
+// of an answer.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -25,6 +26,31 @@ inline const game::PatternTables& builtTables() {
 inline std::vector<std::uint8_t> builtFile(const std::string& name) {
     std::ifstream in(std::string(TESSARIN_SOLVER_TABLES_DIR) + "/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A copy of some bytes with a change made.
+template <class Change>
+std::vector<std::uint8_t> Changed(std::vector<std::uint8_t> bytes, Change change) {
+    change(bytes);
+    return bytes;
+}
+
+struct Damaged {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+};
+
+// What any of the table files must be refused for: nothing, a piece, a byte changed, another
+// kind.
+inline std::vector<Damaged> DamagedCopies(const std::vector<std::uint8_t>& good) {
+    return {
+        {"empty", {}},
+        {"cut short", Changed(good, [](auto& b) { b.resize(b.size() / 2); })},
+        {"one byte more", Changed(good, [](auto& b) { b.push_back(0); })},
+        {"a byte changed", Changed(good, [](auto& b) { b[b.size() / 2] ^= 1; })},
+        {"the checksum changed", Changed(good, [](auto& b) { b.back() ^= 0x80; })},
+        {"another magic", Changed(good, [](auto& b) { b[0] = 'X'; })},
+    };
 }
 
 // A solvable deal of a shape from a fixed seed, as the searches take it.

@@ -1,0 +1,183 @@
+// The large 4 x 4 tables built on the player's machine: the builder gives the shipped builder's
+// costs, a compressed entry is the least of its run, a narrow one the largest value it holds, a
+// damaged or foreign file is refused, and a search over such tables still finds the optimum. Small
+// tables of the same kind stand in for the real ones, whose build takes a minute.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "solver/LargePatterns.h"
+#include "tests/solver/SolverSupport.h"
+
+using namespace game;
+using solvertest::builtTables;
+using solvertest::Damaged;
+using solvertest::DamagedCopies;
+
+namespace {
+
+// Every tile but the blank's home in a spec's cells.
+LargePatternSpec Exact(int rows, int columns, std::vector<int> tiles) {
+    const int groups = rows * columns - static_cast<int>(tiles.size()) + 1;
+    return {rows, columns, std::move(tiles), groups};
+}
+
+// A small partition of 4 x 4: one table compressed, in three bits, one in two.
+std::vector<LargePatternSpec> SmallSpecs() {
+    LargePatternSpec narrow = Exact(4, 4, {8, 9, 12, 13, 14});
+    narrow.bits = 2;
+    return {Exact(4, 4, {0, 1, 2, 4, 5}), {4, 4, {3, 6, 7, 10, 11}, 4, 3}, narrow};
+}
+
+const LargePatternSet& SmallSet() {
+    static const LargePatternSet set = [] {
+        LargePatternSet built;
+        for (const LargePatternSpec& spec : SmallSpecs())
+            built.tables.push_back(*buildLargePattern(spec, 2));
+        return built;
+    }();
+    return set;
+}
+
+TEST(LargePatterns, TheBuilderGivesTheShippedCosts) {
+    // The shipped builder counts the same moves, with the blank's region kept: every placement's
+    // extra moves agree.
+    for (auto [rows, columns] : {std::pair{3, 4}, {4, 4}}) {
+        const PatternLayout& layout = *patternLayoutFor(rows, columns);
+        const PatternTableSet& shipped = *builtTables().forShape(rows, columns);
+        for (size_t t = 0; t < layout.tables.size(); ++t) {
+            const std::vector<int>& tiles = layout.tables[t];
+            if (placementCount(rows * columns, static_cast<int>(tiles.size())) > 1'000'000)
+                continue;
+            SCOPED_TRACE(testing::Message() << rows << " x " << columns << " table " << t);
+            const std::optional<LargePatternTable> built =
+                buildLargePattern(Exact(rows, columns, tiles), 3);
+            ASSERT_TRUE(built);
+            const int k = static_cast<int>(tiles.size());
+            const auto count = static_cast<std::uint32_t>(placementCount(rows * columns, k));
+            ASSERT_EQ(built->entries(), count);
+            for (std::uint32_t index = 0; index < count; ++index) {
+                std::uint8_t at[8];
+                placementCells(index, k, rows * columns, at);
+                std::uint32_t key = index;
+                if (shipped.tables[t].byCells) {
+                    key = 0;
+                    for (int j = 0; j < k; ++j) key |= std::uint32_t{at[j]} << (4 * j);
+                }
+                ASSERT_EQ(built->extraAt(built->entryOf(at)), shipped.tables[t].extra(key))
+                    << index;
+            }
+        }
+    }
+}
+
+TEST(LargePatterns, ACompressedEntryIsTheLeastOfItsRun) {
+    const LargePatternSpec exact = Exact(4, 4, {3, 6, 7, 10, 11});
+    const LargePatternSpec compressed = SmallSpecs()[1];
+    const std::optional<LargePatternTable> full = buildLargePattern(exact, 2);
+    const LargePatternTable& kept = SmallSet().tables[1];
+    ASSERT_TRUE(full);
+    ASSERT_EQ(kept.entries(), full->entries() / 12 * 4);
+    std::vector<int> least(kept.entries(), 99);
+    for (std::uint32_t index = 0; index < full->entries(); ++index) {
+        std::uint8_t at[8];
+        placementCells(index, 5, 16, at);
+        int& entry = least[kept.entryOf(at)];
+        entry = std::min(entry, full->extraAt(index));
+    }
+    // Runs of neighbouring ranks: the last tile's twelve free cells as four runs of three.
+    EXPECT_EQ(std::vector<int>(kept.groupOfRank(), kept.groupOfRank() + 12),
+              (std::vector<int>{0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3}));
+    // Three bits wide, side by side across bytes.
+    ASSERT_EQ(compressed.bits, 3);
+    for (std::uint32_t entry = 0; entry < kept.entries(); ++entry)
+        ASSERT_EQ(kept.extraAt(entry), least[entry]) << entry;
+    // Two bits, uncompressed: larger values are kept as 3.
+    const LargePatternTable& narrow = SmallSet().tables[2];
+    const std::optional<LargePatternTable> wide =
+        buildLargePattern(Exact(4, 4, {8, 9, 12, 13, 14}), 2);
+    ASSERT_TRUE(wide);
+    int saturated = 0;
+    for (std::uint32_t entry = 0; entry < wide->entries(); ++entry) {
+        ASSERT_EQ(narrow.extraAt(entry), std::min(wide->extraAt(entry), 3)) << entry;
+        saturated += wide->extraAt(entry) > 3 ? 1 : 0;
+    }
+    EXPECT_GT(saturated, 0);
+}
+
+TEST(LargePatterns, DamagedOrForeignFilesAreRefused) {
+    const std::vector<LargePatternSpec> specs = SmallSpecs();
+    const std::vector<std::uint8_t> good = encodeLargePatternFile(SmallSet().tables);
+    ASSERT_TRUE(decodeLargePatternFile(good, specs));
+    // A table whose goal entry is not zero, under a right checksum.
+    std::vector<LargePatternTable> wrongGoal = SmallSet().tables;
+    const std::uint8_t goal[] = {0, 1, 2, 4, 5};
+    const std::uint32_t goalEntry = wrongGoal[0].entryOf(goal);
+    std::vector<std::uint8_t> packed = wrongGoal[0].packed();
+    packed[goalEntry / 2] |= static_cast<std::uint8_t>(1u << (goalEntry % 2 * 4));
+    wrongGoal[0] = LargePatternTable(specs[0], packed);
+    std::vector<LargePatternSpec> otherGroups = specs;
+    otherGroups[1].groups = 3;
+    std::vector<Damaged> cases = DamagedCopies(good);
+    cases.push_back({"the goal not at zero", encodeLargePatternFile(wrongGoal)});
+    for (const auto& c : cases) EXPECT_FALSE(decodeLargePatternFile(c.bytes, specs)) << c.name;
+    // A good file of other tables than those expected.
+    EXPECT_FALSE(decodeLargePatternFile(good, otherGroups));
+    EXPECT_FALSE(decodeLargePatternFile(good, largePatternSpecs()));
+    // The solver's tables keep the shipped 4 x 4 tables alone.
+    PatternTables tables = PatternTables::loadFromDirectory(TESSARIN_SOLVER_TABLES_DIR);
+    EXPECT_FALSE(tables.addLargeFile(good));
+    EXPECT_FALSE(tables.hasLargeSet());
+    EXPECT_EQ(tables.forShape(4, 4)->large, nullptr);
+
+    // From a file: only the player's own regular file is read, and what it holds checked alike.
+    const std::string folder = testing::TempDir() + "/tessarin-large-tables";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(writeLargePatternFile(folder + "/small", good));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/small.part"));
+    const std::optional<LargePatternSet> read = readLargePatternFile(folder + "/small", specs);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->tables.size(), specs.size());
+    for (size_t t = 0; t < specs.size(); ++t)
+        EXPECT_EQ(read->tables[t].packed(), SmallSet().tables[t].packed()) << t;
+    EXPECT_FALSE(readLargePatternFile(folder + "/small"));  // not the real tables
+    std::ofstream(folder + "/short", std::ios::binary)
+        .write(reinterpret_cast<const char*>(good.data()), 100);
+    ASSERT_TRUE(writeLargePatternFile(folder + "/changed", cases[3].bytes));
+    ASSERT_TRUE(writeLargePatternFile(folder + "/shared", good));
+    std::filesystem::permissions(folder + "/shared", std::filesystem::perms::group_write,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::create_symlink(folder + "/small", folder + "/link");
+    std::filesystem::create_directory(folder + "/folder");
+    ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0);
+    for (const char* name : {"short", "changed", "shared", "link", "folder", "pipe", "missing"})
+        EXPECT_FALSE(readLargePatternFile(folder + "/" + name, specs)) << name;
+    std::filesystem::remove_all(folder);
+}
+
+TEST(LargePatterns, SearchesOverThemFindTheOptimum) {
+    PatternTables tables = PatternTables::loadFromDirectory(TESSARIN_SOLVER_TABLES_DIR);
+    tables.addLargeSet(SmallSet());
+    ASSERT_NE(tables.forShape(4, 4)->large, nullptr);
+    // Without the shipped 4 x 4 file the large tables serve alone.
+    PatternTables alone;
+    alone.addLargeSet(SmallSet());
+    ASSERT_NE(alone.forShape(4, 4), nullptr);
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SCOPED_TRACE(seed);
+        DealRandom random(seed);
+        const Arrangement position = dealTiles(4, 4, true, random);
+        const Solution shipped = solvePuzzle(position, &builtTables());
+        const Solution large = solvePuzzle(position, seed % 2 ? &tables : &alone);
+        ASSERT_EQ(shipped.kind, SolveKind::Optimal);
+        ASSERT_EQ(large.kind, SolveKind::Optimal);
+        EXPECT_EQ(large.slides.size(), shipped.slides.size());
+        EXPECT_TRUE(solvertest::reachesGoal(position, large));
+    }
+}
+
+}  // namespace
