@@ -1,6 +1,7 @@
 // The game's life cycle: pictures, deals, moves, completion, steps and the clock.
 #include "app/GameTexts.h"
 #include "app/MainWindow.h"
+#include "platform/BoardSize.h"
 #include "platform/Menu.h"
 #include "platform/ModalHost.h"
 #include "platform/Numbers.h"
@@ -76,7 +77,8 @@ void MainWindow::takeChosenPicture(std::optional<OpenedPicture> opened) {
     if (opened) {
         adoptPicture(std::move(*opened));
         const Picture& picture = m_renderer.picture();
-        if (picture.width() != game::kBoardWidth || picture.height() != game::kBoardHeight) {
+        if (picture.width() != platform::kBoardWidth ||
+            picture.height() != platform::kBoardHeight) {
             messageBox(this, texts::kSizeNotice, texts::kSizeNoticeCaption, QMessageBox::Ok,
                        QMessageBox::Information);
         }

@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,6 @@
 #include <map>
 
 #include "DetailedPhoto.h"
-#include "platform/Drawing.h"
 #include "platform/Picture.h"
 
 namespace {
@@ -55,19 +55,6 @@ struct Drawn {
     QImage board, preview;
 };
 
-QImage drawOne(const platform::Picture& picture, QSize size) {
-    platform::Surface surface;
-    surface.create(size.width(), size.height());
-    surface.setHalftone();
-    platform::drawPicture(surface, picture, size.width(), size.height());
-    return surface.bitmap;
-}
-
-Drawn drawBoth(const platform::Picture& picture) {
-    return {drawOne(picture, kBoard), drawOne(picture, kPreview)};
-}
-
-// The same drawing for a decode that did not come through the game's loader.
 QImage drawOne(const QImage& decoded, QSize size) {
     QImage surface(size, QImage::Format_RGB32);
     surface.fill(Qt::white);
@@ -85,6 +72,12 @@ QImage drawOne(const QImage& decoded, QSize size) {
 
 Drawn drawBoth(const QImage& decoded) {
     return {drawOne(decoded, kBoard), drawOne(decoded, kPreview)};
+}
+
+// The game's loader's decode, smoothed to each size as the board and preview take it.
+Drawn drawBoth(const platform::Picture& picture) {
+    return {drawOne(picture.smoothed(kBoard), kBoard),
+            drawOne(picture.smoothed(kPreview), kPreview)};
 }
 
 struct Difference {

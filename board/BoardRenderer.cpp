@@ -1,33 +1,90 @@
 #include "board/BoardRenderer.h"
 
-#include <QString>
+#include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <optional>
+
+#include "platform/BoardSize.h"
+
+using platform::kBoardHeight;
+using platform::kBoardWidth;
 
 namespace {
 
 bool isBoardSize(const platform::Picture& picture) {
-    return picture.width() == game::kBoardWidth && picture.height() == game::kBoardHeight;
+    return picture.width() == kBoardWidth && picture.height() == kBoardHeight;
 }
 
 bool isWhole(qreal value) { return value == std::floor(value); }
 
 const QImage kNoImage;
 
+// The board and preview carry the screen's ratio, but everything here is drawn in their own
+// pixels: the ratio is set aside while a painter works on them and put back afterwards.
+class DevicePixels {
+public:
+    explicit DevicePixels(QImage& image) : m_image(image), m_ratio(image.devicePixelRatio()) {
+        if (m_ratio != 1.0) m_image.setDevicePixelRatio(1.0);
+    }
+    ~DevicePixels() {
+        if (m_ratio != 1.0) m_image.setDevicePixelRatio(m_ratio);
+    }
+    DevicePixels(const DevicePixels&) = delete;
+    DevicePixels& operator=(const DevicePixels&) = delete;
+
+private:
+    QImage& m_image;
+    qreal m_ratio;
+};
+
+// A painter on an image in its device pixels.
+class DevicePainter {
+public:
+    explicit DevicePainter(QImage& image) : m_pixels(image), m_painter(&image) {}
+    QPainter& operator*() { return m_painter; }
+    QPainter* operator->() { return &m_painter; }
+
+private:
+    DevicePixels m_pixels;  // before the painter, which reads the ratio when it starts
+    QPainter m_painter;
+};
+
+QImage whiteImage(int width, int height, qreal ratio) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+// A black outline `thickness` pixels wide on the image's outermost pixels.
+void frame(QImage& image, int thickness) {
+    const int w = image.width();
+    const int h = image.height();
+    if (w <= 0 || h <= 0 || thickness <= 0) return;
+    const int t = std::min({thickness, w, h});
+    QPainter painter(&image);
+    painter.fillRect(QRect(0, 0, w, t), Qt::black);
+    painter.fillRect(QRect(0, h - t, w, t), Qt::black);
+    painter.fillRect(QRect(0, 0, t, h), Qt::black);
+    painter.fillRect(QRect(w - t, 0, t, h), Qt::black);
+}
+
 }  // namespace
 
-BoardRenderer::BoardRenderer() { createSurfaces(); }
+BoardRenderer::BoardRenderer() { createImages(); }
 
-void BoardRenderer::createSurfaces() {
-    m_board.create(toDevice(game::kBoardWidth), toDevice(game::kBoardHeight), m_ratio);
-    m_preview.create(toDevice(kPreviewWidth), toDevice(kPreviewHeight), m_ratio);
+void BoardRenderer::createImages() {
+    m_board = whiteImage(toDevice(kBoardWidth), toDevice(kBoardHeight), m_ratio);
+    m_preview = whiteImage(toDevice(kPreviewWidth), toDevice(kPreviewHeight), m_ratio);
+    m_smoothBoard = false;
     m_shown.clear();
 }
 
 int BoardRenderer::toDevice(int logical) const { return qRound(logical * m_ratio); }
 
 std::vector<QSize> BoardRenderer::pictureSizes() const {
-    return {QSize(toDevice(game::kBoardWidth), toDevice(game::kBoardHeight)),
+    return {QSize(toDevice(kBoardWidth), toDevice(kBoardHeight)),
             QSize(toDevice(kPreviewWidth), toDevice(kPreviewHeight))};
 }
 
@@ -50,51 +107,64 @@ bool BoardRenderer::setDevicePixelRatio(qreal ratio) {
     if (!std::isfinite(ratio) || ratio < 0.5 || ratio > 8.0) ratio = 1.0;
     if (ratio == m_ratio) return false;
     m_ratio = ratio;
-    createSurfaces();
+    createImages();
     m_picture.prepare(pictureSizes());
     if (hasPicture() && m_rows > 0 && m_columns > 0) cutTiles(m_rows, m_columns);
     return true;
 }
 
-void BoardRenderer::drawPicture(platform::Surface& surface, int width, int height) {
-    // Onto white, whatever the surface showed: a picture with alpha is blended over white, so
+void BoardRenderer::drawPicture(QImage& image, bool smooth) {
+    // Onto white, whatever the image showed: a picture with alpha is blended over white, so
     // that no deal's tiles carry the last board's numbers, frames or blank.
-    surface.bitmap.fill(Qt::white);
-    platform::drawPicture(surface, m_picture, width, height);
+    image.fill(Qt::white);
+    const QImage& source = m_picture.image();
+    if (source.isNull() || image.isNull()) return;
+    const QSize size = image.size();
+    DevicePainter painter(image);
+    // A picture with alpha is blended; others replace the white.
+    painter->setCompositionMode(m_picture.hasAlpha() ? QPainter::CompositionMode_SourceOver
+                                                     : QPainter::CompositionMode_Source);
+    if (source.size() == size) {
+        painter->drawImage(0, 0, source);
+    } else if (smooth) {
+        // Area-averaged scaling, so that a shrunk picture keeps its fine detail as mixed colour.
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(0, 0, m_picture.smoothed(size));
+    } else {
+        painter->drawImage(QRect(QPoint(0, 0), size), source);
+    }
 }
 
 void BoardRenderer::cutTiles(int rows, int columns) {
-    if (!hasPicture() || rows <= 0 || columns <= 0 || rows > game::kBoardHeight ||
-        columns > game::kBoardWidth) {
+    if (!hasPicture() || rows <= 0 || columns <= 0 || rows > kBoardHeight ||
+        columns > kBoardWidth) {
         return;
     }
     m_rows = rows;
     m_columns = columns;
-    m_tileWidth = game::tileWidthFor(columns);
-    m_tileHeight = game::tileHeightFor(rows);
+    m_tileWidth = platform::tileWidthFor(columns);
+    m_tileHeight = platform::tileHeightFor(rows);
     m_shown.clear();
 
     // A picture of exactly the board's size goes on pixel for pixel; any other is smoothed,
     // and so is every picture on a scaled screen.
-    if (!isBoardSize(m_picture) || m_ratio != 1.0) m_board.setHalftone();
-    drawPicture(m_board, toDevice(game::kBoardWidth), toDevice(game::kBoardHeight));
+    if (!isBoardSize(m_picture) || m_ratio != 1.0) m_smoothBoard = true;
+    drawPicture(m_board, m_smoothBoard);
 
     // The last cell's tile is never dealt: its place is the blank.
     const int tiles = rows * columns - 1;
-    const int width = toDevice(m_tileWidth);
-    const int height = toDevice(m_tileHeight);
-    m_tiles.assign(static_cast<size_t>(tiles), platform::Bitmap());
+    m_tiles.assign(static_cast<size_t>(tiles), QImage());
     for (int k = 0; k < tiles; ++k) {
-        platform::Bitmap tile = platform::createBitmap(width, height);
-        const QRect home = deviceCell(k);
-        platform::blockCopy(tile, 0, 0, m_board.bitmap, home.x(), home.y(), width, height);
+        // A cell may reach a pixel past the board at a fractional ratio; that pixel is the
+        // frame's.
+        QImage tile = m_board.copy(deviceCell(k));
+        tile.setDevicePixelRatio(1.0);
         // One logical pixel wide, so as many device pixels as the ratio rounds to.
-        platform::frameRect(tile, width, height, std::max(1, toDevice(1)));
+        frame(tile, std::max(1, toDevice(1)));
         m_tiles[static_cast<size_t>(k)] = std::move(tile);
     }
 
-    m_preview.setHalftone();
-    drawPicture(m_preview, toDevice(kPreviewWidth), toDevice(kPreviewHeight));
+    drawPicture(m_preview, true);
 }
 
 bool BoardRenderer::hasTilesFor(const game::Arrangement& arrangement) const {
@@ -119,18 +189,24 @@ QRect BoardRenderer::deviceCell(int index) const {
                  toDevice(m_tileHeight));
 }
 
-void BoardRenderer::drawCell(platform::SurfacePainter& painter, int index, int tile) {
+const TileNumbers* BoardRenderer::preparedNumbers(QPainter& painter) {
+    if (!m_showNumbers) return nullptr;
+    if (!m_numbers || !m_numbers->isFor(m_ratio)) m_numbers.emplace(m_ratio);
+    m_numbers->prepare(painter);
+    return &*m_numbers;
+}
+
+void BoardRenderer::drawCell(QPainter& painter, int index, int tile, const TileNumbers* numbers) {
     const QRect cell = deviceCell(index);
     const QImage& image = tileImage(tile);
     if (image.isNull()) {
-        painter.fillBlack(cell);
+        painter.fillRect(cell, Qt::black);
         return;
     }
-    painter.drawBitmap(cell.x(), cell.y(), image);
-    if (m_showNumbers) {
+    painter.drawImage(cell.topLeft(), image);
+    if (numbers) {
         const int inset = toDevice(1);
-        painter.drawTextAt(cell.x() + inset, cell.y() + inset, QString::number(tile + 1),
-                           m_numberColor);
+        numbers->draw(painter, cell.x() + inset, cell.y() + inset, tile + 1, m_numberColor);
     }
 }
 
@@ -138,18 +214,17 @@ void BoardRenderer::drawArrangement(const game::Arrangement& arrangement) {
     if (!hasTilesFor(arrangement)) return;
     // A black board: the blank and any strip outside the cells stay black. The board's own
     // pixels are reused when they have the size, which spares a fresh allocation per redraw.
-    const QSize size(toDevice(game::kBoardWidth), toDevice(game::kBoardHeight));
-    if (m_board.bitmap.size() == size && m_board.bitmap.format() == QImage::Format_RGB32) {
-        m_board.bitmap.fill(Qt::black);
-    } else {
-        platform::Bitmap fresh = platform::createBitmap(size.width(), size.height());
-        fresh.setDevicePixelRatio(m_ratio);
-        m_board.select(std::move(fresh));
+    const QSize size(toDevice(kBoardWidth), toDevice(kBoardHeight));
+    if (m_board.size() != size || m_board.format() != QImage::Format_RGB32) {
+        m_board = QImage(size, QImage::Format_RGB32);
+        m_board.setDevicePixelRatio(m_ratio);
     }
-    platform::SurfacePainter painter(m_board.bitmap, m_ratio);
+    m_board.fill(Qt::black);
+    DevicePainter painter(m_board);
+    const TileNumbers* numbers = preparedNumbers(*painter);
     for (int index = 0; index < arrangement.cellCount(); ++index) {
         const int tile = arrangement.tileAt(index);
-        if (!tileImage(tile).isNull()) drawCell(painter, index, tile);
+        if (!tileImage(tile).isNull()) drawCell(*painter, index, tile, numbers);
     }
     m_shown = arrangement.tiles();
 }
@@ -158,28 +233,32 @@ QRegion BoardRenderer::drawChanges(const game::Arrangement& arrangement) {
     if (!hasTilesFor(arrangement)) return {};
     if (m_shown.size() != static_cast<size_t>(arrangement.cellCount())) {
         drawArrangement(arrangement);
-        return QRegion(0, 0, game::kBoardWidth, game::kBoardHeight);
+        return QRegion(0, 0, kBoardWidth, kBoardHeight);
     }
     // Cells start where their logical corner rounds to; at a fractional ratio a cell's pixels
     // may reach one logical pixel past its logical rectangle.
     const int margin = isWhole(m_ratio) ? 0 : 1;
-    std::optional<platform::SurfacePainter> painter;
+    std::optional<DevicePainter> painter;
+    const TileNumbers* numbers = nullptr;
     QRegion changed;
     for (int index = 0; index < arrangement.cellCount(); ++index) {
         const int tile = arrangement.tileAt(index);
         int& shown = m_shown[static_cast<size_t>(index)];
         if (tile == shown) continue;
-        if (!painter) painter.emplace(m_board.bitmap, m_ratio);
-        drawCell(*painter, index, tile);
+        if (!painter) {
+            painter.emplace(m_board);
+            numbers = preparedNumbers(**painter);
+        }
+        drawCell(**painter, index, tile, numbers);
         shown = tile;
         changed += cellRect(index).adjusted(-margin, -margin, margin, margin);
     }
-    return changed & QRect(0, 0, game::kBoardWidth, game::kBoardHeight);
+    return changed & QRect(0, 0, kBoardWidth, kBoardHeight);
 }
 
 void BoardRenderer::drawFinishedPicture() {
     if (!hasPicture()) return;
     m_shown.clear();
-    if (!isBoardSize(m_picture) || m_ratio != 1.0) m_board.setHalftone();
-    drawPicture(m_board, toDevice(game::kBoardWidth), toDevice(game::kBoardHeight));
+    if (!isBoardSize(m_picture) || m_ratio != 1.0) m_smoothBoard = true;
+    drawPicture(m_board, m_smoothBoard);
 }

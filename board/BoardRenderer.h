@@ -2,18 +2,21 @@
 // Drawing only: the picture, the board and preview surfaces and one image per tile. Draws an
 // arrangement (framed tiles, black blank and strips, numbers in their colour), the preview
 // and the finished picture. What lies where is the game's business, not this class's.
-// Geometry is in logical pixels; the surfaces hold logical size x device pixel ratio pixels and
-// carry that ratio, so that a painter on a scaled screen shows them sharp at their logical size.
+// Geometry is in logical pixels; the board and preview images hold logical size x device pixel
+// ratio pixels and carry that ratio, so that a painter on a scaled screen shows them sharp at
+// their logical size.
 #include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QRegion>
+#include <optional>
 #include <vector>
 
+#include "board/TileNumbers.h"
 #include "game/Arrangement.h"
-#include "game/GridSizes.h"
-#include "platform/Drawing.h"
 #include "platform/Picture.h"
+
+class QPainter;
 
 class BoardRenderer {
 public:
@@ -36,7 +39,7 @@ public:
     void setNumberColor(const QColor& color);
 
     qreal devicePixelRatio() const { return m_ratio; }
-    // Device pixels per logical pixel (the window's). A change makes new surfaces and cuts the
+    // Device pixels per logical pixel (the window's). A change makes new images and cuts the
     // tiles again; the board is then to be drawn again. False when nothing changed. A ratio that
     // is not a number or lies outside 0.5 to 8 is taken as 1.
     bool setDevicePixelRatio(qreal ratio);
@@ -60,24 +63,31 @@ public:
     int tileHeight() const { return m_tileHeight; }
     // A cell's rectangle in logical board coordinates.
     QRect cellRect(int index) const;
-    const QImage& board() const { return m_board.bitmap; }
-    const QImage& preview() const { return m_preview.bitmap; }
+    const QImage& board() const { return m_board; }
+    const QImage& preview() const { return m_preview; }
     // The framed image of a tile number (in device pixels), or a null image.
     const QImage& tileImage(int tile) const;
 
 private:
-    void drawPicture(platform::Surface& surface, int width, int height);
-    void createSurfaces();
+    // The whole picture over white onto the image (in its device pixels), smoothed or not.
+    void drawPicture(QImage& image, bool smooth);
+    void createImages();
     int toDevice(int logical) const;
     // A cell in the board's device pixels: it starts where its logical corner falls and has
     // the tiles' size, so a tile image fits every cell.
     QRect deviceCell(int index) const;
-    void drawCell(platform::SurfacePainter& painter, int index, int tile);
+    // Numbers are drawn when `numbers` is given, through a painter it prepared.
+    void drawCell(QPainter& painter, int index, int tile, const TileNumbers* numbers);
+    // The numbers for the tiles, when they are shown, with the painter prepared for them.
+    const TileNumbers* preparedNumbers(QPainter& painter);
 
     platform::Picture m_picture;
-    platform::Surface m_board;
-    platform::Surface m_preview;
-    std::vector<platform::Bitmap> m_tiles;  // indexed by tile number
+    QImage m_board;
+    QImage m_preview;
+    // Once a picture was smoothed onto the board, every later one is, until new images are made.
+    bool m_smoothBoard = false;
+    std::vector<QImage> m_tiles;           // indexed by tile number
+    std::optional<TileNumbers> m_numbers;  // made at the first number drawn
     std::vector<int> m_shown;  // the tile in each cell of the board as drawn; empty when unknown
     qreal m_ratio = 1.0;
     int m_rows = 0;

@@ -12,6 +12,7 @@
 #include "board/BoardRenderer.h"
 #include "board/BoardTexts.h"
 #include "game/GameSession.h"
+#include "platform/BoardSize.h"
 #include "res/Resources.h"
 
 namespace {
@@ -53,7 +54,7 @@ BoardWidget::BoardWidget(const game::GameSession& session, const BoardRenderer& 
     connect(&m_frames, &QTimer::timeout, this, &BoardWidget::nextFrame);
 }
 
-QSize BoardWidget::sizeHint() const { return QSize(game::kBoardWidth, game::kBoardHeight); }
+QSize BoardWidget::sizeHint() const { return QSize(platform::kBoardWidth, platform::kBoardHeight); }
 
 void BoardWidget::refresh() { refresh(rect()); }
 
@@ -66,8 +67,8 @@ void BoardWidget::refresh(const QRegion& changed) {
 
 std::optional<BoardWidget::Cell> BoardWidget::cellAt(QPoint point) const {
     const game::GridSize size = m_session.size();
-    const int tileWidth = game::tileWidthFor(size.columns);
-    const int tileHeight = game::tileHeightFor(size.rows);
+    const int tileWidth = platform::tileWidthFor(size.columns);
+    const int tileHeight = platform::tileHeightFor(size.rows);
     const int x = point.x();
     const int y = point.y();
     if (tileWidth <= 0 || tileHeight <= 0 || x <= 0 || y <= 0 || x >= size.columns * tileWidth ||
@@ -180,8 +181,6 @@ void BoardWidget::slideTile(int fromCell, int toCell, int durationMs) {
 }
 
 void BoardWidget::finishSlide() { setSlideProgress(1.0); }
-
-double BoardWidget::slideProgress() const { return m_slide ? m_slide->progress : 1.0; }
 
 void BoardWidget::setSlideProgress(double progress) {
     if (!m_slide) return;

@@ -50,7 +50,6 @@ public:
     void finishSlide();
     // How far the tile has come, 0 to 1. The display's frames set it; tests set it to look
     // at one frame.
-    double slideProgress() const;
     void setSlideProgress(double progress);
 
     // The tile in a cell flashes for about a second, and assistive technology is told which

@@ -4,6 +4,7 @@
 #include <QScopedValueRollback>
 
 #include "game/GridSizes.h"
+#include "platform/BoardSize.h"
 #include "platform/ModalHost.h"
 #include "platform/Numbers.h"
 #include "res/DialogTemplates.h"

@@ -1,15 +1,7 @@
 #pragma once
-// The board's size, the grid sizes it can be dealt at, and the four preset sizes of the
-// levels 0..3.
+// The grid sizes a board can be dealt at, and the four preset sizes of the levels 0..3.
 
 namespace game {
-
-// Every picture is scaled to a board of this many pixels.
-inline constexpr int kBoardWidth = 240, kBoardHeight = 320;
-
-// Tiles share the board evenly; what the division leaves is a strip that no cell covers.
-constexpr int tileWidthFor(int columns) { return columns > 0 ? kBoardWidth / columns : 0; }
-constexpr int tileHeightFor(int rows) { return rows > 0 ? kBoardHeight / rows : 0; }
 
 inline constexpr int kMinRows = 3, kMaxRows = 10;
 inline constexpr int kMinColumns = 3, kMaxColumns = 8;

@@ -217,11 +217,6 @@ void DialogBase::setSpinPos(int spinId, int pos) {
     if (auto* s = dynamic_cast<SpinControl*>(control(spinId))) s->setPos(pos);
 }
 
-int DialogBase::spinPos(int spinId) const {
-    auto* s = dynamic_cast<SpinControl*>(control(spinId));
-    return s ? s->pos() : 0;
-}
-
 void DialogBase::warnAbout(int editId, const QString& text) {
     messageBox(this, text, executableBaseName(), QMessageBox::Ok, QMessageBox::Warning);
     if (QLineEdit* e = edit(editId)) {

@@ -40,7 +40,6 @@ public:
     void setSpinBuddy(int spinId, int editId);
     void setSpinRange(int spinId, int lower, int upper);
     void setSpinPos(int spinId, int pos);
-    int spinPos(int spinId) const;
     // An entry the dialog cannot take: a warning box captioned with the program's name, then the
     // focus on the edit with its text selected, so that the player can type it again.
     void warnAbout(int editId, const QString& text);

@@ -68,7 +68,6 @@ public:
 
     // Tests: replaces the real boxes and dialogs; an empty responder restores them.
     void setResponder(ModalResponder responder) { m_responder = std::move(responder); }
-    bool scripted() const { return static_cast<bool>(m_responder); }
 
     // While the program ends, no box waits for an answer: those open are closed and every
     // request, open or new, gets the answer of a box closed unanswered (No, Ok, Cancel,

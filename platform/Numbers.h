@@ -1,6 +1,8 @@
 #pragma once
-// The one reader of numbers typed by a player or stored in a file, and the one form of a
-// time shown to the player.
+// How the numbers a player types and the profile file's integers are read (a leading number,
+// as the settings file has always been read), and the one form of a time shown to the player.
+// Records.ini reads its values more strictly, in the records store: there anything but plain
+// digits is damage.
 #include <QString>
 
 namespace platform {

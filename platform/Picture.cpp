@@ -11,7 +11,7 @@
 #include <iterator>
 #include <optional>
 
-#include "game/GridSizes.h"
+#include "platform/BoardSize.h"
 #include "platform/Files.h"
 
 namespace platform {
@@ -19,8 +19,6 @@ namespace platform {
 namespace {
 
 // The board is the largest drawing of a picture; the 144 x 192 preview is smaller.
-using game::kBoardHeight;
-using game::kBoardWidth;
 
 // The JPEG decoder can shrink a picture to M/8 of its size inside the inverse DCT. At 1/8
 // each pixel is the average of an 8 x 8 block, and the decode costs little beyond reading the

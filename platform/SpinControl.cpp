@@ -10,30 +10,10 @@
 
 namespace platform {
 
-namespace {
-
-// An arrow that can be let go of without the mouse.
-class SpinArrow : public QToolButton {
-public:
-    explicit SpinArrow(QWidget* parent) : QToolButton(parent) {}
-
-    void letGo() {
-        setDown(false);
-        // Forgotten as a release away from the arrow would forget it: a later move with the
-        // button down does not take the arrow down again, and a later release clicks nothing.
-        const QPointF away(-1, -1);
-        QMouseEvent release(QEvent::MouseButtonRelease, away, mapToGlobal(away), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        mouseReleaseEvent(&release);
-    }
-};
-
-}  // namespace
-
 SpinControl::SpinControl(QWidget* parent, bool wrap, bool arrowKeys)
     : QWidget(parent), m_wrap(wrap), m_arrowKeys(arrowKeys) {
-    m_up = new SpinArrow(this);
-    m_down = new SpinArrow(this);
+    m_up = new QToolButton(this);
+    m_down = new QToolButton(this);
     m_up->setArrowType(Qt::UpArrow);
     m_down->setArrowType(Qt::DownArrow);
     for (QToolButton* b : {m_up, m_down}) {
@@ -86,7 +66,15 @@ void SpinControl::step(int delta) {
 }
 
 void SpinControl::letGo() {
-    for (QToolButton* b : {m_up, m_down}) static_cast<SpinArrow*>(b)->letGo();
+    for (QToolButton* b : {m_up, m_down}) {
+        b->setDown(false);
+        // Forgotten as a release away from the arrow would forget it: a later move with the
+        // button down does not take the arrow down again, and a later release clicks nothing.
+        const QPointF away(-1, -1);
+        QMouseEvent release(QEvent::MouseButtonRelease, away, b->mapToGlobal(away), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(b, &release);
+    }
 }
 
 void SpinControl::letGoEverywhere() {

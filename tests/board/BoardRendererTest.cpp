@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "BoardFixture.h"
+#include "platform/BoardSize.h"
 
 namespace boardtest {
 namespace {
@@ -381,8 +382,8 @@ TEST_P(TileGeometryTest, TilesHaveTheBoardDividedSize) {
     DealPicture(PatternImage(240, 320), g.rows, g.columns);
     EXPECT_EQ(renderer.tileWidth(), g.tileWidth);
     EXPECT_EQ(renderer.tileHeight(), g.tileHeight);
-    EXPECT_EQ(game::tileWidthFor(g.columns), g.tileWidth);
-    EXPECT_EQ(game::tileHeightFor(g.rows), g.tileHeight);
+    EXPECT_EQ(platform::tileWidthFor(g.columns), g.tileWidth);
+    EXPECT_EQ(platform::tileHeightFor(g.rows), g.tileHeight);
     // One image for every tile but the last, whose cell is the blank.
     for (int k = 0; k + 1 < g.rows * g.columns; ++k) {
         EXPECT_EQ(renderer.tileImage(k).size(), QSize(g.tileWidth, g.tileHeight));

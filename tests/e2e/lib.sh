@@ -44,10 +44,11 @@ fail() { echo "E2E FAILED: $*" >&2; exit 1; }
 # Xvfb on a display number it picks itself (so journeys running side by side never collide),
 # with openbox so windows get focus and decorations. Either failing to come up ends the
 # journey with one sentence saying which. Without -noreset the server would start over each
-# time its last client leaves, refusing whoever connects meanwhile.
+# time its last client leaves, refusing whoever connects meanwhile. The screen is 1024 x 768
+# unless the sourcing script sets `screen_size` (a scaled window needs more).
 start_display() {
   local number="" up=""
-  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/env/display" \
+  Xvfb -displayfd 3 -noreset -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp 3>"$work/env/display" \
     >"$work/env/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do

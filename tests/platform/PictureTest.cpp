@@ -4,10 +4,10 @@
 
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
 #include <cmath>
 #include <cstdint>
 
-#include "platform/Drawing.h"
 #include "platform/Picture.h"
 #include "tests/platform/TempFiles.h"
 
@@ -90,15 +90,18 @@ TEST_F(PictureTest, LargeJpegsAreDecodedAtAnEighthWhenThatAmplyCoversTheBoard) {
     }
 }
 
+// The picture as the board draws it: smoothed to the size, over white.
 QImage Draw(const Picture& picture, QSize size) {
-    Surface surface;
-    surface.create(size.width(), size.height());
-    surface.setHalftone();
-    drawPicture(surface, picture, size.width(), size.height());
-    return surface.bitmap;
+    QImage surface(size, QImage::Format_RGB32);
+    surface.fill(Qt::white);
+    QPainter painter(&surface);
+    painter.setCompositionMode(picture.hasAlpha() ? QPainter::CompositionMode_SourceOver
+                                                  : QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, picture.smoothed(size));
+    return surface;
 }
 
-// The same drawing from the whole decode, smoothed down as DrawPicture smooths.
+// The same drawing from the whole decode, smoothed down as Draw smooths.
 QImage DrawWhole(const QImage& whole, QSize size) {
     return whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
