@@ -3,6 +3,7 @@
 
 #include <QScopedValueRollback>
 
+#include "dialogs/DialogTexts.h"
 #include "game/GridSizes.h"
 #include "platform/BoardSize.h"
 #include "platform/ModalHost.h"
@@ -74,8 +75,8 @@ void CustomLevelDialog::onInitDialog() {
     setSpinPos(res::IDC_COLUMNS_SPIN, m_columns);
 
     // The buttons are tall and narrow: one character per line.
-    setControlText(kOkButton, QStringLiteral("确\n定"));
-    setControlText(kCancelButton, QStringLiteral("取\n消"));
+    setControlText(kOkButton, texts::narrowOk());
+    setControlText(kCancelButton, texts::narrowCancel());
     setControlTextColor(res::IDC_LEVEL_NAME, QColor(255, 0, 0));
 
     // The spins have rewritten both edits with in-range numbers; reading them now fills the
@@ -99,8 +100,8 @@ void CustomLevelDialog::onSizeChanged() {
 }
 
 void CustomLevelDialog::updateWidthLabels() {
-    m_rowHeightLabel->setText(widthText(QStringLiteral("行宽: %1px"), kBoardHeight, m_rows));
-    m_columnWidthLabel->setText(widthText(QStringLiteral("列宽: %1px"), kBoardWidth, m_columns));
+    m_rowHeightLabel->setText(widthText(texts::rowHeightText(), kBoardHeight, m_rows));
+    m_columnWidthLabel->setText(widthText(texts::columnWidthText(), kBoardWidth, m_columns));
 }
 
 void CustomLevelDialog::updateLevelName() {
