@@ -17,8 +17,6 @@ using namespace game;
 namespace {
 
 // The warnings about an entry that is not a count of the range.
-const QString kNotANumber = QStringLiteral("Please enter an integer.");
-const QString kOutOfRange = QStringLiteral("Please enter an integer between %1 and %2.");
 
 // Leading spaces centre a preset's name in its label.
 constexpr int kCentredNameWidth = 5;
@@ -49,13 +47,13 @@ bool CustomLevelDialog::readCount(int editId, int& count, int minCount, int maxC
     // A text that starts with a number, after any blanks, counts as that number.
     int typed = 0;
     if (!parseLeadingInt(controlText(editId), typed)) {
-        warnAbout(editId, kNotANumber);
+        warnAbout(editId, texts::notANumber());
         return false;
     }
     // A count out of range is taken all the same: the labels show what it would give.
     count = typed;
     if (count < minCount || count > maxCount) {
-        warnAbout(editId, kOutOfRange.arg(minCount).arg(maxCount));
+        warnAbout(editId, texts::outOfRange().arg(minCount).arg(maxCount));
         return false;
     }
     return true;

@@ -91,6 +91,14 @@ inline QString narrowCancel() { return QCoreApplication::translate("dialogs", "�
 inline QString rowHeightText() { return QCoreApplication::translate("dialogs", "行宽: %1px"); }
 inline QString columnWidthText() { return QCoreApplication::translate("dialogs", "列宽: %1px"); }
 
+// Its warnings for a count it cannot take, in English as the dialog has always given them.
+inline QString notANumber() {
+    return QCoreApplication::translate("dialogs", "Please enter an integer.");
+}
+inline QString outOfRange() {
+    return QCoreApplication::translate("dialogs", "Please enter an integer between %1 and %2.");
+}
+
 // The About box.
 inline QString runCountText(int runs) {
     return QCoreApplication::translate("dialogs", " 游戏已运行 %1 次").arg(runs);
