@@ -27,6 +27,7 @@
 
 #include "bench/SolverBaselines.h"
 #include "game/Deal.h"
+#include "solver/BeamSearch.h"
 #include "solver/LargePatterns.h"
 #include "solver/PositionLine.h"
 #include "solver/SlidingBoard.h"
@@ -106,6 +107,7 @@ std::vector<Position> deals(int rows, int columns, int count, std::uint32_t seed
 // none, the front end takes them all.
 const char* const kTwoLineSet = "2xN and Nx2";
 const char* const kFiveByFiveSet = "Korf & Taylor 10 (5x5)";
+const char* const kSixByFourSet = "6x4 (preset)";
 
 std::vector<Position> twoLineDeals(int count, std::uint32_t seed) {
     std::vector<std::pair<int, int>> shapes;
@@ -130,7 +132,7 @@ std::vector<PositionSet> positionSets() {
         {"3x5", deals(3, 5, 50, 109)},
         {"5x3", deals(5, 3, 50, 110)},
         {"5x4", deals(5, 4, 100, 104)},
-        {"6x4 (preset)", deals(6, 4, 200, 105)},
+        {kSixByFourSet, deals(6, 4, 200, 105)},
         {"8x6 (preset)", deals(8, 6, 200, 106)},
         {"10x8", deals(10, 8, 200, 107)},
         {kTwoLineSet, twoLineDeals(120, 111)},
@@ -248,6 +250,29 @@ Answer greedy(const Arrangement& a) {
     });
 }
 
+// The whole-board beam and polishing pass that answer a 6 x 4 board, on any board: 6 x 4 has no
+// published optima, so the same method on the ten 24-puzzles, whose optima are known, shows how far
+// from the shortest way its 6 x 4 answers lie.
+const char* const kWholeBeam = "whole-board beam as on 6x4, polished";
+
+Answer wholeBoardBeam(const Arrangement& a) {
+    return timed([&] {
+        const NearBudgets budgets;
+        const SlidingBoard board = SlidingBoard::fromArrangement(a);
+        BeamSettings settings;
+        settings.width = budgets.beamWidth;
+        const BeamOutcome beam = beamSearch(board, settings, nullptr);
+        const PolishOutcome polished =
+            polishPath(board, shortenPath(board, beam.steps), tables().moveAutomaton(), nullptr,
+                       budgets.polish);
+        Answer answer;
+        answer.solved = beam.solved;
+        answer.steps = polished.steps;
+        answer.nodes = beam.nodes + polished.nodes;
+        return answer;
+    });
+}
+
 bool valid(const Arrangement& a, const Answer& answer) {
     SlidingBoard board = SlidingBoard::fromArrangement(a);
     const int bound = manhattanDistance(board);
@@ -357,9 +382,11 @@ void registerSet(const PositionSet& set) {
         })
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    for (const auto& [solver, function] : std::vector<std::pair<std::string, SolverFunction>>{
-             {"manhattan IDA* (cap 2M nodes, 100k past 16 cells)", manhattan},
-             {"greedy rows", greedy}}) {
+    std::vector<std::pair<std::string, SolverFunction>> baselines{
+        {"manhattan IDA* (cap 2M nodes, 100k past 16 cells)", manhattan}, {"greedy rows", greedy}};
+    if (set.name == kFiveByFiveSet || set.name == kSixByFourSet)
+        baselines.emplace_back(kWholeBeam, wholeBoardBeam);
+    for (const auto& [solver, function] : baselines) {
         benchmark::RegisterBenchmark(("Solver/" + solver + "/" + set.name).c_str(),
                                      [set, solver, function](benchmark::State& state) {
                                          for (auto _ : state) {

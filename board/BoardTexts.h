@@ -1,41 +1,46 @@
 #pragma once
 // Texts of the board on screen, in one place: what assistive technology calls the board and
-// the preview, and how it tells the player to play.
+// the preview, and how it tells the player to play. Each is read through the translator when
+// it is asked for, in the context "board", so it follows the language installed then.
+#include <QCoreApplication>
 #include <QString>
 
 #include "game/Arrangement.h"
 
 namespace texts {
 
-inline const QString kBoardName = QStringLiteral("拼图区");
-inline const QString kBoardDescription =
-    QStringLiteral("点击空格旁的图块，或用方向键，把图块移入空格");
-inline const QString kPreviewName = QStringLiteral("完成图预览");
+inline QString boardName() { return QCoreApplication::translate("board", "拼图区"); }
+inline QString boardDescription() {
+    return QCoreApplication::translate("board", "点击空格旁的图块，或用方向键，把图块移入空格");
+}
+inline QString previewName() { return QCoreApplication::translate("board", "完成图预览"); }
 
 // The hint on a board whose tiles are all home while the game goes on.
-inline const QString kHintAnyAttempt = QStringLiteral("提示：图块都已归位，点击拼图即可完成");
+inline QString hintAnyAttempt() {
+    return QCoreApplication::translate("board", "提示：图块都已归位，点击拼图即可完成");
+}
 // A hint as assistive technology says it: the tile by its number and where it slides.
 inline QString hintAnnouncement(int tileNumber, game::Direction direction) {
-    const char16_t* where = u"";
+    const char* where = nullptr;
     switch (direction) {
         case game::Direction::Up:
-            where = u"上";
+            where = QT_TRANSLATE_NOOP("board", "上");
             break;
         case game::Direction::Left:
-            where = u"左";
+            where = QT_TRANSLATE_NOOP("board", "左");
             break;
         case game::Direction::Down:
-            where = u"下";
+            where = QT_TRANSLATE_NOOP("board", "下");
             break;
         case game::Direction::Right:
-            where = u"右";
+            where = QT_TRANSLATE_NOOP("board", "右");
             break;
         case game::Direction::None:
-            return QStringLiteral("提示：%1 号图块").arg(tileNumber);
+            return QCoreApplication::translate("board", "提示：%1 号图块").arg(tileNumber);
     }
-    return QStringLiteral("提示：把 %1 号图块向%2移入空格")
+    return QCoreApplication::translate("board", "提示：把 %1 号图块向%2移入空格")
         .arg(tileNumber)
-        .arg(QString::fromUtf16(where));
+        .arg(QCoreApplication::translate("board", where));
 }
 
 }  // namespace texts

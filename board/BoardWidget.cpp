@@ -46,8 +46,8 @@ BoardWidget::BoardWidget(const game::GameSession& session, const BoardRenderer& 
     setMouseTracking(true);
     // The keys go to the window, which plays them on the board.
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(texts::kBoardName);
-    setAccessibleDescription(texts::kBoardDescription);
+    setAccessibleName(texts::boardName());
+    setAccessibleDescription(texts::boardDescription());
     resize(sizeHint());
     if (parent) parent->installEventFilter(this);
     m_frames.setTimerType(Qt::PreciseTimer);
@@ -221,7 +221,7 @@ void BoardWidget::flashHint(int cell) {
     const int columns = arrangement.columns();
     setAccessibleDescription(
         m_flash->tile == game::kBlank
-            ? texts::kHintAnyAttempt
+            ? texts::hintAnyAttempt()
             : texts::hintAnnouncement(m_flash->tile + 1,
                                       arrangement.blankDirection(cell / columns, cell % columns)));
 }
@@ -234,7 +234,7 @@ void BoardWidget::stopFlash() {
     if (!m_flash) return;
     update(m_renderer.cellRect(m_flash->cell));
     m_flash.reset();
-    setAccessibleDescription(texts::kBoardDescription);
+    setAccessibleDescription(texts::boardDescription());
 }
 
 void BoardWidget::paintFlash(QPainter& painter) const {

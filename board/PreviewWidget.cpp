@@ -10,7 +10,7 @@ PreviewWidget::PreviewWidget(const game::GameSession& session, const BoardRender
                              QWidget* parent)
     : QWidget(parent), m_session(session), m_renderer(renderer) {
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(texts::kPreviewName);
+    setAccessibleName(texts::previewName());
     resize(sizeHint());
 }
 

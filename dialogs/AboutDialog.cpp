@@ -3,6 +3,7 @@
 
 #include <QLabel>
 
+#include "dialogs/DialogTexts.h"
 #include "res/DialogTemplates.h"
 #include "res/Resources.h"
 
@@ -26,5 +27,5 @@ AboutDialog::AboutDialog(int runCount, QWidget* parent)
 void AboutDialog::showEvent(QShowEvent* event) {
     DialogBase::showEvent(event);
     // Written each time the box is shown, from the count of this run.
-    m_runCountLabel->setText(QStringLiteral(" 游戏已运行 %1 次").arg(m_runCount));
+    m_runCountLabel->setText(texts::runCountText(m_runCount));
 }

@@ -3,6 +3,7 @@
 
 #include <QScopedValueRollback>
 
+#include "dialogs/DialogTexts.h"
 #include "game/GridSizes.h"
 #include "platform/BoardSize.h"
 #include "platform/ModalHost.h"
@@ -16,8 +17,6 @@ using namespace game;
 namespace {
 
 // The warnings about an entry that is not a count of the range.
-const QString kNotANumber = QStringLiteral("Please enter an integer.");
-const QString kOutOfRange = QStringLiteral("Please enter an integer between %1 and %2.");
 
 // Leading spaces centre a preset's name in its label.
 constexpr int kCentredNameWidth = 5;
@@ -48,13 +47,13 @@ bool CustomLevelDialog::readCount(int editId, int& count, int minCount, int maxC
     // A text that starts with a number, after any blanks, counts as that number.
     int typed = 0;
     if (!parseLeadingInt(controlText(editId), typed)) {
-        warnAbout(editId, kNotANumber);
+        warnAbout(editId, texts::notANumber());
         return false;
     }
     // A count out of range is taken all the same: the labels show what it would give.
     count = typed;
     if (count < minCount || count > maxCount) {
-        warnAbout(editId, kOutOfRange.arg(minCount).arg(maxCount));
+        warnAbout(editId, texts::outOfRange().arg(minCount).arg(maxCount));
         return false;
     }
     return true;
@@ -74,8 +73,8 @@ void CustomLevelDialog::onInitDialog() {
     setSpinPos(res::IDC_COLUMNS_SPIN, m_columns);
 
     // The buttons are tall and narrow: one character per line.
-    setControlText(kOkButton, QStringLiteral("确\n定"));
-    setControlText(kCancelButton, QStringLiteral("取\n消"));
+    setControlText(kOkButton, texts::narrowOk());
+    setControlText(kCancelButton, texts::narrowCancel());
     setControlTextColor(res::IDC_LEVEL_NAME, QColor(255, 0, 0));
 
     // The spins have rewritten both edits with in-range numbers; reading them now fills the
@@ -99,8 +98,8 @@ void CustomLevelDialog::onSizeChanged() {
 }
 
 void CustomLevelDialog::updateWidthLabels() {
-    m_rowHeightLabel->setText(widthText(QStringLiteral("行宽: %1px"), kBoardHeight, m_rows));
-    m_columnWidthLabel->setText(widthText(QStringLiteral("列宽: %1px"), kBoardWidth, m_columns));
+    m_rowHeightLabel->setText(widthText(texts::rowHeightText(), kBoardHeight, m_rows));
+    m_columnWidthLabel->setText(widthText(texts::columnWidthText(), kBoardWidth, m_columns));
 }
 
 void CustomLevelDialog::updateLevelName() {

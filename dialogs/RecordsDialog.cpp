@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 
-#include "dialogs/RecordsTexts.h"
+#include "dialogs/DialogTexts.h"
 #include "platform/ModalHost.h"
 
 using namespace platform;
@@ -20,8 +20,8 @@ RecordsDialog::RecordsDialog(settings::RecordsStore& store,
     // nothing to show.
     m_table = new QTableWidget(0, ColumnCount, clientArea());
     m_table->setGeometry(m_empty->geometry());
-    m_table->setHorizontalHeaderLabels(texts::kRecordsColumns);
-    m_table->setAccessibleName(texts::kRecordsCaption);
+    m_table->setHorizontalHeaderLabels(texts::recordsColumns());
+    m_table->setAccessibleName(texts::recordsCaption());
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -63,12 +63,12 @@ void RecordsDialog::showRecords() {
         m_table->setColumnWidth(column, m_table->columnWidth(column) + gap);
     }
     m_table->setVisible(!book.empty());
-    m_empty->setText(book.empty() ? texts::kNoRecords : QString());
+    m_empty->setText(book.empty() ? texts::noRecords() : QString());
     control(res::IDC_CLEAR_RECORDS)->setEnabled(!book.empty());
     (book.empty() ? control(kOkButton) : m_table)->setFocus();
 
     m_lastGameLabel->setText(m_lastGame ? texts::lastGameText(*m_lastGame, m_outcome)
-                                        : texts::kNoLastGame);
+                                        : texts::noLastGame());
     // A long path keeps its ends, which say where it is; the whole one is its tip.
     const QString file = texts::recordsFileText(m_store.path(), m_store.saving());
     m_fileLabel->setText(
@@ -108,12 +108,12 @@ void RecordsDialog::fillRow(int row, const game::RecordKey& key, const game::Lev
 }
 
 void RecordsDialog::onClear() {
-    if (messageBox(this, texts::kClearRecordsQuestion, texts::kClearRecordsCaption, kYesNo,
+    if (messageBox(this, texts::clearRecordsQuestion(), texts::clearRecordsCaption(), kYesNo,
                    QMessageBox::Warning, QMessageBox::No) != QMessageBox::Yes) {
         return;
     }
     if (!m_store.clear()) {
-        messageBox(this, texts::kClearRecordsFailed, texts::kClearRecordsFailedCaption,
+        messageBox(this, texts::clearRecordsFailed(), texts::clearRecordsFailedCaption(),
                    QMessageBox::Ok, QMessageBox::Critical);
     }
     // What set the records is no longer marked: they are gone.

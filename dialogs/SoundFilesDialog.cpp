@@ -4,21 +4,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "dialogs/DialogTexts.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
 #include "res/DialogTemplates.h"
 #include "res/Resources.h"
 
 using namespace platform;
-
-namespace {
-
-const QString kPlayFailed = QStringLiteral("无法播放当前指定的音效文件！");
-const QString kPlayFailedCaption = QStringLiteral("错误");
-const QString kRestored = QStringLiteral("已恢复默认音效文件路径！");
-const QString kRestoredCaption = QStringLiteral("提示");
-
-}  // namespace
 
 SoundFilesDialog::SoundFilesDialog(const settings::SoundFiles& sounds, QString soundsDir,
                                    QWidget* parent)
@@ -33,8 +25,7 @@ SoundFilesDialog::SoundFilesDialog(const settings::SoundFiles& sounds, QString s
     onButton(res::IDC_CHANGE_CLICK, [this] { onChange(&SoundFiles::click); });
     onButton(res::IDC_CHANGE_FINISH, [this] { onChange(&SoundFiles::finish); });
     onButton(res::IDC_RESTORE_SOUNDS, [this] { onRestoreDefaults(); });
-    m_fileDialog.nameFilters = {
-        fileFilter(QStringLiteral("WAV声音文件(*.wav)"), {QStringLiteral("*.wav")})};
+    m_fileDialog.nameFilters = {fileFilter(texts::wavFilter(), {QStringLiteral("*.wav")})};
 }
 
 void SoundFilesDialog::showSounds() {
@@ -62,7 +53,8 @@ void SoundFilesDialog::onInitDialog() {
 
 void SoundFilesDialog::playSoundFile(const QString& path) {
     if (!soundPlayer().play(path)) {
-        messageBox(this, kPlayFailed, kPlayFailedCaption, QMessageBox::Ok, QMessageBox::Critical);
+        messageBox(this, texts::playFailed(), texts::playFailedCaption(), QMessageBox::Ok,
+                   QMessageBox::Critical);
     }
 }
 
@@ -85,7 +77,8 @@ void SoundFilesDialog::onChange(QString settings::SoundFiles::*sound) {
 void SoundFilesDialog::onRestoreDefaults() {
     m_sounds = settings::defaultSoundFiles(m_soundsDir);
     showSounds();
-    messageBox(this, kRestored, kRestoredCaption, QMessageBox::Ok, QMessageBox::NoIcon);
+    messageBox(this, texts::soundsRestored(), texts::soundsRestoredCaption(), QMessageBox::Ok,
+               QMessageBox::NoIcon);
 }
 
 // OK only when all three files exist.
@@ -97,12 +90,9 @@ void SoundFilesDialog::onOk() {
         QString caption;
     };
     const Check checks[] = {
-        {m_sounds.move, QStringLiteral("您设置的移动音效文件不存在，请重新设置！"),
-         QStringLiteral("移动音效文件不存在")},
-        {m_sounds.click, QStringLiteral("您设置的点击音效文件不存在，请重新设置！"),
-         QStringLiteral("点击音效文件不存在")},
-        {m_sounds.finish, QStringLiteral("您设置的完成音效文件不存在，请重新设置！"),
-         QStringLiteral("完成音效文件不存在")},
+        {m_sounds.move, texts::moveSoundMissing(), texts::moveSoundMissingCaption()},
+        {m_sounds.click, texts::clickSoundMissing(), texts::clickSoundMissingCaption()},
+        {m_sounds.finish, texts::finishSoundMissing(), texts::finishSoundMissingCaption()},
     };
     // Only the first missing file is reported; the dialog stays as the player left it.
     for (const Check& check : checks) {

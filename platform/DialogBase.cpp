@@ -1,5 +1,6 @@
 #include "platform/DialogBase.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,8 +24,14 @@ QRect pixelRect(const ControlTemplate& c) {
     return QRect(QPoint(left, top), QPoint(dluToPxX(c.x + c.w) - 1, dluToPxY(c.y + c.h) - 1));
 }
 
+// A template's texts are the program's source texts, marked for the translator in the context
+// "res"; they are translated as they become widgets, so they follow the language installed.
+QString translated(const QString& text) {
+    return text.isEmpty() ? text : QCoreApplication::translate("res", text.toUtf8().constData());
+}
+
 QLabel* makeLabel(QWidget* parent, const ControlTemplate& c) {
-    auto* label = new QLabel(c.text, parent);
+    auto* label = new QLabel(translated(c.text), parent);
     Qt::Alignment align = Qt::AlignLeft;
     align |= (c.style & StCenterV) ? Qt::AlignVCenter : Qt::AlignTop;
     label->setAlignment(align);
@@ -40,7 +47,7 @@ QLabel* makeLabel(QWidget* parent, const ControlTemplate& c) {
 
 DialogBase::DialogBase(const DialogTemplate& tpl, QWidget* parent, QMenuBar* menuBar)
     : QDialog(parent), m_menuBar(menuBar) {
-    setWindowTitle(tpl.caption);
+    setWindowTitle(translated(tpl.caption));
     // The layouts were made for a compact Chinese dialog font; the CJK UI font is the closest
     // match here, and the default font stays where it is missing.
     QFont f = font();
@@ -71,7 +78,7 @@ void DialogBase::buildControls(const DialogTemplate& tpl) {
         QWidget* w = nullptr;
         switch (c.kind) {
             case ControlKind::GroupBox: {
-                auto* g = new QGroupBox(c.text, m_client);
+                auto* g = new QGroupBox(translated(c.text), m_client);
                 g->setAttribute(Qt::WA_TransparentForMouseEvents);
                 groups.push_back(g);
                 w = g;
@@ -113,7 +120,7 @@ void DialogBase::buildControls(const DialogTemplate& tpl) {
             }
             case ControlKind::PushButton:
             case ControlKind::DefPushButton: {
-                auto* b = new QPushButton(c.text, m_client);
+                auto* b = new QPushButton(translated(c.text), m_client);
                 // Enter presses the button that has the focus; with the focus elsewhere,
                 // the default one.
                 b->setAutoDefault(true);

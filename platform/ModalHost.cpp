@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "platform/DialogBase.h"
+#include "platform/PlatformTexts.h"
 #include "platform/SpinControl.h"
 
 namespace platform {
@@ -55,8 +56,8 @@ QMessageBox::StandardButton ModalHost::messageBox(const QWidget* owner, MessageB
     QMessageBox box(spec.icon, spec.caption, spec.text, spec.buttons, asParent(owner));
     if (question) {
         // Keep the Y and N keys of the standard buttons in every language.
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
+        box.button(QMessageBox::Yes)->setText(texts::yesButton());
+        box.button(QMessageBox::No)->setText(texts::noButton());
         box.setEscapeButton(QMessageBox::No);
     }
     box.setDefaultButton(spec.defaultButton);

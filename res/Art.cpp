@@ -1,5 +1,6 @@
 // Texts and art of the program. The art is drawn by tools/artgen at build time; it is PNG and
 // read as such, which loads none of the toolkit's image plugins.
+#include <QCoreApplication>
 #include <QImage>
 #include <iterator>
 
@@ -23,21 +24,27 @@ QString loadText(int id) {
 
 namespace {
 
-constexpr const char16_t* kLevelNames[] = {u"入门", u"初级", u"中级", u"高级", u"自定义"};
+constexpr const char* kLevelNames[] = {
+    QT_TRANSLATE_NOOP("res", "入门"), QT_TRANSLATE_NOOP("res", "初级"),
+    QT_TRANSLATE_NOOP("res", "中级"), QT_TRANSLATE_NOOP("res", "高级"),
+    QT_TRANSLATE_NOOP("res", "自定义")};
+// A preset is a grade: the one name that does not say so gets it in its title.
+constexpr const char* kLevelTitles[] = {
+    QT_TRANSLATE_NOOP("res", "入门级"), QT_TRANSLATE_NOOP("res", "初级"),
+    QT_TRANSLATE_NOOP("res", "中级"), QT_TRANSLATE_NOOP("res", "高级"),
+    QT_TRANSLATE_NOOP("res", "自定义")};
 constexpr int kLevels = static_cast<int>(std::size(kLevelNames));
+
+QString levelText(const char* const (&texts)[kLevels], int level) {
+    return level >= 0 && level < kLevels ? QCoreApplication::translate("res", texts[level])
+                                         : QString();
+}
 
 }  // namespace
 
-QString levelName(int level) {
-    return level >= 0 && level < kLevels ? QString::fromUtf16(kLevelNames[level]) : QString();
-}
+QString levelName(int level) { return levelText(kLevelNames, level); }
 
-QString levelTitle(int level) {
-    const QString name = levelName(level);
-    // A preset is a grade: the one name that does not say so gets it.
-    const bool preset = level >= 0 && level < kLevels - 1;
-    return preset && !name.endsWith(u'级') ? name + u'级' : name;
-}
+QString levelTitle(int level) { return levelText(kLevelTitles, level); }
 
 QIcon appIcon() {
     QIcon icon;

@@ -10,7 +10,7 @@ using namespace platform;
 // scrolls inside it. The last game's line takes two lines of that font.
 const DialogTemplate& recordsTemplate() {
     static const DialogTemplate tpl{
-        QStringLiteral("最佳成绩"),
+        QStringLiteral(QT_TRANSLATE_NOOP("res", "最佳成绩")),
         330,
         202,
         9,
@@ -18,10 +18,10 @@ const DialogTemplate& recordsTemplate() {
             {IDC_RECORDS_TABLE, ControlKind::Placeholder, QString(), 7, 7, 316, 140, StBorder},
             {IDC_LAST_GAME, ControlKind::Static, QString(), 7, 151, 316, 26, StSunken | StCenterV},
             {IDC_RECORDS_FILE, ControlKind::Static, QString(), 7, 181, 196, 14, StCenterV},
-            {IDC_CLEAR_RECORDS, ControlKind::PushButton, QStringLiteral("清除记录"), 209, 181, 55,
-             14, StTabStop},
-            {kOkButton, ControlKind::DefPushButton, QStringLiteral("关闭"), 268, 181, 55, 14,
-             StTabStop},
+            {IDC_CLEAR_RECORDS, ControlKind::PushButton,
+             QStringLiteral(QT_TRANSLATE_NOOP("res", "清除记录")), 209, 181, 55, 14, StTabStop},
+            {kOkButton, ControlKind::DefPushButton,
+             QStringLiteral(QT_TRANSLATE_NOOP("res", "关闭")), 268, 181, 55, 14, StTabStop},
         }};
     return tpl;
 }

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <functional>
 
+#include "dialogs/DialogTexts.h"
 #include "dialogs/RecordsDialog.h"
-#include "dialogs/RecordsTexts.h"
 #include "tests/support/ModalScript.h"
 
 using namespace platform;
@@ -120,10 +120,10 @@ TEST_F(RecordsBox, LastGameBesideItsParAndWhatItSet) {
         EXPECT_EQ(texts::lastGameText(c.game, c.outcome), QString::fromUtf8(c.text));
     }
     Open(std::nullopt, {}, [](RecordsDialog& box) {
-        EXPECT_EQ(box.controlText(res::IDC_LAST_GAME), texts::kNoLastGame);
+        EXPECT_EQ(box.controlText(res::IDC_LAST_GAME), texts::noLastGame());
         // No records: the table gives way to a word about how to set them.
         EXPECT_FALSE(box.table()->isVisible());
-        EXPECT_EQ(box.controlText(res::IDC_RECORDS_TABLE), texts::kNoRecords);
+        EXPECT_EQ(box.controlText(res::IDC_RECORDS_TABLE), texts::noRecords());
         EXPECT_FALSE(box.control(res::IDC_CLEAR_RECORDS)->isEnabled());
     });
 }
