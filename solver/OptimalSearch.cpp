@@ -369,7 +369,7 @@ public:
 
 private:
     struct Child {
-        int step, to, tile, state;
+        int step, to, tile, state, h;
         typename Heuristic::Values values;
     };
 
@@ -402,31 +402,48 @@ private:
             child.values = values;
             m_heuristic.prepare(child.tile, to, from, child.values);
         }
+        // Every child is weighed before any is searched, and the lowest estimates go first: an
+        // iteration that holds a solution ends at the first it finds, which is sooner along the
+        // moves that bring the goal nearest.
+        int order[kStepCount];
         for (int c = 0; c < count; ++c) {
             Child& child = children[c];
-            const int to = child.to, tile = child.tile;
-            m_board.tileAt[static_cast<size_t>(from)] = static_cast<std::uint8_t>(tile);
-            m_board.cellOf[static_cast<size_t>(tile)] = static_cast<std::uint8_t>(from);
-            m_board.tileAt[static_cast<size_t>(to)] =
-                static_cast<std::uint8_t>(m_board.blankTile());
-            m_board.blank = to;
-            const int nextH = m_heuristic.afterMove(m_board, child.values, m_bound - g - 1);
-            const int f = g + 1 + nextH;
-            bool found = false;
-            if (f <= m_bound) {
-                m_path.push_back(static_cast<std::uint8_t>(child.step));
-                found = dfs(g + 1, child.step, child.state, child.values, nextH);
-                if (!found) m_path.pop_back();
-            } else {
+            slide(from, child.to, child.tile);
+            child.h = m_heuristic.afterMove(m_board, child.values, m_bound - g - 1);
+            slideBack(from, child.to, child.tile);
+            int at = c;
+            for (; at > 0 && children[order[at - 1]].h > child.h; --at) order[at] = order[at - 1];
+            order[at] = c;
+        }
+        for (int k = 0; k < count; ++k) {
+            Child& child = children[order[k]];
+            const int f = g + 1 + child.h;
+            if (f > m_bound) {
                 m_next = std::min(m_next, f);
+                continue;
             }
-            m_board.blank = from;
-            m_board.tileAt[static_cast<size_t>(to)] = static_cast<std::uint8_t>(tile);
-            m_board.cellOf[static_cast<size_t>(tile)] = static_cast<std::uint8_t>(to);
+            slide(from, child.to, child.tile);
+            m_path.push_back(static_cast<std::uint8_t>(child.step));
+            const bool found = dfs(g + 1, child.step, child.state, child.values, child.h);
+            slideBack(from, child.to, child.tile);
             if (found) return true;
+            m_path.pop_back();
             if (m_stop != SearchStatus::Solved) return false;
         }
         return false;
+    }
+
+    // The tile on cell to slides into the blank on cell from, and back.
+    void slide(int from, int to, int tile) {
+        m_board.tileAt[static_cast<size_t>(from)] = static_cast<std::uint8_t>(tile);
+        m_board.cellOf[static_cast<size_t>(tile)] = static_cast<std::uint8_t>(from);
+        m_board.tileAt[static_cast<size_t>(to)] = static_cast<std::uint8_t>(m_board.blankTile());
+        m_board.blank = to;
+    }
+    void slideBack(int from, int to, int tile) {
+        m_board.blank = from;
+        m_board.tileAt[static_cast<size_t>(to)] = static_cast<std::uint8_t>(tile);
+        m_board.cellOf[static_cast<size_t>(tile)] = static_cast<std::uint8_t>(to);
     }
 
     SlidingBoard m_board;
