@@ -22,6 +22,7 @@ int lineConflicts(const SlidingBoard& board) {
 // Recomputed whole at every node: only boards of a few cells search without tables.
 class ConflictHeuristic {
 public:
+    static constexpr bool kReadsBoard = true;  // in afterMove
     struct Values {};
     int evaluate(const SlidingBoard& board, Values&) const { return manhattanWithConflicts(board); }
     void prepare(int, int, int, Values&) const {}
@@ -39,6 +40,7 @@ public:
 // prunes ends the evaluation.
 class TableHeuristic {
 public:
+    static constexpr bool kReadsBoard = false;
     // No initialisers: a node's children are made in place and filled by copying.
     struct Values {
         std::array<std::uint32_t, kMaxLookups> key;
@@ -201,6 +203,7 @@ private:
 // fetched into the cache before the node's children are weighed.
 class LargeTableHeuristic {
 public:
+    static constexpr bool kReadsBoard = false;
     static constexpr int kViews = 2;
     static constexpr int kMaxTables = 4;
 
@@ -408,9 +411,9 @@ private:
         int order[kStepCount];
         for (int c = 0; c < count; ++c) {
             Child& child = children[c];
-            slide(from, child.to, child.tile);
+            if constexpr (Heuristic::kReadsBoard) slide(from, child.to, child.tile);
             child.h = m_heuristic.afterMove(m_board, child.values, m_bound - g - 1);
-            slideBack(from, child.to, child.tile);
+            if constexpr (Heuristic::kReadsBoard) slideBack(from, child.to, child.tile);
             int at = c;
             for (; at > 0 && children[order[at - 1]].h > child.h; --at) order[at] = order[at - 1];
             order[at] = c;
