@@ -355,7 +355,8 @@ public:
         m_bound = h;
         for (;;) {
             m_next = INT_MAX;
-            if (dfs(0, -1, MoveAutomaton::kStart, values, h)) {
+            m_nearest = INT_MAX;
+            if (dfs(0, -1, MoveAutomaton::kStart, values, h, true)) {
                 outcome.status = SearchStatus::Solved;
                 outcome.steps = m_path;
                 break;
@@ -365,6 +366,7 @@ public:
                 break;
             }
             m_bound = m_next;
+            m_principal = m_nearestPath;
         }
         outcome.nodes = m_nodes;
         return outcome;
@@ -382,8 +384,14 @@ private:
         return m_limits.moves ? m_limits.moves->next(state, step) : MoveAutomaton::kStart;
     }
 
-    bool dfs(int g, int previous, int state, const typename Heuristic::Values& values, int h) {
+    // principal: the path so far is the start of m_principal.
+    bool dfs(int g, int previous, int state, const typename Heuristic::Values& values, int h,
+             bool principal) {
         if (h == 0) return true;
+        if (h < m_nearest || (h == m_nearest && g > static_cast<int>(m_nearestPath.size()))) {
+            m_nearest = h;
+            m_nearestPath = m_path;
+        }
         if ((++m_nodes & kCancelPollMask) == 0) {
             if (m_limits.cancel && m_limits.cancel->cancelled()) m_stop = SearchStatus::Cancelled;
             if (m_limits.nodeBudget && m_nodes > m_limits.nodeBudget)
@@ -418,6 +426,17 @@ private:
             for (; at > 0 && children[order[at - 1]].h > child.h; --at) order[at] = order[at - 1];
             order[at] = c;
         }
+        // Ahead of them all, the move of the path that came nearest the goal in the last
+        // iteration: the solution is often near it, and the next iteration finds it sooner.
+        int principalChild = -1;
+        if (principal && static_cast<size_t>(g) < m_principal.size()) {
+            for (int k = 0; k < count && principalChild < 0; ++k) {
+                if (children[order[k]].step != m_principal[static_cast<size_t>(g)]) continue;
+                principalChild = order[k];
+                for (; k > 0; --k) order[k] = order[k - 1];
+                order[0] = principalChild;
+            }
+        }
         for (int k = 0; k < count; ++k) {
             Child& child = children[order[k]];
             const int f = g + 1 + child.h;
@@ -427,7 +446,8 @@ private:
             }
             slide(from, child.to, child.tile);
             m_path.push_back(static_cast<std::uint8_t>(child.step));
-            const bool found = dfs(g + 1, child.step, child.state, child.values, child.h);
+            const bool found = dfs(g + 1, child.step, child.state, child.values, child.h,
+                                   order[k] == principalChild);
             slideBack(from, child.to, child.tile);
             if (found) return true;
             m_path.pop_back();
@@ -454,6 +474,10 @@ private:
     SearchLimits m_limits;
     std::array<std::array<std::int8_t, kStepCount>, kMaxOptimalCells> m_neighbours{};
     std::vector<std::uint8_t> m_path;
+    // The path to the node of the lowest estimate (the deepest of them) of this iteration, and of
+    // the last.
+    std::vector<std::uint8_t> m_nearestPath, m_principal;
+    int m_nearest = INT_MAX;
     int m_bound = 0;
     int m_next = INT_MAX;
     std::uint64_t m_nodes = 0;
