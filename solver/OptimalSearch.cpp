@@ -22,7 +22,8 @@ int lineConflicts(const SlidingBoard& board) {
 // Recomputed whole at every node: only boards of a few cells search without tables.
 class ConflictHeuristic {
 public:
-    static constexpr bool kReadsBoard = true;  // in afterMove
+    static constexpr bool kReadsBoard = true;     // in afterMove
+    static constexpr bool kFetchesAhead = false;  // has fetchAhead
     struct Values {};
     int evaluate(const SlidingBoard& board, Values&) const { return manhattanWithConflicts(board); }
     void prepare(int, int, int, Values&) const {}
@@ -41,6 +42,7 @@ public:
 class TableHeuristic {
 public:
     static constexpr bool kReadsBoard = false;
+    static constexpr bool kFetchesAhead = false;
     // No initialisers: a node's children are made in place and filled by copying.
     struct Values {
         std::array<std::uint32_t, kMaxLookups> key;
@@ -204,6 +206,7 @@ private:
 class LargeTableHeuristic {
 public:
     static constexpr bool kReadsBoard = false;
+    static constexpr bool kFetchesAhead = true;
     static constexpr int kViews = 2;
     static constexpr int kMaxTables = 4;
 
@@ -280,6 +283,18 @@ public:
             values.entry[member.lookup] = entry;
             values.stale |= 1u << member.lookup;
             __builtin_prefetch(lookup.packed + LargePatternTable::byteOf(lookup.bits, entry));
+        }
+    }
+
+    // The entries a move would read, fetched into the cache without changing the values.
+    void fetchAhead(int tile, int to, const Values& values) const {
+        for (int view = 0; view < kViews; ++view) {
+            const Member member = m_ofTile[static_cast<size_t>(tile)][static_cast<size_t>(view)];
+            const Lookup& lookup = m_lookups[member.lookup];
+            std::array<std::uint8_t, 8> cells = values.cells[member.lookup];
+            cells[member.position] = lookup.cellMap[static_cast<size_t>(to)];
+            __builtin_prefetch(lookup.packed + LargePatternTable::byteOf(
+                                                   lookup.bits, entryOf(lookup, cells.data())));
         }
     }
 
@@ -435,6 +450,21 @@ private:
                 principalChild = order[k];
                 for (; k > 0; --k) order[k] = order[k - 1];
                 order[0] = principalChild;
+            }
+        }
+        // The entries the later children's own children read are fetched now, while the first
+        // child's subtree is searched.
+        if constexpr (Heuristic::kFetchesAhead) {
+            for (int k = 1; k < count; ++k) {
+                const Child& child = children[order[k]];
+                if (g + 1 + child.h > m_bound) continue;
+                for (int step = 0; step < kStepCount; ++step) {
+                    const int next =
+                        m_neighbours[static_cast<size_t>(child.to)][static_cast<size_t>(step)];
+                    if (next < 0 || next == from) continue;
+                    m_heuristic.fetchAhead(m_board.tileAt[static_cast<size_t>(next)], child.to,
+                                           child.values);
+                }
             }
         }
         for (int k = 0; k < count; ++k) {
