@@ -3,7 +3,7 @@
 #include "app/GameTexts.h"
 
 BoardMenu::BoardMenu(QWidget* window) : m_menu(new QMenu(window)) {
-    m_menu->setAccessibleName(texts::kBoardMenuName);
+    m_menu->setAccessibleName(texts::boardMenuName());
     m_menu->setToolTipsVisible(true);
     const auto add = [this, window](Item item, const QString& text,
                                     const QList<QKeySequence>& keys = {}) {
@@ -14,16 +14,16 @@ BoardMenu::BoardMenu(QWidget* window) : m_menu(new QMenu(window)) {
         window->addAction(action);
         m_actions[item] = action;
     };
-    add(Hint, texts::kHintItem, {QKeySequence(Qt::Key_H)});
-    add(AutoComplete, texts::kAutoCompleteItem);
+    add(Hint, texts::hintItem(), {QKeySequence(Qt::Key_H)});
+    add(AutoComplete, texts::autoCompleteItem());
     m_menu->addSeparator();
-    add(Undo, texts::kUndoItem, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    add(Redo, texts::kRedoItem,
+    add(Undo, texts::undoItem(), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    add(Redo, texts::redoItem(),
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     m_menu->addSeparator();
-    add(SlideAnimation, texts::kSlideAnimationItem);
+    add(SlideAnimation, texts::slideAnimationItem());
     m_actions[SlideAnimation]->setCheckable(true);
-    add(Records, texts::kRecordsItem);
+    add(Records, texts::recordsItem());
 }
 
 void BoardMenu::popup(QPoint globalPos) { m_menu->popup(globalPos); }

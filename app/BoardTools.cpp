@@ -76,7 +76,7 @@ void BoardTools::updateStates() {
     for (const BoardMenu::Item item : {BoardMenu::Hint, BoardMenu::AutoComplete}) {
         QAction* action = m_menu.action(item);
         action->setEnabled(helps);
-        action->setToolTip(unsolvable ? texts::kCannotHelpTip : QString());
+        action->setToolTip(unsolvable ? texts::cannotHelpTip() : QString());
     }
     m_menu.action(BoardMenu::Undo)->setEnabled(m_game.session().canUndo());
     m_menu.action(BoardMenu::Redo)->setEnabled(m_game.session().canRedo());

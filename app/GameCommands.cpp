@@ -22,15 +22,15 @@ namespace {
 QString statusText(GameController::Status status) {
     switch (status) {
         case GameController::Status::Restored:
-            return texts::kStatusRestored;
+            return texts::statusRestored();
         case GameController::Status::Loaded:
-            return texts::kStatusLoaded;
+            return texts::statusLoaded();
         case GameController::Status::Reshuffled:
-            return texts::kStatusReshuffled;
+            return texts::statusReshuffled();
         case GameController::Status::Running:
-            return texts::kStatusRunning;
+            return texts::statusRunning();
         case GameController::Status::Finished:
-            return texts::kStatusFinished;
+            return texts::statusFinished();
     }
     return {};
 }
@@ -78,7 +78,7 @@ void MainWindow::showDeal() {
     refreshBoard();
     // A new deal ends a finished game: the command that deals again has its own name back.
     m_menu->enableItem(res::ID_RESHUFFLE, true);
-    m_menu->setItemText(res::ID_RESHUFFLE, texts::kReshuffleItem);
+    m_menu->setItemText(res::ID_RESHUFFLE, texts::reshuffleItem());
 }
 
 void MainWindow::showMove(const game::TileMove& move, bool completing, int slideMs) {
@@ -96,14 +96,14 @@ void MainWindow::showCompletion() {
     playSound(m_game.settings().sounds.finish);
     m_renderer.drawFinishedPicture();
     refreshBoard();
-    messageBox(this, texts::kCongratulations, texts::kCongratulationsCaption, QMessageBox::Ok,
+    messageBox(this, texts::congratulations(), texts::congratulationsCaption(), QMessageBox::Ok,
                QMessageBox::NoIcon);
-    m_menu->setItemText(res::ID_RESHUFFLE, texts::kPlayAgainItem);
+    m_menu->setItemText(res::ID_RESHUFFLE, texts::playAgainItem());
     if (m_tools.lastGameSetRecord()) m_tools.showRecords();
 }
 
 void MainWindow::openPicture(const QString& path) {
-    if (!confirmEndingGame(this, m_game, texts::kLoadWhileRunning)) return;
+    if (!confirmEndingGame(this, m_game, texts::loadWhileRunning())) return;
     takeChosenPicture(m_opener.open(path));
 }
 
@@ -113,7 +113,7 @@ void MainWindow::takeChosenPicture(std::optional<OpenedPicture> opened) {
         const Picture& picture = m_renderer.picture();
         if (picture.width() != platform::kBoardWidth ||
             picture.height() != platform::kBoardHeight) {
-            messageBox(this, texts::kSizeNotice, texts::kSizeNoticeCaption, QMessageBox::Ok,
+            messageBox(this, texts::sizeNotice(), texts::sizeNoticeCaption(), QMessageBox::Ok,
                        QMessageBox::Information);
         }
         m_game.startGame(GameController::Status::Loaded);

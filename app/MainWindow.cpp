@@ -66,12 +66,12 @@ void MainWindow::connectCommands() {
         connect(m_menu->action(id), &QAction::triggered, this, handler);
     };
     on(res::ID_OPEN_PICTURE, [this] {
-        if (confirmEndingGame(this, m_game, texts::kLoadWhileRunning))
+        if (confirmEndingGame(this, m_game, texts::loadWhileRunning()))
             takeChosenPicture(m_opener.choose());
     });
     on(res::ID_RESHUFFLE, [this] {
         if (m_game.session().hasBoard() &&
-            confirmEndingGame(this, m_game, texts::kReshuffleWhileRunning)) {
+            confirmEndingGame(this, m_game, texts::reshuffleWhileRunning())) {
             m_game.reshuffle(m_game.settings().solvableOnly);
         }
     });
@@ -165,7 +165,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // The window manager's close button is the player's too: no move is played behind the
     // question.
     m_tools.stopAutoComplete();
-    if (messageBox(this, texts::kQuitText, texts::kQuitCaption, kYesNo, QMessageBox::Question,
+    if (messageBox(this, texts::quitText(), texts::quitCaption(), kYesNo, QMessageBox::Question,
                    QMessageBox::No) != QMessageBox::Yes) {
         return;
     }
@@ -240,9 +240,9 @@ void MainWindow::applySettings() {
     m_restorePicture = false;
     showLevel(false);
 
-    m_timeLabel->setText(texts::kTimeNoPicture);
-    m_stepsLabel->setText(texts::kStepsNoPicture);
-    m_statusLabel->setText(texts::kStatusChoosePicture);
+    m_timeLabel->setText(texts::timeNoPicture());
+    m_stepsLabel->setText(texts::stepsNoPicture());
+    m_statusLabel->setText(texts::statusChoosePicture());
     m_menu->enableItem(res::ID_RESHUFFLE, false);
     m_options.showSettings();
     m_tools.updateStates();
@@ -258,8 +258,8 @@ void MainWindow::applySettings() {
 }
 
 void MainWindow::resetSettings() {
-    if (messageBox(this, texts::kResetQuestion, texts::kResetCaption, kYesNo, QMessageBox::Warning,
-                   QMessageBox::No) != QMessageBox::Yes) {
+    if (messageBox(this, texts::resetQuestion(), texts::resetCaption(), kYesNo,
+                   QMessageBox::Warning, QMessageBox::No) != QMessageBox::Yes) {
         return;
     }
     m_game.eraseSettings();
@@ -267,7 +267,7 @@ void MainWindow::resetSettings() {
     // the quit question, and leaves with code 0.
     m_closing = true;
     m_game.stopClock();
-    messageBox(this, texts::kResetNotice, texts::kResetNoticeCaption, QMessageBox::Ok,
+    messageBox(this, texts::resetNotice(), texts::resetNoticeCaption(), QMessageBox::Ok,
                QMessageBox::Information);
     // Stopped by the system while the notice was open: the game ends and does not start again.
     if (ended()) return;

@@ -2,32 +2,30 @@
 
 #include <QFile>
 
+#include "app/GameTexts.h"
 #include "platform/Files.h"
 #include "platform/ModalHost.h"
 
 namespace {
 
 const QStringList kFilters = {
-    platform::fileFilter(QStringLiteral("所有支持图像的格式"),
+    platform::fileFilter(texts::allSupportedFilter(),
                          {QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.gif"),
                           QStringLiteral("*.tif")}),
-    platform::fileFilter(QStringLiteral("Windows位图 (*.bmp)"), {QStringLiteral("*.bmp")}),
-    platform::fileFilter(QStringLiteral("JPEG格式图像 (*.jpg)"), {QStringLiteral("*.jpg")}),
-    platform::fileFilter(QStringLiteral("GIF格式图像 (*.gif)"), {QStringLiteral("*.gif")}),
-    platform::fileFilter(QStringLiteral("TIFF格式图像 (*.tif)"), {QStringLiteral("*.tif")}),
+    platform::fileFilter(texts::bmpFilter(), {QStringLiteral("*.bmp")}),
+    platform::fileFilter(texts::jpegFilter(), {QStringLiteral("*.jpg")}),
+    platform::fileFilter(texts::gifFilter(), {QStringLiteral("*.gif")}),
+    platform::fileFilter(texts::tiffFilter(), {QStringLiteral("*.tif")}),
     // After the game's first five: every name of a format the picture reader takes, PNG and
     // WebP among them, as the command line and a drop do.
     platform::fileFilter(
-        QStringLiteral("所有图片文件"),
+        texts::allPicturesFilter(),
         {QStringLiteral("*.bmp"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
          QStringLiteral("*.jpe"), QStringLiteral("*.gif"), QStringLiteral("*.tif"),
          QStringLiteral("*.tiff"), QStringLiteral("*.png"), QStringLiteral("*.webp")}),
-    platform::fileFilter(QStringLiteral("PNG格式图像 (*.png)"), {QStringLiteral("*.png")}),
-    platform::fileFilter(QStringLiteral("WebP格式图像 (*.webp)"), {QStringLiteral("*.webp")}),
+    platform::fileFilter(texts::pngFilter(), {QStringLiteral("*.png")}),
+    platform::fileFilter(texts::webpFilter(), {QStringLiteral("*.webp")}),
 };
-const QString kErrorCaption = QStringLiteral("错误");
-const QString kOpenFailed = QStringLiteral("无法打开指定的图片");
-const QString kReopenFailed = QStringLiteral("无法打开上一次载入的图片");
 
 }  // namespace
 
@@ -42,7 +40,7 @@ std::optional<OpenedPicture> PictureOpener::load(const QString& path, const QStr
     platform::FileStamp stamp;
     if (!opened.picture.load(path, &stamp)) {
         // The box has no owner window, as the picture is not the window's yet.
-        platform::messageBox(nullptr, failureText, kErrorCaption, QMessageBox::Ok,
+        platform::messageBox(nullptr, failureText, texts::pictureErrorCaption(), QMessageBox::Ok,
                              QMessageBox::Critical);
         return std::nullopt;
     }
@@ -70,7 +68,7 @@ std::optional<OpenedPicture> PictureOpener::choose() {
 }
 
 std::optional<OpenedPicture> PictureOpener::open(const QString& path) {
-    return load(path, kOpenFailed);
+    return load(path, texts::openFailed());
 }
 
 std::optional<OpenedPicture> PictureOpener::reopen(const QString& path) {
@@ -83,5 +81,5 @@ std::optional<OpenedPicture> PictureOpener::reopen(const QString& path) {
             return OpenedPicture{std::move(*copy), path};
         }
     }
-    return load(path, kReopenFailed);
+    return load(path, texts::reopenFailed());
 }

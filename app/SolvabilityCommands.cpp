@@ -11,16 +11,11 @@ using namespace platform;
 
 namespace {
 
-QString parityWord(int total) {
-    return total % 2 == 0 ? QStringLiteral("偶") : QStringLiteral("奇");
-}
+QString parityWord(int total) { return total % 2 == 0 ? texts::evenWord() : texts::oddWord(); }
 
 // The parity report shown by the check command.
 QString solvabilityReport(const game::ParityFigures& figures) {
-    return QStringLiteral(
-               "当前拼图\n------------\n逆序数\t\t%1\n空块所处行数\t%2\n空块所处列数\t%3\n"
-               "逆序和总计\t%4\n图形奇偶性\t%5\n\n目标拼图\n------------\n逆序和总计\t%6\n"
-               "图形奇偶性\t%7\n")
+    return texts::parityReport()
         .arg(figures.inversions)
         .arg(figures.blankRow)
         .arg(figures.blankColumn)
@@ -38,14 +33,13 @@ void OptionCommands::checkSolvable() {
     const game::ParityFigures figures = session.arrangement().parity();
     QString report = solvabilityReport(figures);
     if (figures.solvable) {
-        report += QStringLiteral("\n当前拼图与目标拼图奇偶性相同，\n当前拼图 可以完成！");
-        messageBox(m_window, report, QStringLiteral("当前拼图可以完成"), QMessageBox::Ok,
+        report += texts::solvableVerdict();
+        messageBox(m_window, report, texts::solvableCaption(), QMessageBox::Ok,
                    QMessageBox::Information);
         return;
     }
-    report += QStringLiteral(
-        "\n当前拼图与目标拼图奇偶性不同，\n当前拼图 无法完成！\n\n是否重新排列拼图？");
-    if (messageBox(m_window, report, texts::kUnsolvableCaption, kYesNo, QMessageBox::Question,
+    report += texts::unsolvableVerdict();
+    if (messageBox(m_window, report, texts::unsolvableCaption(), kYesNo, QMessageBox::Question,
                    QMessageBox::Yes) != QMessageBox::Yes) {
         return;
     }

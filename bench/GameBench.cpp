@@ -240,7 +240,7 @@ void BM_FinishToCongratulations(benchmark::State& state) {
     QElapsedTimer sinceMove;
     qint64 askedNs = -1;
     platform::ModalHost::instance().setResponder([&](const platform::ModalRequest& r) {
-        if (r.message.text == texts::kCongratulations) askedNs = sinceMove.nsecsElapsed();
+        if (r.message.text == texts::congratulations()) askedNs = sinceMove.nsecsElapsed();
         platform::ModalAnswer a;
         a.button = QMessageBox::Ok;
         a.result = QDialog::Accepted;

@@ -1,6 +1,5 @@
 #include "platform/DialogBase.h"
 
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +11,7 @@
 
 #include "platform/Files.h"
 #include "platform/ModalHost.h"
+#include "platform/PlatformTexts.h"
 #include "platform/SpinControl.h"
 
 namespace platform {
@@ -24,14 +24,8 @@ QRect pixelRect(const ControlTemplate& c) {
     return QRect(QPoint(left, top), QPoint(dluToPxX(c.x + c.w) - 1, dluToPxY(c.y + c.h) - 1));
 }
 
-// A template's texts are the program's source texts, marked for the translator in the context
-// "res"; they are translated as they become widgets, so they follow the language installed.
-QString translated(const QString& text) {
-    return text.isEmpty() ? text : QCoreApplication::translate("res", text.toUtf8().constData());
-}
-
 QLabel* makeLabel(QWidget* parent, const ControlTemplate& c) {
-    auto* label = new QLabel(translated(c.text), parent);
+    auto* label = new QLabel(texts::templateText(c.text), parent);
     Qt::Alignment align = Qt::AlignLeft;
     align |= (c.style & StCenterV) ? Qt::AlignVCenter : Qt::AlignTop;
     label->setAlignment(align);
@@ -47,7 +41,7 @@ QLabel* makeLabel(QWidget* parent, const ControlTemplate& c) {
 
 DialogBase::DialogBase(const DialogTemplate& tpl, QWidget* parent, QMenuBar* menuBar)
     : QDialog(parent), m_menuBar(menuBar) {
-    setWindowTitle(translated(tpl.caption));
+    setWindowTitle(texts::templateText(tpl.caption));
     // The layouts were made for a compact Chinese dialog font; the CJK UI font is the closest
     // match here, and the default font stays where it is missing.
     QFont f = font();
@@ -78,7 +72,7 @@ void DialogBase::buildControls(const DialogTemplate& tpl) {
         QWidget* w = nullptr;
         switch (c.kind) {
             case ControlKind::GroupBox: {
-                auto* g = new QGroupBox(translated(c.text), m_client);
+                auto* g = new QGroupBox(texts::templateText(c.text), m_client);
                 g->setAttribute(Qt::WA_TransparentForMouseEvents);
                 groups.push_back(g);
                 w = g;
@@ -120,7 +114,7 @@ void DialogBase::buildControls(const DialogTemplate& tpl) {
             }
             case ControlKind::PushButton:
             case ControlKind::DefPushButton: {
-                auto* b = new QPushButton(translated(c.text), m_client);
+                auto* b = new QPushButton(texts::templateText(c.text), m_client);
                 // Enter presses the button that has the focus; with the focus elsewhere,
                 // the default one.
                 b->setAutoDefault(true);

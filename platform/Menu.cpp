@@ -4,11 +4,13 @@
 #include <QActionGroup>
 #include <QMenu>
 
+#include "platform/PlatformTexts.h"
+
 namespace platform {
 
 MenuBar::MenuBar(const MenuTemplate& tpl, QWidget* parent) : QMenuBar(parent) {
     for (const MenuItemTemplate& popup : tpl.popups) {
-        QMenu* menu = addMenu(popup.text);
+        QMenu* menu = addMenu(texts::templateText(popup.text));
         build(menu, popup.children);
     }
 }
@@ -20,10 +22,10 @@ void MenuBar::build(QMenu* menu, const std::vector<MenuItemTemplate>& items) {
                 menu->addSeparator();
                 break;
             case MenuItemTemplate::Popup:
-                build(menu->addMenu(item.text), item.children);
+                build(menu->addMenu(texts::templateText(item.text)), item.children);
                 break;
             case MenuItemTemplate::Command: {
-                QAction* action = menu->addAction(item.text);
+                QAction* action = menu->addAction(texts::templateText(item.text));
                 m_actions[item.id] = action;
                 m_marks[action] = false;
                 // Connected before any handler, so the handler sees the mark as it was and

@@ -22,6 +22,8 @@ int lineConflicts(const SlidingBoard& board) {
 // Recomputed whole at every node: only boards of a few cells search without tables.
 class ConflictHeuristic {
 public:
+    static constexpr bool kReadsBoard = true;     // in afterMove
+    static constexpr bool kFetchesAhead = false;  // has fetchAhead
     struct Values {};
     int evaluate(const SlidingBoard& board, Values&) const { return manhattanWithConflicts(board); }
     void prepare(int, int, int, Values&) const {}
@@ -39,6 +41,8 @@ public:
 // prunes ends the evaluation.
 class TableHeuristic {
 public:
+    static constexpr bool kReadsBoard = false;
+    static constexpr bool kFetchesAhead = false;
     // No initialisers: a node's children are made in place and filled by copying.
     struct Values {
         std::array<std::uint32_t, kMaxLookups> key;
@@ -201,6 +205,8 @@ private:
 // fetched into the cache before the node's children are weighed.
 class LargeTableHeuristic {
 public:
+    static constexpr bool kReadsBoard = false;
+    static constexpr bool kFetchesAhead = true;
     static constexpr int kViews = 2;
     static constexpr int kMaxTables = 4;
 
@@ -280,6 +286,18 @@ public:
         }
     }
 
+    // The entries a move would read, fetched into the cache without changing the values.
+    void fetchAhead(int tile, int to, const Values& values) const {
+        for (int view = 0; view < kViews; ++view) {
+            const Member member = m_ofTile[static_cast<size_t>(tile)][static_cast<size_t>(view)];
+            const Lookup& lookup = m_lookups[member.lookup];
+            std::array<std::uint8_t, 8> cells = values.cells[member.lookup];
+            cells[member.position] = lookup.cellMap[static_cast<size_t>(to)];
+            __builtin_prefetch(lookup.packed + LargePatternTable::byteOf(
+                                                   lookup.bits, entryOf(lookup, cells.data())));
+        }
+    }
+
     int afterMove(const SlidingBoard&, Values& values, int) const {
         for (std::uint32_t stale = values.stale; stale; stale &= stale - 1) {
             const int i = __builtin_ctz(stale);
@@ -352,7 +370,8 @@ public:
         m_bound = h;
         for (;;) {
             m_next = INT_MAX;
-            if (dfs(0, -1, MoveAutomaton::kStart, values, h)) {
+            m_nearest = INT_MAX;
+            if (dfs(0, -1, MoveAutomaton::kStart, values, h, true)) {
                 outcome.status = SearchStatus::Solved;
                 outcome.steps = m_path;
                 break;
@@ -362,6 +381,7 @@ public:
                 break;
             }
             m_bound = m_next;
+            m_principal = m_nearestPath;
         }
         outcome.nodes = m_nodes;
         return outcome;
@@ -369,7 +389,7 @@ public:
 
 private:
     struct Child {
-        int step, to, tile, state;
+        int step, to, tile, state, h;
         typename Heuristic::Values values;
     };
 
@@ -379,8 +399,14 @@ private:
         return m_limits.moves ? m_limits.moves->next(state, step) : MoveAutomaton::kStart;
     }
 
-    bool dfs(int g, int previous, int state, const typename Heuristic::Values& values, int h) {
+    // principal: the path so far is the start of m_principal.
+    bool dfs(int g, int previous, int state, const typename Heuristic::Values& values, int h,
+             bool principal) {
         if (h == 0) return true;
+        if (h < m_nearest || (h == m_nearest && g > static_cast<int>(m_nearestPath.size()))) {
+            m_nearest = h;
+            m_nearestPath = m_path;
+        }
         if ((++m_nodes & kCancelPollMask) == 0) {
             if (m_limits.cancel && m_limits.cancel->cancelled()) m_stop = SearchStatus::Cancelled;
             if (m_limits.nodeBudget && m_nodes > m_limits.nodeBudget)
@@ -402,31 +428,75 @@ private:
             child.values = values;
             m_heuristic.prepare(child.tile, to, from, child.values);
         }
+        // Every child is weighed before any is searched, and the lowest estimates go first: an
+        // iteration that holds a solution ends at the first it finds, which is sooner along the
+        // moves that bring the goal nearest.
+        int order[kStepCount];
         for (int c = 0; c < count; ++c) {
             Child& child = children[c];
-            const int to = child.to, tile = child.tile;
-            m_board.tileAt[static_cast<size_t>(from)] = static_cast<std::uint8_t>(tile);
-            m_board.cellOf[static_cast<size_t>(tile)] = static_cast<std::uint8_t>(from);
-            m_board.tileAt[static_cast<size_t>(to)] =
-                static_cast<std::uint8_t>(m_board.blankTile());
-            m_board.blank = to;
-            const int nextH = m_heuristic.afterMove(m_board, child.values, m_bound - g - 1);
-            const int f = g + 1 + nextH;
-            bool found = false;
-            if (f <= m_bound) {
-                m_path.push_back(static_cast<std::uint8_t>(child.step));
-                found = dfs(g + 1, child.step, child.state, child.values, nextH);
-                if (!found) m_path.pop_back();
-            } else {
-                m_next = std::min(m_next, f);
+            if constexpr (Heuristic::kReadsBoard) slide(from, child.to, child.tile);
+            child.h = m_heuristic.afterMove(m_board, child.values, m_bound - g - 1);
+            if constexpr (Heuristic::kReadsBoard) slideBack(from, child.to, child.tile);
+            int at = c;
+            for (; at > 0 && children[order[at - 1]].h > child.h; --at) order[at] = order[at - 1];
+            order[at] = c;
+        }
+        // Ahead of them all, the move of the path that came nearest the goal in the last
+        // iteration: the solution is often near it, and the next iteration finds it sooner.
+        int principalChild = -1;
+        if (principal && static_cast<size_t>(g) < m_principal.size()) {
+            for (int k = 0; k < count && principalChild < 0; ++k) {
+                if (children[order[k]].step != m_principal[static_cast<size_t>(g)]) continue;
+                principalChild = order[k];
+                for (; k > 0; --k) order[k] = order[k - 1];
+                order[0] = principalChild;
             }
-            m_board.blank = from;
-            m_board.tileAt[static_cast<size_t>(to)] = static_cast<std::uint8_t>(tile);
-            m_board.cellOf[static_cast<size_t>(tile)] = static_cast<std::uint8_t>(to);
+        }
+        // The entries the later children's own children read are fetched now, while the first
+        // child's subtree is searched.
+        if constexpr (Heuristic::kFetchesAhead) {
+            for (int k = 1; k < count; ++k) {
+                const Child& child = children[order[k]];
+                if (g + 1 + child.h > m_bound) continue;
+                for (int step = 0; step < kStepCount; ++step) {
+                    const int next =
+                        m_neighbours[static_cast<size_t>(child.to)][static_cast<size_t>(step)];
+                    if (next < 0 || next == from) continue;
+                    m_heuristic.fetchAhead(m_board.tileAt[static_cast<size_t>(next)], child.to,
+                                           child.values);
+                }
+            }
+        }
+        for (int k = 0; k < count; ++k) {
+            Child& child = children[order[k]];
+            const int f = g + 1 + child.h;
+            if (f > m_bound) {
+                m_next = std::min(m_next, f);
+                continue;
+            }
+            slide(from, child.to, child.tile);
+            m_path.push_back(static_cast<std::uint8_t>(child.step));
+            const bool found = dfs(g + 1, child.step, child.state, child.values, child.h,
+                                   order[k] == principalChild);
+            slideBack(from, child.to, child.tile);
             if (found) return true;
+            m_path.pop_back();
             if (m_stop != SearchStatus::Solved) return false;
         }
         return false;
+    }
+
+    // The tile on cell to slides into the blank on cell from, and back.
+    void slide(int from, int to, int tile) {
+        m_board.tileAt[static_cast<size_t>(from)] = static_cast<std::uint8_t>(tile);
+        m_board.cellOf[static_cast<size_t>(tile)] = static_cast<std::uint8_t>(from);
+        m_board.tileAt[static_cast<size_t>(to)] = static_cast<std::uint8_t>(m_board.blankTile());
+        m_board.blank = to;
+    }
+    void slideBack(int from, int to, int tile) {
+        m_board.blank = from;
+        m_board.tileAt[static_cast<size_t>(to)] = static_cast<std::uint8_t>(tile);
+        m_board.cellOf[static_cast<size_t>(tile)] = static_cast<std::uint8_t>(to);
     }
 
     SlidingBoard m_board;
@@ -434,6 +504,10 @@ private:
     SearchLimits m_limits;
     std::array<std::array<std::int8_t, kStepCount>, kMaxOptimalCells> m_neighbours{};
     std::vector<std::uint8_t> m_path;
+    // The path to the node of the lowest estimate (the deepest of them) of this iteration, and of
+    // the last.
+    std::vector<std::uint8_t> m_nearestPath, m_principal;
+    int m_nearest = INT_MAX;
     int m_bound = 0;
     int m_next = INT_MAX;
     std::uint64_t m_nodes = 0;

@@ -157,7 +157,7 @@ TEST_F(BoardToolsOnTheBoard, ItemsFollowTheGame) {
         EXPECT_EQ(Action(Item::Redo)->isEnabled(), c.redo);
         EXPECT_TRUE(Action(Item::SlideAnimation)->isEnabled());
         EXPECT_TRUE(Action(Item::Records)->isEnabled());
-        EXPECT_EQ(Action(Item::Hint)->toolTip() == texts::kCannotHelpTip,
+        EXPECT_EQ(Action(Item::Hint)->toolTip() == texts::cannotHelpTip(),
                   std::string(c.phase) == "unsolvable");
         m_dlg.reset();
     }
@@ -223,9 +223,9 @@ TEST_F(BoardToolsOnTheBoard, HintsShortenTheWayByOneAndFollowedReachTheGoal) {
     StartDealt(4, 10, 8);
     for (int hints = 0; !Session().finished() && hints < 5000; ++hints) ClickIndex(HintCell());
     ASSERT_TRUE(Session().finished());
-    EXPECT_EQ(Text(res::IDC_STATUS), texts::kStatusFinished);
+    EXPECT_EQ(Text(res::IDC_STATUS), texts::statusFinished());
     ASSERT_FALSE(m_responder.messages().empty());
-    EXPECT_EQ(m_responder.messages().back().text, texts::kCongratulations);
+    EXPECT_EQ(m_responder.messages().back().text, texts::congratulations());
     EXPECT_TRUE(m_dlg->tools().records().load().empty());
 }
 
@@ -328,11 +328,11 @@ TEST_F(BoardToolsOnTheBoard, AutoCompleteEndsWithTheCompletionSequence) {
     ASSERT_TRUE(Session().finished());
     EXPECT_FALSE(m_dlg->tools().autoCompleter().running());
     EXPECT_EQ(m_sound.played.back(), m_dlg->controller().settings().sounds.finish);
-    EXPECT_EQ(Text(res::IDC_STATUS), texts::kStatusFinished);
+    EXPECT_EQ(Text(res::IDC_STATUS), texts::statusFinished());
     const auto boxes = m_responder.messages();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, texts::kCongratulations);
-    EXPECT_EQ(m_dlg->menu().itemText(res::ID_RESHUFFLE), texts::kPlayAgainItem);
+    EXPECT_EQ(boxes[0].text, texts::congratulations());
+    EXPECT_EQ(m_dlg->menu().itemText(res::ID_RESHUFFLE), texts::playAgainItem());
     EXPECT_TRUE(Session().assisted());
 
     // A tenth of a second per slide while the whole fits the time allowed, faster when it
@@ -371,7 +371,7 @@ TEST_F(BoardToolsOnTheBoard, UnsolvableBoardOffersASolvableDeal) {
             if (yes) {
                 EXPECT_TRUE(Session().arrangement().parity().solvable);
                 EXPECT_EQ(Session().phase(), Phase::Dealt);
-                EXPECT_EQ(Text(res::IDC_STATUS), texts::kStatusReshuffled);
+                EXPECT_EQ(Text(res::IDC_STATUS), texts::statusReshuffled());
                 Arrange(stuck.tiles());
             } else {
                 EXPECT_EQ(Session().arrangement(), stuck);

@@ -134,7 +134,7 @@ TEST_F(Records, ANewRecordIsKeptAndShownAfterTheCongratulations) {
     const QString clock = Text(res::IDC_TIME);
     std::optional<game::LevelRecord> keptDuringBox;
     m_responder.push([&](const platform::ModalRequest& request) {
-        EXPECT_EQ(request.message.text, texts::kCongratulations);
+        EXPECT_EQ(request.message.text, texts::congratulations());
         EXPECT_TRUE(m_boxes.empty()) << "the records box came before the congratulations";
         if (const game::LevelRecord* kept = Kept()) keptDuringBox = *kept;
         return ModalScript::BoxAnswer(QMessageBox::Ok);
@@ -183,7 +183,7 @@ TEST_F(Records, AnotherCopyWritingTheRecordsHoldsUpNeitherTheBoxesNorTheGame) {
     ASSERT_TRUE(otherCopy.tryLock(0));
     bool congratulated = false;
     m_responder.push([&](const platform::ModalRequest& request) {
-        EXPECT_EQ(request.message.text, texts::kCongratulations);
+        EXPECT_EQ(request.message.text, texts::congratulations());
         EXPECT_EQ(Kept(), nullptr) << "written while another copy had the file";
         congratulated = true;
         return ModalScript::BoxAnswer(QMessageBox::Ok);
