@@ -8,7 +8,10 @@ namespace game {
 
 inline constexpr int kBlank = -1;
 
-// Where the blank lies next to a cell, which is also where that cell's tile would slide.
+// Where the blank lies next to a cell, which is also where that cell's tile would slide. This is
+// the one convention of directions in the program: a direction always names the way a tile
+// slides, as the arrow keys do (← slides the tile right of the gap to the left), never the way the
+// blank moves.
 enum class Direction { None, Up, Left, Down, Right };
 
 // Figures of the parity test, as the solvability report shows them.

@@ -1,4 +1,4 @@
-// Dialog 100, the About box.
+// The About box's template.
 #include "platform/Version.h"
 #include "res/DialogTemplates.h"
 

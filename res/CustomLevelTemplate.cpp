@@ -1,4 +1,4 @@
-// Dialog 140, the custom level dialog.
+// The custom level dialog's template.
 #include "res/DialogTemplates.h"
 
 namespace res {

@@ -6,7 +6,7 @@
 
 namespace res {
 
-// Dialog 140: custom level.
+// The custom level dialog.
 constexpr int IDC_ROWS_EDIT = 1010;
 constexpr int IDC_ROWS_SPIN = 1011;
 constexpr int IDC_COLUMNS_EDIT = 1012;
@@ -15,7 +15,7 @@ constexpr int IDC_ROW_HEIGHT = 1015;
 constexpr int IDC_COLUMN_WIDTH = 1016;
 constexpr int IDC_LEVEL_NAME = 1017;
 
-// Dialog 141: sound files.
+// The sound files dialog.
 constexpr int IDC_RESTORE_SOUNDS = 1018;
 constexpr int IDC_MOVE_SOUND = 1019;
 constexpr int IDC_PLAY_MOVE = 1020;
@@ -27,20 +27,20 @@ constexpr int IDC_FINISH_SOUND = 1025;
 constexpr int IDC_PLAY_FINISH = 1026;
 constexpr int IDC_CHANGE_FINISH = 1027;
 
-// Dialog 143: records box.
+// The records box.
 constexpr int IDC_RECORDS_TABLE = 1028;  // a frame the table of records takes the place of
 constexpr int IDC_LAST_GAME = 1029;
 constexpr int IDC_RECORDS_FILE = 1030;
 constexpr int IDC_CLEAR_RECORDS = 1031;
 
-// Dialog 100: About box.
+// The About box.
 constexpr int IDC_RUN_COUNT = 1009;
 // The icon has no number of its own in the box; this one lets the box reach its label.
 constexpr int IDC_ABOUT_ICON = 1001;
 
-const platform::DialogTemplate& customLevelTemplate();  // dialog 140
-const platform::DialogTemplate& soundsTemplate();       // dialog 141
-const platform::DialogTemplate& recordsTemplate();      // dialog 143
-const platform::DialogTemplate& aboutTemplate();        // dialog 100
+const platform::DialogTemplate& customLevelTemplate();
+const platform::DialogTemplate& soundsTemplate();
+const platform::DialogTemplate& recordsTemplate();
+const platform::DialogTemplate& aboutTemplate();
 
 }  // namespace res

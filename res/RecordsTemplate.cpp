@@ -1,4 +1,4 @@
-// Dialog 143, the records box.
+// The records box's template.
 #include "res/DialogTemplates.h"
 
 namespace res {

@@ -1,4 +1,4 @@
-// Dialog 141, the sound files dialog.
+// The sound files dialog's template.
 #include "res/DialogTemplates.h"
 
 namespace res {
