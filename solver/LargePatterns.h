@@ -58,7 +58,7 @@ public:
         return std::uint64_t{entry} * bits >> 3;
     }
 
-    // How many entries a spec's table has.
+    // How many entries the table of a LargePatternSpec has.
     static std::uint64_t entryCount(const LargePatternSpec& spec);
 
 private:
@@ -79,8 +79,9 @@ struct LargePatternSet {
 const std::vector<LargePatternSpec>& largePatternSpecs();
 std::string largePatternFileName();
 
-// Breadth first from the goal over the placements of a spec's tiles, with the blank free to be on
-// any free cell, on a few threads; then kept as the spec says. Nothing when cancelled.
+// Breadth first from the goal over the placements of a LargePatternSpec's tiles, with the blank
+// free to be on any free cell, on a few threads; then kept as its LargePatternSpec says. Nothing
+// when cancelled.
 std::optional<LargePatternTable> buildLargePattern(const LargePatternSpec& spec, int threads,
                                                    const CancelToken* cancel = nullptr);
 

@@ -19,7 +19,7 @@ using solvertest::DamagedCopies;
 
 namespace {
 
-// Every tile but the blank's home in a spec's cells.
+// Every tile but the blank's home in a LargePatternSpec's cells.
 LargePatternSpec Exact(int rows, int columns, std::vector<int> tiles) {
     const int groups = rows * columns - static_cast<int>(tiles.size()) + 1;
     return {rows, columns, std::move(tiles), groups};
