@@ -1,5 +1,6 @@
 // The game as the window shows it: the picture commands, and what the controller
 // signals turned into the board, the labels, sounds and boxes.
+#include <QAction>
 #include <QLabel>
 
 #include "app/GameQuestions.h"
@@ -9,7 +10,6 @@
 #include "board/BoardWidget.h"
 #include "board/PreviewWidget.h"
 #include "platform/BoardSize.h"
-#include "platform/Menu.h"
 #include "platform/ModalHost.h"
 #include "platform/Numbers.h"
 #include "platform/Sound.h"
@@ -66,7 +66,7 @@ void MainWindow::showLevel(bool withStatus) {
     if (level < 0 || level > game::kCustomLevel) return;
     m_levelLabel->setText(levelLabel(level));
     if (withStatus) m_statusLabel->setText(levelStatus(level));
-    m_menu->checkRadio(kLevelCommands, kLevelCommands[level]);
+    MainMenu::markRadio(m_menu.levels, m_menu.levels[level]);
 }
 
 void MainWindow::showDeal() {
@@ -77,8 +77,8 @@ void MainWindow::showDeal() {
     m_renderer.drawArrangement(session.arrangement());
     refreshBoard();
     // A new deal ends a finished game: the command that deals again has its own name back.
-    m_menu->enableItem(res::ID_RESHUFFLE, true);
-    m_menu->setItemText(res::ID_RESHUFFLE, texts::reshuffleItem());
+    m_menu.reshuffle->setEnabled(true);
+    m_menu.reshuffle->setText(texts::reshuffleItem());
 }
 
 void MainWindow::showMove(const game::TileMove& move, bool completing, int slideMs) {
@@ -98,7 +98,7 @@ void MainWindow::showCompletion() {
     refreshBoard();
     messageBox(this, texts::congratulations(), texts::congratulationsCaption(), QMessageBox::Ok,
                QMessageBox::NoIcon);
-    m_menu->setItemText(res::ID_RESHUFFLE, texts::playAgainItem());
+    m_menu.reshuffle->setText(texts::playAgainItem());
     if (m_tools.lastGameSetRecord()) m_tools.showRecords();
 }
 

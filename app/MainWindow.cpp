@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMimeData>
 #include <ctime>
 #include <utility>
@@ -15,14 +16,13 @@
 #include "board/PreviewWidget.h"
 #include "dialogs/AboutDialog.h"
 #include "platform/Files.h"
-#include "platform/Menu.h"
 #include "platform/ModalHost.h"
 #include "res/Resources.h"
 
 using namespace platform;
 
 MainWindow::MainWindow()
-    : DialogBase(res::mainDialogTemplate(), nullptr, new MenuBar(res::mainMenuTemplate())),
+    : DialogBase(res::mainDialogTemplate(), nullptr, new QMenuBar),
       // Looked up once: finding the settings folder creates a file to test it.
       m_places(platform::locateDataPlaces()),
       // Seeded once per run; every draw of every deal comes from this generator.
@@ -32,7 +32,7 @@ MainWindow::MainWindow()
                [this] {
                    return PictureSizes{m_renderer.pictureSizes(), m_renderer.devicePixelRatio()};
                }),
-      m_menu(static_cast<MenuBar*>(menuBar())),
+      m_menu(*menuBar()),
       m_board(new BoardWidget(m_game.session(), m_renderer, clientArea())),
       m_preview(new PreviewWidget(m_game.session(), m_renderer, clientArea())),
       m_stepsLabel(label(res::IDC_STEPS)),
@@ -45,7 +45,7 @@ MainWindow::MainWindow()
           m_game, *m_board, this, [places = m_places] { return platform::solverTablesDir(places); },
           [places = m_places] { return places.pictureCacheDir; },
           settings::recordsPathBeside(m_places.settingsPath)),
-      m_options(m_game, m_renderer, *m_menu, this, m_places.soundsDir, [this] { redrawBoard(); }) {
+      m_options(m_game, m_renderer, m_menu, this, m_places.soundsDir, [this] { redrawBoard(); }) {
     // A window of its own with a caption, system menu and minimise box, but no maximise
     // box and no sizing border.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -62,29 +62,29 @@ MainWindow::MainWindow()
 MainWindow::~MainWindow() { finishWrites(); }
 
 void MainWindow::connectCommands() {
-    const auto on = [this](int id, auto handler) {
-        connect(m_menu->action(id), &QAction::triggered, this, handler);
+    const auto on = [this](QAction* action, auto handler) {
+        connect(action, &QAction::triggered, this, handler);
     };
-    on(res::ID_OPEN_PICTURE, [this] {
+    on(m_menu.openPicture, [this] {
         if (confirmEndingGame(this, m_game, texts::loadWhileRunning()))
             takeChosenPicture(m_opener.choose());
     });
-    on(res::ID_RESHUFFLE, [this] {
+    on(m_menu.reshuffle, [this] {
         if (m_game.session().hasBoard() &&
             confirmEndingGame(this, m_game, texts::reshuffleWhileRunning())) {
             m_game.reshuffle(m_game.settings().solvableOnly);
         }
     });
-    on(res::ID_APP_EXIT, [this] { close(); });
-    on(res::ID_RESET_SETTINGS, [this] { resetSettings(); });
-    on(res::ID_APP_ABOUT, [this] {
+    on(m_menu.exit, [this] { close(); });
+    on(m_menu.resetSettings, [this] { resetSettings(); });
+    on(m_menu.about, [this] {
         AboutDialog about(m_game.settings().runCount);
         ModalHost::instance().runDialog(about);
     });
     // The contact links of the Help menu open the address their text holds.
-    for (const auto& [command, textId] : {std::pair{res::ID_CONTACT_WEB1, res::IDS_CONTACT_WEB1},
-                                          std::pair{res::ID_CONTACT_WEB2, res::IDS_CONTACT_WEB2},
-                                          std::pair{res::ID_CONTACT_MAIL, res::IDS_CONTACT_MAIL}}) {
+    for (const auto& [command, textId] : {std::pair{m_menu.contactWeb1, res::IDS_CONTACT_WEB1},
+                                          std::pair{m_menu.contactWeb2, res::IDS_CONTACT_WEB2},
+                                          std::pair{m_menu.contactMail, res::IDS_CONTACT_MAIL}}) {
         on(command, [textId] {
             const QString address = res::loadText(textId);
             if (!address.isEmpty()) process().openUrl(address);
@@ -243,7 +243,7 @@ void MainWindow::applySettings() {
     m_timeLabel->setText(texts::timeNoPicture());
     m_stepsLabel->setText(texts::stepsNoPicture());
     m_statusLabel->setText(texts::statusChoosePicture());
-    m_menu->enableItem(res::ID_RESHUFFLE, false);
+    m_menu.reshuffle->setEnabled(false);
     m_options.showSettings();
     m_tools.updateStates();
 

@@ -7,6 +7,7 @@
 
 #include "app/BoardTools.h"
 #include "app/GameController.h"
+#include "app/MainMenu.h"
 #include "app/OptionCommands.h"
 #include "app/PictureOpener.h"
 #include "board/BoardRenderer.h"
@@ -16,9 +17,6 @@
 class BoardWidget;
 class PreviewWidget;
 class QLabel;
-namespace platform {
-class MenuBar;
-}
 
 class MainWindow : public platform::DialogBase {
 public:
@@ -80,7 +78,7 @@ private:
     platform::DataPlaces m_places;  // where this run's pictures, sounds and settings are
     GameController m_game;
     PictureOpener m_opener;
-    platform::MenuBar* m_menu;  // owned by the window
+    MainMenu m_menu;  // its actions owned by the window's menu bar
     // In the places the template keeps for them; owned by the window.
     BoardWidget* const m_board;
     PreviewWidget* const m_preview;
@@ -100,7 +98,7 @@ public:
     GameController& controller() { return m_game; }
     BoardTools& tools() { return m_tools; }
     const BoardRenderer& renderer() const { return m_renderer; }
-    platform::MenuBar& menu() const { return *m_menu; }
+    const MainMenu& menu() const { return m_menu; }
     BoardWidget& board() const { return *m_board; }
     PreviewWidget& preview() const { return *m_preview; }
 };

@@ -6,6 +6,7 @@
 
 #include "app/GameController.h"
 #include "app/LevelCommands.h"
+#include "app/MainMenu.h"
 #include "board/BoardRenderer.h"
 #include "dialogs/SoundFilesDialog.h"
 #include "platform/Menu.h"
@@ -13,7 +14,7 @@
 
 using namespace platform;
 
-OptionCommands::OptionCommands(GameController& game, BoardRenderer& renderer, MenuBar& menu,
+OptionCommands::OptionCommands(GameController& game, BoardRenderer& renderer, const MainMenu& menu,
                                QWidget* window, QString soundsDir, std::function<void()> redraw)
     : m_game(game),
       m_renderer(renderer),
@@ -21,38 +22,36 @@ OptionCommands::OptionCommands(GameController& game, BoardRenderer& renderer, Me
       m_window(window),
       m_soundsDir(std::move(soundsDir)),
       m_redraw(std::move(redraw)) {
-    m_menu.addRadioGroup(kLevelCommands);
-    m_menu.addRadioGroup(kColorCommands);
     connectCommands();
     QObject::connect(&m_game, &GameController::solvableOnlyChanged, m_window,
                      [this](bool on) { showSolvableOnly(on); });
 }
 
 void OptionCommands::connectCommands() {
-    const auto on = [this](int id, auto handler) {
-        QObject::connect(m_menu.action(id), &QAction::triggered, m_window, handler);
+    const auto on = [this](QAction* action, auto handler) {
+        QObject::connect(action, &QAction::triggered, m_window, handler);
     };
     for (int level = 0; level < game::kPresetLevels; ++level) {
-        on(kLevelCommands[level], [this, level] { choosePresetLevel(level); });
+        on(m_menu.levels[level], [this, level] { choosePresetLevel(level); });
     }
-    on(res::ID_LEVEL_CUSTOM, [this] { chooseCustomLevel(); });
-    on(res::ID_SHOW_NUMBERS, [this] { toggleNumbers(); });
-    on(res::ID_COLOR_RED, [this] { chooseFixedColor(settings::kRedNumbers); });
-    on(res::ID_COLOR_GREEN, [this] { chooseFixedColor(settings::kGreenNumbers); });
-    on(res::ID_COLOR_BLUE, [this] { chooseFixedColor(settings::kBlueNumbers); });
-    on(res::ID_COLOR_CUSTOM, [this] { chooseCustomColor(); });
-    on(res::ID_SOUND_SWITCH, [this] { toggleSound(); });
-    on(res::ID_SOUND_FILES, [this] { chooseSoundFiles(); });
-    on(res::ID_CHECK_SOLVABLE, [this] { checkSolvable(); });
-    on(res::ID_SOLVABLE_ONLY, [this] { toggleSolvableOnly(); });
+    on(m_menu.levels[game::kCustomLevel], [this] { chooseCustomLevel(); });
+    on(m_menu.showNumbers, [this] { toggleNumbers(); });
+    on(m_menu.colors[0], [this] { chooseFixedColor(settings::kRedNumbers); });
+    on(m_menu.colors[1], [this] { chooseFixedColor(settings::kGreenNumbers); });
+    on(m_menu.colors[2], [this] { chooseFixedColor(settings::kBlueNumbers); });
+    on(m_menu.colors[3], [this] { chooseCustomColor(); });
+    on(m_menu.soundSwitch, [this] { toggleSound(); });
+    on(m_menu.soundFiles, [this] { chooseSoundFiles(); });
+    on(m_menu.checkSolvable, [this] { checkSolvable(); });
+    on(m_menu.solvableOnly, [this] { toggleSolvableOnly(); });
 }
 
 void OptionCommands::showSettings() {
     const settings::Settings& settings = m_game.settings();
-    m_menu.checkItem(res::ID_SHOW_NUMBERS, settings.showNumbers);
+    setMark(m_menu.showNumbers, settings.showNumbers);
     m_renderer.setShowNumbers(settings.showNumbers);
     setNumberColor(settings.numberColor, settings.shownNumberColor());
-    m_menu.checkItem(res::ID_SOUND_SWITCH, settings.soundOn);
+    setMark(m_menu.soundSwitch, settings.soundOn);
     m_game.setSolvableOnly(settings.solvableOnly);
 }
 
@@ -67,13 +66,13 @@ void OptionCommands::setNumberColor(int choice, const QColor& color) {
     m_renderer.setNumberColor(color);
     // A choice out of range marks no item.
     const bool inRange = choice >= settings::kRedNumbers && choice <= settings::kCustomNumbers;
-    m_menu.checkRadio(kColorCommands, inRange ? kColorCommands[choice - 1] : 0);
+    MainMenu::markRadio(m_menu.colors, inRange ? m_menu.colors[choice - 1] : nullptr);
 }
 
 void OptionCommands::toggleNumbers() {
     const bool on = !m_game.settings().showNumbers;
     m_game.setShowNumbers(on);
-    m_menu.checkItem(res::ID_SHOW_NUMBERS, on);
+    setMark(m_menu.showNumbers, on);
     m_renderer.setShowNumbers(on);
     redrawNumbers();
 }
@@ -93,7 +92,7 @@ void OptionCommands::chooseCustomColor() {
 void OptionCommands::toggleSound() {
     const bool on = !m_game.settings().soundOn;
     m_game.setSoundOn(on);
-    m_menu.checkItem(res::ID_SOUND_SWITCH, on);
+    setMark(m_menu.soundSwitch, on);
 }
 
 void OptionCommands::chooseSoundFiles() {

@@ -9,12 +9,11 @@
 
 #include "res/ResourceIds.h"
 
+struct MainMenu;
+
 class BoardRenderer;
 class GameController;
 class QWidget;
-namespace platform {
-class MenuBar;
-}
 
 // Menu commands of the number colours, in the order of their choices 1..4; one radio mark
 // among them.
@@ -24,7 +23,7 @@ inline constexpr int kColorCommands[] = {res::ID_COLOR_RED, res::ID_COLOR_GREEN,
 class OptionCommands {
 public:
     // `redraw` draws the board in play again, whole, for the numbers' sake.
-    OptionCommands(GameController& game, BoardRenderer& renderer, platform::MenuBar& menu,
+    OptionCommands(GameController& game, BoardRenderer& renderer, const MainMenu& menu,
                    QWidget* window, QString soundsDir, std::function<void()> redraw);
 
     // The menu's marks and the board's numbers as the settings in use say.
@@ -53,7 +52,7 @@ private:
 
     GameController& m_game;
     BoardRenderer& m_renderer;
-    platform::MenuBar& m_menu;
+    const MainMenu& m_menu;
     QWidget* m_window;
     QString m_soundsDir;
     std::function<void()> m_redraw;

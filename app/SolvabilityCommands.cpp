@@ -2,6 +2,7 @@
 #include "app/GameController.h"
 #include "app/GameQuestions.h"
 #include "app/GameTexts.h"
+#include "app/MainMenu.h"
 #include "app/OptionCommands.h"
 #include "platform/Menu.h"
 #include "platform/ModalHost.h"
@@ -48,8 +49,8 @@ void OptionCommands::checkSolvable() {
 }
 
 void OptionCommands::showSolvableOnly(bool on) {
-    m_menu.checkItem(res::ID_SOLVABLE_ONLY, on);
-    m_menu.enableItem(res::ID_CHECK_SOLVABLE, !on);
+    platform::setMark(m_menu.solvableOnly, on);
+    m_menu.checkSolvable->setEnabled(!on);
 }
 
 void OptionCommands::toggleSolvableOnly() {

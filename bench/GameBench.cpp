@@ -18,10 +18,10 @@
 #include <QTest>
 
 #include "app/GameTexts.h"
+#include "app/MainMenu.h"
 #include "app/MainWindow.h"
 #include "board/BoardWidget.h"
 #include "platform/Files.h"
-#include "platform/Menu.h"
 #include "platform/ModalHost.h"
 #include "platform/Sound.h"
 #include "res/ResourceIds.h"

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "app/Application.h"
-#include "platform/Menu.h"
+#include "app/MainMenu.h"
 #include "res/ResourceIds.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/TestFiles.h"

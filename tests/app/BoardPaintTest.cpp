@@ -10,7 +10,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "platform/Menu.h"
+#include "app/MainMenu.h"
 #include "res/ResourceIds.h"
 #include "tests/support/AppFixture.h"
 

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "app/GameTexts.h"
-#include "platform/Menu.h"
+#include "app/MainMenu.h"
 #include "res/ResourceIds.h"
 #include "solver/Solver.h"
 #include "tests/solver/SolverSupport.h"

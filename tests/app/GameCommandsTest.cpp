@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/Menu.h"
+#include "app/MainMenu.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 #include "tests/platform/WavFixtures.h"

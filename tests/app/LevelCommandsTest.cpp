@@ -2,8 +2,8 @@
 #include <QLineEdit>
 
 #include "app/LevelCommands.h"
+#include "app/MainMenu.h"
 #include "dialogs/CustomLevelDialog.h"
-#include "platform/Menu.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 #include "tests/support/AppFixture.h"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "platform/Menu.h"
+#include "app/MainMenu.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 #include "tests/support/AppFixture.h"
@@ -22,7 +22,7 @@ namespace {
 class MainWindowTest : public AppFixture {};
 
 // Flattens the menu bar: one line per item, "popup/submenu/text#id", separators as "-".
-void Flatten(const QList<QAction*>& actions, const QString& prefix, const MenuBar& bar,
+void Flatten(const QList<QAction*>& actions, const QString& prefix, const MainMenu& bar,
              QStringList& out) {
     for (QAction* a : actions) {
         if (a->isSeparator()) {
@@ -78,7 +78,7 @@ TEST_F(MainWindowTest, StartsWithEmptyBoardTextsAndGreyReshuffle) {
 TEST_F(MainWindowTest, MenuHasEveryItemInOrder) {
     StartWindow();
     QStringList items;
-    Flatten(m_dlg->menu().actions(), QString(), m_dlg->menu(), items);
+    Flatten(m_dlg->menu().bar.actions(), QString(), m_dlg->menu(), items);
     const QStringList expected = {
         "游戏(&G)/选择图片(&O)#1001",
         "游戏(&G)/重新排列(&R)#32775",

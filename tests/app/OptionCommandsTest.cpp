@@ -1,9 +1,9 @@
 // Number hints, their colour, the sound switch and the sound files command.
 #include <QLineEdit>
 
+#include "app/MainMenu.h"
 #include "app/OptionCommands.h"
 #include "dialogs/SoundFilesDialog.h"
-#include "platform/Menu.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 #include "tests/support/AppFixture.h"

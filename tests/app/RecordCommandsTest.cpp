@@ -6,8 +6,8 @@
 #include <QSignalSpy>
 
 #include "app/GameTexts.h"
+#include "app/MainMenu.h"
 #include "dialogs/RecordsDialog.h"
-#include "platform/Menu.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 #include "tests/support/AppFixture.h"

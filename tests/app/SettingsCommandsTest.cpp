@@ -5,8 +5,8 @@
 #include <QLockFile>
 
 #include "app/LevelCommands.h"
+#include "app/MainMenu.h"
 #include "app/OptionCommands.h"
-#include "platform/Menu.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 #include "tests/support/AppFixture.h"

@@ -1,5 +1,5 @@
 // The check command's report and the solvable-only switch.
-#include "platform/Menu.h"
+#include "app/MainMenu.h"
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 #include "tests/support/AppFixture.h"

@@ -1,11 +1,12 @@
-// Menus by command number and radio group, leading-integer parsing, the clock's time format,
-// and the up-down control, held down while boxes open.
+// Menus built from a template with marks the program sets, leading-integer parsing, the clock's
+// time format, and the up-down control, held down while boxes open.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QActionGroup>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -39,46 +40,50 @@ MenuTemplate SampleMenu() {
 
 }  // namespace
 
-TEST(MenuBar, MarksFollowTheProgramNotTheClick) {
-    MenuBar bar(SampleMenu());
+TEST(Menus, MarksFollowTheProgramNotTheClick) {
+    QMenuBar bar;
+    buildMenus(bar, SampleMenu());
     std::vector<int> commands;
     for (int id : {10, 20, 21, 22}) {
-        QObject::connect(bar.action(id), &QAction::triggered,
-                         [&commands, id] { commands.push_back(id); });
+        QAction* a = commandAction(bar, id);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->data().toInt(), id);
+        QObject::connect(a, &QAction::triggered, [&commands, id] { commands.push_back(id); });
     }
-    EXPECT_EQ(bar.action(99), nullptr);
-    const int levels[] = {20, 21, 22};
-    bar.addRadioGroup(levels);
-    bar.checkRadio(levels, 21);
-    EXPECT_EQ(bar.checkedRadio(levels), 21);
-    // Choosing another item does not move the mark by itself, nor does a toggle check itself.
-    bar.trigger(22);
-    bar.trigger(10);
-    EXPECT_EQ(commands, (std::vector<int>{22, 10}));
-    EXPECT_EQ(bar.checkedRadio(levels), 21);
-    EXPECT_FALSE(bar.isChecked(10));
-    // The mark lands on the command asked for, drawn as a radio mark; one outside the group
-    // clears them all.
-    bar.checkRadio(levels, 22);
-    EXPECT_EQ(bar.checkedRadio(levels), 22);
-    EXPECT_TRUE(bar.action(22)->isChecked());
-    EXPECT_FALSE(bar.action(21)->isChecked());
-    ASSERT_NE(bar.action(22)->actionGroup(), nullptr);
-    EXPECT_TRUE(bar.action(22)->actionGroup()->isExclusive());
-    bar.checkRadio(levels, 0);
-    EXPECT_EQ(bar.checkedRadio(levels), 0);
-    // Check marks, greying and texts by command number.
-    bar.checkItem(10, true);
-    bar.trigger(10);
-    EXPECT_TRUE(bar.isChecked(10));
-    bar.enableItem(20, false);
-    bar.trigger(20);
-    EXPECT_EQ(commands.size(), 3u);
-    EXPECT_FALSE(bar.isEnabled(20));
-    bar.setItemText(21, QStringLiteral("B again"));
-    EXPECT_EQ(bar.itemText(21), QStringLiteral("B again"));
-    bar.trigger(21);
-    EXPECT_EQ(commands.back(), 21);
+    EXPECT_EQ(commandAction(bar, 99), nullptr);
+    EXPECT_EQ(commandAction(bar, 21)->text(), QStringLiteral("B"));
+    QAction* const levels[] = {commandAction(bar, 20), commandAction(bar, 21),
+                               commandAction(bar, 22)};
+    auto* group = new QActionGroup(&bar);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (QAction* a : levels) a->setActionGroup(group);
+    const auto marked = [&levels] {
+        int count = 0, index = -1;
+        for (int i = 0; i < 3; ++i) {
+            if (levels[i]->isChecked()) ++count, index = i;
+        }
+        return count == 1 ? index : -count;
+    };
+    setMark(levels[1], true);
+    EXPECT_EQ(marked(), 1);
+    // An unmarked item has no check box at all.
+    EXPECT_FALSE(levels[0]->isCheckable());
+    EXPECT_FALSE(commandAction(bar, 10)->isCheckable());
+    // Choosing another item does not move the mark by itself, nor does a toggle check itself,
+    // nor does choosing the marked item clear its mark.
+    levels[2]->trigger();
+    commandAction(bar, 10)->trigger();
+    levels[1]->trigger();
+    EXPECT_EQ(commands, (std::vector<int>{22, 10, 21}));
+    EXPECT_EQ(marked(), 1);
+    EXPECT_FALSE(commandAction(bar, 10)->isChecked());
+    // A marked toggle chosen keeps its mark until the program changes it.
+    setMark(commandAction(bar, 10), true);
+    commandAction(bar, 10)->trigger();
+    EXPECT_TRUE(commandAction(bar, 10)->isChecked());
+    setMark(commandAction(bar, 10), false);
+    EXPECT_FALSE(commandAction(bar, 10)->isChecked());
+    EXPECT_FALSE(commandAction(bar, 10)->isCheckable());
 }
 
 TEST(ParseLeadingInt, NumberAfterBlanksOrNothing) {

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QTest>
 
-#include "platform/Menu.h"
+#include "app/MainMenu.h"
 #include "res/ResourceIds.h"
 
 using namespace platform;
