@@ -4,8 +4,6 @@
 // them), the first one the game speaks deciding. Simplified Chinese is the game's own text;
 // Traditional Chinese and English are translations of it.
 #include <QStringList>
-#include <QTranslator>
-#include <memory>
 
 enum class Language {
     SimplifiedChinese,
@@ -28,24 +26,3 @@ Language languageFor(const QStringList& uiLanguages, TextPlace place);
 
 // The same for the desktop's locale.
 Language systemLanguage(TextPlace place);
-
-// The translations of one language, installed for as long as this object lives: the game's
-// own texts, and the toolkit's for its standard buttons and dialogs. The locale of numbers
-// and dates follows the language.
-class Translations {
-public:
-    explicit Translations(Language language);
-    ~Translations();
-    Translations(const Translations&) = delete;
-    Translations& operator=(const Translations&) = delete;
-
-    Language language() const { return m_language; }
-    // Whether the game's own translation was found (always, for Simplified Chinese).
-    bool ownTextsLoaded() const { return m_ownLoaded; }
-
-private:
-    Language m_language;
-    bool m_ownLoaded = false;
-    std::unique_ptr<QTranslator> m_own;
-    std::unique_ptr<QTranslator> m_toolkit;
-};
